@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what the build needs; quick when everything is already there.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(build-essential pkgconf cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools
+  qt6-svg-dev libhidapi-dev nlohmann-json3-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth fonts-noto-cjk)
+# npm may come from elsewhere than Debian; only ask for Debian's when there is none.
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The keycap font is not a Debian package; it comes from npm and is never committed.
+font_dir=third_party/node_modules/@fontsource/barlow
+if [ ! -f "$font_dir/package.json" ]; then
+  mkdir -p third_party
+  npm install --prefix third_party --no-audit --no-fund --silent @fontsource/barlow@5 >/dev/null
+fi
