@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace korvane {
+
+struct MatrixPos {
+    int row = 0;
+    int col = 0;
+
+    bool operator==(const MatrixPos&) const = default;
+    std::size_t hash() const;
+    std::string toString() const;
+};
+
+} // namespace korvane
