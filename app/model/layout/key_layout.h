@@ -4,6 +4,7 @@
 #include "model/layout/matrix_pos.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,5 +31,7 @@ struct KeyLayout {
 // "[a, b]" of the points' string forms, or "null" when absent.
 std::string polygonToString(const std::optional<LayoutPolygon>& polygon);
 std::size_t polygonHash(const std::optional<LayoutPolygon>& polygon);
+
+inline std::ostream& operator<<(std::ostream& out, const KeyLayout& value) { return out << value.toString(); }
 
 } // namespace korvane

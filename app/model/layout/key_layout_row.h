@@ -2,6 +2,7 @@
 
 #include "model/layout/key_layout.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,7 @@ struct KeyLayoutRow {
     std::size_t hash() const;
     std::string toString() const;
 };
+
+inline std::ostream& operator<<(std::ostream& out, const KeyLayoutRow& value) { return out << value.toString(); }
 
 } // namespace korvane

@@ -3,6 +3,7 @@
 #include "model/layout/key_layout_row.h"
 #include "model/layout/matrix.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,5 +21,7 @@ struct KeyboardLayout {
     std::size_t hash() const;
     std::string toString() const;
 };
+
+inline std::ostream& operator<<(std::ostream& out, const KeyboardLayout& value) { return out << value.toString(); }
 
 } // namespace korvane

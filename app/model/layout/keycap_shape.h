@@ -4,6 +4,7 @@
 #include "model/layout/layout_geometry.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace korvane {
@@ -22,5 +23,7 @@ struct KeycapShape {
     std::size_t hash() const;
     std::string toString() const;
 };
+
+inline std::ostream& operator<<(std::ostream& out, const KeycapShape& value) { return out << value.toString(); }
 
 } // namespace korvane

@@ -5,6 +5,7 @@
 #include "model/layout/keycap_shape.h"
 #include "model/layout/layout_geometry.h"
 
+#include <ostream>
 #include <string>
 
 namespace korvane {
@@ -26,5 +27,7 @@ struct KorvaneLayoutUiConfig {
 
 const KorvaneLayoutUiConfig& usLayoutUiConfig();
 const KorvaneLayoutUiConfig& jisLayoutUiConfig();
+
+inline std::ostream& operator<<(std::ostream& out, const KorvaneLayoutUiConfig& value) { return out << value.toString(); }
 
 } // namespace korvane

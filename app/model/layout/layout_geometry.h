@@ -1,6 +1,9 @@
 #pragma once
 
+#include "model/hash_combine.h"
+
 #include <cstddef>
+#include <ostream>
 #include <string>
 
 namespace korvane {
@@ -41,10 +44,8 @@ struct LayoutInsets {
 // Doubles as the string forms show them: shortest text, integral values with ".0".
 std::string formatLayoutDouble(double value);
 
-// Order-dependent combination, so that field order matters as in the records.
-inline void hashCombine(std::size_t& seed, std::size_t value)
-{
-    seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
-}
+inline std::ostream& operator<<(std::ostream& out, const LayoutPoint& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const LayoutSize& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const LayoutInsets& value) { return out << value.toString(); }
 
 } // namespace korvane

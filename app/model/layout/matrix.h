@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 
 namespace korvane {
@@ -14,5 +15,7 @@ struct Matrix {
     std::size_t hash() const;
     std::string toString() const;
 };
+
+inline std::ostream& operator<<(std::ostream& out, const Matrix& value) { return out << value.toString(); }
 
 } // namespace korvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 
 namespace korvane {
@@ -13,5 +14,7 @@ struct MatrixPos {
     std::size_t hash() const;
     std::string toString() const;
 };
+
+inline std::ostream& operator<<(std::ostream& out, const MatrixPos& value) { return out << value.toString(); }
 
 } // namespace korvane
