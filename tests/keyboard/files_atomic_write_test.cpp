@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "keyboard/files/atomic_file_writer.h"
+#include "keyboard/files/file_reader.h"
+#include "keyboard/files/file_system_error.h"
+
+using namespace korvane;
+
+namespace {
+
+// A save file whose disk "fills up" after a given number of bytes.
+class FailingSaveFile : public QSaveFile {
+ public:
+  FailingSaveFile(const QString& path, qint64 failAfter) : QSaveFile(path), budget_(failAfter) {}
+
+ protected:
+  qint64 writeData(const char* data, qint64 length) override {
+    if (length > budget_) {
+      setErrorString("No space left on device");
+      return -1;
+    }
+    budget_ -= length;
+    return QSaveFile::writeData(data, length);
+  }
+
+ private:
+  qint64 budget_;
+};
+
+QByteArray readAll(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  return file.readAll();
+}
+
+void writePlain(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+class AtomicWriteTest : public ::testing::Test {
+ protected:
+  QTemporaryDir dir;
+  QString target() const { return dir.filePath("keyboard.config"); }
+  QStringList entries() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden); }
+};
+
+TEST_F(AtomicWriteTest, writesANewFile) {
+  writeFileAtomically(target(), "{\"a\":1}");
+  EXPECT_EQ(readAll(target()), "{\"a\":1}");
+  EXPECT_EQ(entries(), QStringList{"keyboard.config"});
+}
+
+TEST_F(AtomicWriteTest, replacesAnExistingFileWhole) {
+  writePlain(target(), QByteArray(50000, 'x'));
+  writeFileAtomically(target(), "short");
+  EXPECT_EQ(readAll(target()), "short");
+}
+
+TEST_F(AtomicWriteTest, failedWritesLeaveThePreviousFileByteForByte) {
+  QByteArray previous;
+  for (int i = 0; i < 70000; ++i) previous.append(char(i * 7 % 256));
+  const QByteArray next(60000, 'n');
+  // Failing at once, inside the first chunk, on a chunk border and near the end.
+  for (qint64 failAfter : {qint64(0), qint64(10), qint64(16 * 1024), qint64(59999)}) {
+    writePlain(target(), previous);
+    auto factory = [failAfter](const QString& path) { return std::make_unique<FailingSaveFile>(path, failAfter); };
+    try {
+      writeFileAtomically(target(), next, factory);
+      ADD_FAILURE() << "no failure after " << failAfter << " bytes";
+    } catch (const FileSystemError& error) {
+      EXPECT_NE(std::string(error.what()).find("No space left on device"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(readAll(target()), previous) << "failed after " << failAfter << " bytes";
+    EXPECT_EQ(entries(), QStringList{"keyboard.config"}) << "a temporary file was left behind";
+  }
+}
+
+TEST_F(AtomicWriteTest, aMissingFolderIsAnErrorNotACrash) {
+  EXPECT_THROW(writeFileAtomically(dir.filePath("missing/keyboard.config"), "x"), FileSystemError);
+}
+
+TEST_F(AtomicWriteTest, aFolderInPlaceOfTheFileIsAnError) {
+  ASSERT_TRUE(QDir(dir.path()).mkdir("keyboard.config"));
+  EXPECT_THROW(writeFileAtomically(target(), "x"), FileSystemError);
+  EXPECT_TRUE(QFileInfo(target()).isDir());
+}
+
+TEST_F(AtomicWriteTest, readGivesTheTextOrAClearError) {
+  writePlain(target(), "{\"toolVersion\":\"1.0.0\"}");
+  EXPECT_EQ(readUtf8File(target()), "{\"toolVersion\":\"1.0.0\"}");
+  writePlain(target(), QByteArray("\xC3\x28\xFF\xFE", 4));
+  try {
+    readUtf8File(target());
+    ADD_FAILURE() << "invalid UTF-8 was read";
+  } catch (const FileSystemError& error) {
+    EXPECT_NE(std::string(error.what()).find("not UTF-8"), std::string::npos);
+  }
+  EXPECT_THROW(readUtf8File(dir.filePath("absent.config")), FileSystemError);
+  EXPECT_THROW(readUtf8File(dir.path()), FileSystemError);
+}
+
+}  // namespace
