@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace korvane {
+
+// The platform's store of string values (sharedPreferencesProvider). The start-up sequence hands
+// the process's instance to the container as an override; tests hand in an in-memory one.
+class PreferenceStore {
+public:
+    static constexpr const char* providerName = "sharedPreferencesProvider";
+
+    virtual ~PreferenceStore() = default;
+    // Nothing when the key has no entry or its entry is not text.
+    virtual std::optional<std::string> getString(const std::string& key) const = 0;
+    // Started, not awaited: a failed write is not reported.
+    virtual void setString(const std::string& key, const std::string& value) = 0;
+};
+
+} // namespace korvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "log/app_logger.h"
+#include "state/settings/preference_store.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace korvane {
+
+// Reads a settings record from its store entry. Missing, empty or broken JSON gives the defaults
+// silently. JSON that is no object, or a value this version does not know (one written by a later
+// version, say), gives the defaults for what it cannot read, with a warning; nothing is written back.
+template <class Record>
+Record loadSettingsEntry(const PreferenceStore& store, const std::string& key)
+{
+    auto text = store.getString(key);
+    if (!text || text->empty())
+        return Record();
+    auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (json.is_discarded())
+        return Record();
+    if (!json.is_object()) {
+        appLogger().warning("Stored " + key + " is not an object, using the defaults: " + *text);
+        return Record();
+    }
+    std::vector<std::string> problems;
+    Record record = Record::fromJson(json, &problems);
+    for (const auto& problem : problems)
+        appLogger().warning("Stored " + key + " has a value this version does not know, using its default", problem);
+    return record;
+}
+
+// Writes the record as compact JSON; the store's write is not awaited.
+template <class Record>
+void saveSettingsEntry(PreferenceStore& store, const std::string& key, const Record& record)
+{
+    store.setString(key, record.toJson().dump());
+}
+
+} // namespace korvane
