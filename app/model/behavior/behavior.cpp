@@ -22,6 +22,16 @@ std::size_t Behavior::hash() const
     return seed;
 }
 
+BehaviorPtr Behavior::fromRaw(const BehaviorRaw& raw)
+{
+    return create(behaviorTypeFromCode(raw.id()).value_or(BehaviorType::undefined), raw.parameter1(), raw.parameter2());
+}
+
+BehaviorRaw behaviorRawFromBehavior(const Behavior& behavior)
+{
+    return BehaviorRaw(codeOf(behavior.type()), 0, behavior.parameter1(), behavior.parameter2());
+}
+
 bool sameBehavior(const BehaviorPtr& a, const BehaviorPtr& b)
 {
     if (!a || !b)

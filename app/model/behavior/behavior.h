@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "model/behavior/behavior_type.h"
+#include "model/behavior_raw.h"
 #include "model/keys/key_code.h"
 
 namespace korvane {
@@ -22,6 +24,9 @@ public:
 
     BehaviorType type() const { return type_; }
 
+    // The typed behavior of a raw binding: an unknown id reads as UndefinedBehavior, the
+    // reserved byte is ignored. Never fails.
+    static BehaviorPtr fromRaw(const BehaviorRaw& raw);
     // The typed behavior of a type and two raw parameters; never fails (see the type table).
     static BehaviorPtr create(BehaviorType type, std::int64_t parameter1, std::int64_t parameter2);
 
@@ -63,6 +68,11 @@ protected:
 private:
     BehaviorType type_;
 };
+
+inline std::ostream& operator<<(std::ostream& out, const Behavior& behavior) { return out << behavior.toString(); }
+
+// The raw binding of a behavior, reserved written as 0.
+BehaviorRaw behaviorRawFromBehavior(const Behavior& behavior);
 
 // Value comparison of two shared behaviors; two nulls are equal.
 bool sameBehavior(const BehaviorPtr& a, const BehaviorPtr& b);
