@@ -15,9 +15,9 @@
 //   QObject::connect(key.get(), &LayerKeyBehavior::changed, cell, &KeyCell::refresh);
 //
 // A provider is a class with `static constexpr const char* providerName` and a constructor taking
-// (ProviderContainer&) or, for a family, (ProviderContainer&, const Arg&). It reads what it depends
-// on in its constructor, so dependencies always outlive their dependents. Values are immutable and
-// replaced whole; a notifier is the only writer of its state. UI thread only.
+// (ProviderContainer&) or, for a family, `using Argument = ...;` and (ProviderContainer&, const Argument&).
+// It reads what it depends on in its constructor, so dependencies always outlive their dependents.
+// Values are immutable and replaced whole; a notifier is the only writer of its state. UI thread only.
 // Handles from watch() must not outlive the container.
 
 #include "state/provider_log.h"
@@ -72,10 +72,11 @@ public:
         return handle;
     }
 
-    // Family member, keyed by a small value record (needs operator< and toString).
-    template <class T, class Arg>
-    std::shared_ptr<T> watch(const Arg& arg)
+    // Family member, keyed by the family's `Argument`, a small value record with operator< and toString.
+    template <class T>
+    std::shared_ptr<T> watch(const typename T::Argument& arg)
     {
+        using Arg = typename T::Argument;
         auto& table = familyTable<T, Arg>();
         if (auto found = table.find(arg); found != table.end())
             if (auto live = found->second.lock())

@@ -84,6 +84,7 @@ std::string toString(const Slot& slot) { return "Slot(" + std::to_string(slot.ro
 class SlotValue : public Notifier {
 public:
     static constexpr const char* providerName = "slotValueProvider";
+    using Argument = Slot;
     SlotValue(ProviderContainer&, const Slot& slot)
         : slot(slot)
     {
