@@ -38,6 +38,13 @@ struct EncodingCase {
     HidRawPacket expected;
 };
 
+// Failures name the case instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const EncodingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+
 } // namespace
 
 class RequestEncoding : public ::testing::TestWithParam<EncodingCase> {};

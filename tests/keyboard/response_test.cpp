@@ -52,6 +52,13 @@ struct ResponseCase {
     std::vector<HidRawPacket> bad;
 };
 
+// Failures name the case instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const ResponseCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+
 const BehaviorPacket oneRaw({BehaviorRaw(1, 0, 2, 3)});
 
 } // namespace

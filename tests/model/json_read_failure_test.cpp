@@ -18,6 +18,13 @@ struct FailureCase {
     Failure expected;
 };
 
+// Failures name the case instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const FailureCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+
 // Which of the two failures the read raised; anything else fails the test.
 Failure readFailure(const char* text)
 {

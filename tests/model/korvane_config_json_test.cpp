@@ -77,6 +77,13 @@ struct DefaultCase {
     KorvaneConfig expected;
 };
 
+// Failures name the case instead of dumping its bytes.
+[[maybe_unused]] void PrintTo(const DefaultCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+
 class KorvaneConfigDefaults : public ::testing::TestWithParam<DefaultCase> {};
 
 TEST_P(KorvaneConfigDefaults, MissingAndNullTakeDefaults)
