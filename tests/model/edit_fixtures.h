@@ -47,7 +47,7 @@ inline MacroMap macros(const std::vector<std::size_t>& stepCounts)
     for (std::size_t m = 0; m < stepCounts.size(); ++m) {
         std::vector<BehaviorRaw> steps;
         for (std::size_t s = 0; s < stepCounts[m]; ++s)
-            steps.push_back(BehaviorRaw(24, 0, static_cast<std::int64_t>(m * 100 + s), 0));
+            steps.push_back(BehaviorRaw(12, 0, static_cast<std::int64_t>(m * 100 + s), 0)); // momentary layer: converts back unchanged
         const MacroConfig config(static_cast<std::int64_t>(steps.size()), 30, 15);
         entries.emplace_back(static_cast<std::int64_t>(m), MacroInfo(config, std::move(steps)));
     }
