@@ -66,6 +66,8 @@ __attribute__((noinline)) void warnFromDeepStack(int depth)
 {
     if (depth > 0) {
         warnFromDeepStack(depth - 1);
+        // Keeps the call out of tail position, so optimised builds keep one frame per level.
+        asm volatile("" ::: "memory");
         return;
     }
     appLogger().warning("Verify failed", "first line\nsecond line");
