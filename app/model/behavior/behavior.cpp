@@ -3,6 +3,8 @@
 #include <functional>
 #include <typeinfo>
 
+#include "model/hash_combine.h"
+
 namespace korvane {
 
 bool Behavior::operator==(const Behavior& other) const
@@ -15,10 +17,9 @@ bool Behavior::operator==(const Behavior& other) const
 std::size_t Behavior::hash() const
 {
     std::size_t seed = typeid(*this).hash_code();
-    auto combine = [&seed](std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); };
-    combine(static_cast<std::size_t>(type_));
+    hashCombine(seed, static_cast<std::size_t>(type_));
     for (auto field : fields())
-        combine(std::hash<std::int64_t> {}(field));
+        hashField(seed, field);
     return seed;
 }
 

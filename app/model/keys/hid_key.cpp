@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "model/hash_combine.h"
+
 namespace korvane {
 
 HidKey::HidKey(std::int64_t code, std::string symbol, std::optional<std::string> sublegend,
@@ -14,23 +16,14 @@ HidKey::HidKey(std::int64_t code, std::string symbol, std::optional<std::string>
 {
 }
 
-namespace {
-void combine(std::size_t& seed, std::size_t value)
-{
-    seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
-}
-} // namespace
-
 std::size_t HidKey::hash() const
 {
-    std::hash<std::string> text;
-    std::size_t seed = std::hash<std::int64_t>{}(code_);
-    combine(seed, text(symbol_));
-    combine(seed, sublegend_ ? text(*sublegend_) : 0x51ed);
-    for (const auto& name : zmkNames_)
-        combine(seed, text(name));
-    combine(seed, zmkNames_.size());
-    combine(seed, text(description_));
+    std::size_t seed = hashSeed("HidKey");
+    hashField(seed, code_);
+    hashField(seed, symbol_);
+    hashCombine(seed, sublegend_ ? std::hash<std::string> {}(*sublegend_) + 1 : 0);
+    hashCombine(seed, hashList(zmkNames_));
+    hashField(seed, description_);
     return seed;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ private:
     std::vector<std::string> zmkNames_;
     std::string description_;
 };
+
+inline std::ostream& operator<<(std::ostream& out, const HidKey& key) { return out << key.toString(); }
 
 } // namespace korvane
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "log/app_logger.h"
+#include "model/hash_combine.h"
 #include "model/keys/key_catalogue.h"
 
 namespace korvane {
@@ -19,8 +20,10 @@ KeyCode KeyCode::fromValue(std::int64_t value)
 
 std::size_t KeyCode::hash() const
 {
-    std::size_t seed = std::hash<std::int64_t> {}(code_);
-    return seed ^ (std::hash<std::int64_t> {}(mods_) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+    std::size_t seed = hashSeed("KeyCode");
+    hashField(seed, code_);
+    hashField(seed, mods_);
+    return seed;
 }
 
 std::string KeyCode::toString() const

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace korvane {
@@ -46,6 +47,8 @@ private:
     std::int64_t code_ = 0;
     std::int64_t mods_ = 0;
 };
+
+inline std::ostream& operator<<(std::ostream& out, const KeyCode& key) { return out << key.toString(); }
 
 } // namespace korvane
 
