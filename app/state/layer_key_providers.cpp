@@ -18,19 +18,25 @@ const EditStack& noEdits()
 } // namespace
 
 LayerKeyEditHistory::LayerKeyEditHistory(ProviderContainer& container, const KeyPosition& position)
-    : editor_(container.read<LayersEditor>())
+    : editor_(&container.read<LayersEditor>())
+    , listener_(editor_->keyListeners().add(position, [this] { select(); }))
     , position_(position)
-    , stack_(editor_.state().editStackRef(position))
+    , stack_(editor_->state().editStackRef(position))
 {
-    connect(&editor_, &Notifier::changed, this, &LayerKeyEditHistory::select);
+}
+
+LayerKeyEditHistory::~LayerKeyEditHistory()
+{
+    if (editor_)
+        editor_->keyListeners().remove(listener_);
 }
 
 const EditStack& LayerKeyEditHistory::value() const { return stack_ ? *stack_ : noEdits(); }
 
 void LayerKeyEditHistory::select()
 {
-    // Every other key's stack keeps its identity through an edit, so only the edited key's watchers hear.
-    auto stack = editor_.state().editStackRef(position_);
+    // Compared by identity: an edit renews only the edited key's stack.
+    auto stack = editor_->state().editStackRef(position_);
     if (stack == stack_)
         return;
     stack_ = std::move(stack);
@@ -38,36 +44,31 @@ void LayerKeyEditHistory::select()
 }
 
 LayerKeyBehavior::LayerKeyBehavior(ProviderContainer& container, const KeyPosition& position)
-    : editor_(container.read<LayersEditor>())
-    , history_(container.watch<LayerKeyEditHistory>(position))
+    : editor_(&container.read<LayersEditor>())
+    , listener_(editor_->keyListeners().add(position,
+                                            [this] {
+                                                const auto raw = raw_;
+                                                const auto error = error_;
+                                                derive();
+                                                if (raw_ != raw || error_ != error)
+                                                    emit changed();
+                                            }))
     , position_(position)
 {
     derive();
-    connect(history_.get(), &Notifier::changed, this, [this] {
-        const auto raw = raw_;
-        const auto error = error_;
-        derive();
-        if (raw_ != raw || error_ != error)
-            emit changed();
-    });
-    // The base changes only with a reset; stacks alone cannot tell a reset over identical stacks apart.
-    connect(&editor_, &Notifier::changed, this, [this] {
-        if (editor_.state().baseRef() == base_)
-            return;
-        const auto raw = raw_;
-        const auto error = error_;
-        derive();
-        if (raw_ != raw || error_ != error)
-            emit changed();
-    });
+}
+
+LayerKeyBehavior::~LayerKeyBehavior()
+{
+    if (editor_)
+        editor_->keyListeners().remove(listener_);
 }
 
 void LayerKeyBehavior::derive()
 {
-    base_ = editor_.state().baseRef();
     behavior_.reset();
     try {
-        raw_ = editor_.state().currentRaw(position_);
+        raw_ = editor_->state().currentRaw(position_);
         error_.reset();
     } catch (const std::out_of_range& error) {
         raw_.reset();

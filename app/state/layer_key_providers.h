@@ -3,7 +3,10 @@
 #include "model/behavior/behavior.h"
 #include "model/edit/key_position.h"
 #include "model/edit/layers_edit_state.h"
+#include "state/layer_key_listeners.h"
 #include "state/notifier.h"
+
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -25,13 +28,15 @@ public:
     using Argument = KeyPosition;
 
     LayerKeyEditHistory(ProviderContainer& container, const KeyPosition& position);
+    ~LayerKeyEditHistory() override;
 
     const EditStack& value() const;
 
 private:
     void select();
 
-    const LayersEditor& editor_;
+    QPointer<LayersEditor> editor_;
+    LayerKeyListeners::Id listener_;
     KeyPosition position_;
     std::shared_ptr<const EditStack> stack_;
 };
@@ -43,6 +48,7 @@ public:
     using Argument = KeyPosition;
 
     LayerKeyBehavior(ProviderContainer& container, const KeyPosition& position);
+    ~LayerKeyBehavior() override;
 
     // Fails with the range error ("no layer:" or "index ... is out of range") while the key is not
     // in the loaded layers.
@@ -53,10 +59,9 @@ public:
 private:
     void derive();
 
-    const LayersEditor& editor_;
-    std::shared_ptr<LayerKeyEditHistory> history_;
+    QPointer<LayersEditor> editor_;
+    LayerKeyListeners::Id listener_;
     KeyPosition position_;
-    std::shared_ptr<const LayerMap> base_;
     std::optional<BehaviorRaw> raw_;
     std::optional<std::string> error_;
     mutable BehaviorPtr behavior_;

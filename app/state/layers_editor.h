@@ -3,6 +3,7 @@
 #include "model/behavior/behavior.h"
 #include "model/edit/key_position.h"
 #include "model/edit/layers_edit_state.h"
+#include "state/layer_key_listeners.h"
 #include "state/notifier.h"
 
 namespace korvane {
@@ -28,8 +29,15 @@ public:
     // Drops every edit and keeps the base.
     void discard();
 
+    // For the per-key providers: called after `changed` for each key whose stack was renewed, and
+    // for every key when the base was replaced.
+    LayerKeyListeners& keyListeners() { return keyListeners_; }
+
 private:
+    void replace(LayersEditState next);
+
     KorvaneConfigNotifier& config_;
+    LayerKeyListeners keyListeners_;
 };
 
 } // namespace korvane

@@ -215,3 +215,28 @@ TEST_F(LayersEditorTest, LayerDirtyFollowsTheHistory)
 
 } // namespace
 } // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST_F(LayersEditorTest, WatcherDroppedByAnotherWatcherOfTheSameKeyIsNotCalled)
+{
+    // The behavior member listens before the history member; its watcher drops the history member
+    // in the middle of the edit's notification, which must then skip it instead of calling a freed one.
+    auto key = container.watch<LayerKeyBehavior>(KeyPosition{0, 9});
+    auto history = container.watch<LayerKeyEditHistory>(KeyPosition{0, 9});
+    std::weak_ptr<LayerKeyEditHistory> gone = history;
+    int historyCalls = 0;
+    QObject::connect(key.get(), &Notifier::changed, [&] { history.reset(); });
+    QObject::connect(history.get(), &Notifier::changed, [&] { ++historyCalls; });
+
+    editor.edit({0, 9}, *behavior(4));
+
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(historyCalls, 0);
+    EXPECT_EQ(*key->value(), *behavior(4));
+    EXPECT_EQ(container.watch<LayerKeyEditHistory>(KeyPosition{0, 9})->value().size(), 1u);
+}
+
+} // namespace
+} // namespace korvane
