@@ -5,6 +5,8 @@
 #include "state/device_config_values.h"
 #include "state/editor_selections.h"
 #include "state/korvane_config_notifier.h"
+#include "state/layer_key_providers.h"
+#include "state/layers_editor.h"
 #include "state/provider_container.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,20 @@ TEST(ProviderLogTest, BuildsAndDisposalsAreLoggedAtTraceWithTheirHash)
     }
     ASSERT_EQ(log.messages(Level::trace).size(), 1u);
     EXPECT_EQ(log.messages(Level::trace)[0].rfind("! dispose korvaneConfigProvider(", 0), 0u);
+}
+
+TEST(ProviderLogTest, FamilyMembersAreLoggedWithTheirArgument)
+{
+    ProviderContainer container;
+    container.read<KorvaneConfigNotifier>();
+    container.read<LayersEditor>();
+    auto& log = LogCapture::install();
+    auto history = container.watch<LayerKeyEditHistory>(KeyPosition{1, 2});
+    const std::string name = "getLayerKeyEditHistoryProvider(KeyPosition(layer: 1, index: 2))";
+    const std::string hash = providerHash(history.get());
+    EXPECT_EQ(log.messages(Level::trace), std::vector<std::string>{"! build " + name + "(" + hash + ") !"});
+    history.reset();
+    EXPECT_EQ(log.messages(Level::trace).back(), "! dispose " + name + "(" + hash + ") !");
 }
 
 TEST(ConfigViewStateTest, NothingLoadedShowsTheEmptyConfiguration)
