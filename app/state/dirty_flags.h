@@ -18,6 +18,7 @@ class ProviderContainer;
 class LayerMapIsDirty : public SelectedValue<LayersEditor, bool> {
 public:
     static constexpr const char* providerName = "layerMapIsDirtyProvider";
+    static constexpr bool autoDispose = true;
     explicit LayerMapIsDirty(ProviderContainer& container);
 };
 
@@ -25,6 +26,7 @@ public:
 class MacroIsDirty : public SelectedValue<MacrosEditor, bool> {
 public:
     static constexpr const char* providerName = "macroIsDirtyProvider";
+    static constexpr bool autoDispose = true;
     explicit MacroIsDirty(ProviderContainer& container);
 };
 
@@ -32,12 +34,14 @@ public:
 class DeviceConfigIsDirty : public SelectedValue<DeviceConfigEditor, bool> {
 public:
     static constexpr const char* providerName = "deviceConfigIsDirtyProvider";
+    static constexpr bool autoDispose = true;
     explicit DeviceConfigIsDirty(ProviderContainer& container);
 };
 
 class EditKeymapIsDirty : public DerivedValue<bool> {
 public:
     static constexpr const char* providerName = "editKeymapIsDirtyProvider";
+    static constexpr bool autoDispose = true;
     explicit EditKeymapIsDirty(ProviderContainer& container);
 
 private:
@@ -51,6 +55,7 @@ private:
 class EditStateIsDirty : public DerivedValue<bool> {
 public:
     static constexpr const char* providerName = "editStateIsDirtyProvider";
+    static constexpr bool autoDispose = true;
     explicit EditStateIsDirty(ProviderContainer& container);
 
 private:

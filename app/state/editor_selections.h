@@ -22,6 +22,7 @@ public:
 class CurrentLayerIndex : public StateNotifier<int> {
 public:
     static constexpr const char* providerName = "currentLayerIndexProvider";
+    static constexpr bool autoDispose = true;
     explicit CurrentLayerIndex(ProviderContainer&) {}
     void set(int layer) { setState(layer); }
 };
@@ -30,6 +31,7 @@ public:
 class CurrentMacroIndex : public StateNotifier<int> {
 public:
     static constexpr const char* providerName = "currentMacroIndexProvider";
+    static constexpr bool autoDispose = true;
     explicit CurrentMacroIndex(ProviderContainer&) {}
     void set(int macro) { setState(macro); }
 };

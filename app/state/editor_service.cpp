@@ -23,7 +23,7 @@ void guardedReset(Reset reset, const char* success, const char* failure)
     } catch (const std::logic_error&) {
         throw;
     } catch (const std::exception& error) {
-        appLogger().warning(std::string(failure) + error.what(), error);
+        appLogger().warning(std::string(failure) + error.what());
     }
 }
 

@@ -15,7 +15,8 @@
 //   QObject::connect(key.get(), &LayerKeyBehavior::changed, cell, &KeyCell::refresh);
 //
 // A provider is a class with `static constexpr const char* providerName` and a constructor taking
-// (ProviderContainer&) or, for a family, `using Argument = ...;` and (ProviderContainer&, const Argument&).
+// (ProviderContainer&); an auto-disposed one also says `static constexpr bool autoDispose = true`, and a
+// family member has `using Argument = ...;` and a constructor taking (ProviderContainer&, const Argument&).
 // It reads what it depends on in its constructor, so dependencies always outlive their dependents.
 // Values are immutable and replaced whole; a notifier is the only writer of its state. UI thread only.
 // Handles from watch() must not outlive the container.
@@ -23,10 +24,10 @@
 #include "state/provider_log.h"
 #include "state/provider_overrides.h"
 
-#include <string>
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
@@ -45,6 +46,7 @@ public:
     template <class T>
     T& read()
     {
+        static_assert(!isAutoDisposed<T>(), "an auto-disposed provider is watched, not read");
         const std::type_index type(typeid(T));
         if (auto found = keepAlive_.find(type); found != keepAlive_.end())
             return *static_cast<T*>(found->second.value.get());
@@ -60,6 +62,7 @@ public:
     template <class T>
     std::shared_ptr<T> watch()
     {
+        static_assert(isAutoDisposed<T>(), "a keep-alive provider is read; an auto-disposed one says autoDispose");
         const std::type_index type(typeid(T));
         auto& slot = autoDisposed_[type];
         if (auto live = std::static_pointer_cast<T>(slot.lock()))
@@ -89,6 +92,15 @@ public:
     }
 
 private:
+    template <class T>
+    static constexpr bool isAutoDisposed()
+    {
+        if constexpr (requires { T::autoDispose; })
+            return T::autoDispose;
+        else
+            return false;
+    }
+
     template <class T, class Arg>
     std::map<Arg, std::weak_ptr<T>>& familyTable()
     {

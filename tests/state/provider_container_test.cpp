@@ -70,6 +70,7 @@ public:
 class Selection : public StateNotifier<int> {
 public:
     static constexpr const char* providerName = "selectionProvider";
+    static constexpr bool autoDispose = true;
     explicit Selection(ProviderContainer&) {}
     void select(int value) { setState(value); }
 };
