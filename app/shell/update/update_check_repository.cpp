@@ -1,0 +1,78 @@
+#include "shell/update/update_check_repository.h"
+
+#include "log/app_logger.h"
+#include "shell/update/latest_release_parser.h"
+#include "shell/update/network_release_fetcher.h"
+#include "shell/update/response_body_text.h"
+#include "shell/update/update_check_error.h"
+
+#include <QUrl>
+
+namespace korvane {
+
+namespace {
+
+std::string describe(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+} // namespace
+
+UpdateCheckRepository::UpdateCheckRepository(ProviderContainer&)
+    : UpdateCheckRepository(buildAddress(), std::make_shared<NetworkReleaseFetcher>())
+{
+}
+
+UpdateCheckRepository::UpdateCheckRepository(QString address, std::shared_ptr<ReleaseFetcher> fetcher,
+                                             std::chrono::milliseconds timeout)
+    : address_(std::move(address)), fetcher_(std::move(fetcher)), timeout_(timeout)
+{
+}
+
+QString UpdateCheckRepository::buildAddress()
+{
+    QString host = QStringLiteral(KORVANE_UPDATE_HOST);
+    while (host.endsWith('/'))
+        host.chop(1);
+    return host + documentPath;
+}
+
+void UpdateCheckRepository::fetchLatestRelease(Fetched fetched, Failed failed)
+{
+    const QUrl url(address_, QUrl::StrictMode);
+    // Only https: the answer decides what the user is told to download.
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        failed(std::make_exception_ptr(UpdateCheckError(UpdateCheckError::Kind::format, "UPDATE_CHECK_URL is invalid.")));
+        return;
+    }
+    auto fail = [address = address_.toStdString(), failed](std::exception_ptr error) {
+        appLogger().error("Failed to fetch latest.json from: " + address, describe(error));
+        failed(error);
+    };
+    fetcher_->get(url, timeout_, [fetched, fail](const ReleaseFetcher::Response& response) {
+        const QString text = responseBodyText(response.body, response.contentType);
+        appLogger().debug("latest.json response body: " + text.toStdString());
+        if (response.status < 200 || response.status > 299) {
+            fail(std::make_exception_ptr(UpdateCheckError(
+                UpdateCheckError::Kind::status, "Failed to fetch latest release info: " + std::to_string(response.status))));
+            return;
+        }
+        LatestReleaseInfo info;
+        try {
+            info = parseLatestRelease(text.toStdString());
+        } catch (...) {
+            fail(std::current_exception());
+            return;
+        }
+        fetched(info);
+    }, fail);
+}
+
+} // namespace korvane

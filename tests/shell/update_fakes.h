@@ -1,0 +1,88 @@
+#pragma once
+
+#include "shell/update/keyboard_status_source.h"
+#include "shell/update/release_fetcher.h"
+#include "shell/update/update_check_error.h"
+
+#include <deque>
+#include <optional>
+#include <string>
+
+namespace updatetest {
+
+using namespace korvane;
+
+// Answers the update check's requests when the test says so: with a body, a failure or a
+// time-out. Nothing reaches the network.
+class FakeReleaseFetcher final : public ReleaseFetcher {
+public:
+    struct Request {
+        QUrl url;
+        std::chrono::milliseconds timeout;
+        Answered answered;
+        Failed failed;
+    };
+
+    void get(const QUrl& url, std::chrono::milliseconds timeout, Answered answered, Failed failed) override
+    {
+        pending.push_back(Request{url, timeout, std::move(answered), std::move(failed)});
+        ++requests;
+    }
+
+    void answer(int status, const std::string& body, const QString& contentType = "application/json")
+    {
+        Request request = take();
+        request.answered(Response{status, QByteArray::fromStdString(body), contentType});
+    }
+    void fail(UpdateCheckError::Kind kind, const std::string& message)
+    {
+        Request request = take();
+        request.failed(std::make_exception_ptr(UpdateCheckError(kind, message)));
+    }
+    void timeOut() { fail(UpdateCheckError::Kind::timeout, "Operation canceled"); }
+
+    std::deque<Request> pending;
+    int requests = 0;
+
+private:
+    Request take()
+    {
+        Request request = std::move(pending.front());
+        pending.pop_front();
+        return request;
+    }
+};
+
+// An online poll the test drives: each `deliver` is a new state of the stream.
+class FakeStatusSource final : public KeyboardStatusSource {
+public:
+    std::optional<ConnectedKeyboard> current() const override { return current_; }
+    void refresh() override
+    {
+        ++refreshes;
+        if (refreshClears)
+            current_.reset();
+    }
+    void deliver(std::optional<ConnectedKeyboard> next)
+    {
+        current_ = std::move(next);
+        emit changed();
+    }
+
+    int refreshes = 0;
+    bool refreshClears = false;
+
+private:
+    std::optional<ConnectedKeyboard> current_;
+};
+
+inline ConnectedKeyboard onlineKeyboard(std::int64_t productCode, std::int64_t appVersionLeft,
+                                        std::string modelName = "KORVANE_US")
+{
+    return ConnectedKeyboard{true, productCode, appVersionLeft, std::move(modelName)};
+}
+
+// A document that passes every check; tests replace or drop one field of it.
+std::string validDocument();
+
+} // namespace updatetest
