@@ -1,7 +1,10 @@
 #pragma once
 
+// moc cannot parse <compare> and <concepts>, which the version records pull in.
+#ifndef Q_MOC_RUN
 #include "shell/update/update_check_result.h"
 #include "shell/update/update_comparison.h"
+#endif
 #include "state/notifier.h"
 
 #include <exception>

@@ -1,6 +1,9 @@
 #pragma once
 
+// moc cannot parse <compare> and <concepts>, which the version records pull in.
+#ifndef Q_MOC_RUN
 #include "shell/update/update_comparison.h"
+#endif
 #include "state/notifier.h"
 
 #include <optional>
