@@ -1,0 +1,121 @@
+#include "content_dialog.h"
+
+#include "ui/ui_texts.h"
+#include "ui/ui_theme.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+ContentDialog::ContentDialog(QWidget* parent, int maxWidth, int maxHeight)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setModal(true);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setMaximumSize(maxWidth, maxHeight);
+    setMinimumWidth(std::min(maxWidth, 320));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(24, 24, 24, 24);
+    outer->setSpacing(24);
+    body_ = new QVBoxLayout;
+    body_->setSpacing(12);
+    outer->addLayout(body_, 1);
+    actions_ = new QHBoxLayout;
+    actions_->setSpacing(8);
+    outer->addLayout(actions_);
+}
+
+void ContentDialog::setTitle(const QString& title)
+{
+    auto* label = new QLabel(title, this);
+    label->setFont(sectionTitleTextStyle());
+    body_->insertWidget(0, label);
+}
+
+void ContentDialog::setContent(QWidget* content)
+{
+    content->setParent(this);
+    body_->addWidget(content);
+}
+
+QPushButton* ContentDialog::addAction(const QString& label, bool filled, int result)
+{
+    auto* button = new QPushButton(label, this);
+    button->setDefault(filled);
+    if (filled) {
+        const auto& theme = UiTheme::current();
+        button->setStyleSheet(QString("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: 6px; }")
+                                  .arg(theme.accent().name(), theme.textOnAccent().name(), theme.accentDark().name()));
+    }
+    connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+    actions_->addWidget(button, 1);
+    return button;
+}
+
+void ContentDialog::paintEvent(QPaintEvent*)
+{
+    const auto& theme = UiTheme::current();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    painter.fillPath(path, theme.dark() ? QColor(0x2b, 0x2b, 0x2b) : QColor(0xf9, 0xf9, 0xf9));
+    painter.setPen(QPen(theme.controlStroke().darker(150), 1));
+    painter.drawPath(path);
+}
+
+std::optional<bool> DialogScript::takeAnswer()
+{
+    if (answers().empty())
+        return std::nullopt;
+    bool answer = answers().front();
+    answers().pop_front();
+    return answer;
+}
+
+void DialogScript::clear()
+{
+    answers().clear();
+    asked().clear();
+}
+
+std::deque<QString>& DialogScript::asked()
+{
+    static std::deque<QString> texts;
+    return texts;
+}
+
+std::deque<bool>& DialogScript::answers()
+{
+    static std::deque<bool> queued;
+    return queued;
+}
+
+bool showConfirmDialog(QWidget* parent, const QString& buttonLabel, const QString& content)
+{
+    if (auto scripted = DialogScript::takeAnswer()) {
+        DialogScript::asked().push_back(content);
+        return *scripted;
+    }
+    ContentDialog dialog(parent);
+    auto* text = new QLabel(content);
+    text->setWordWrap(true);
+    dialog.setContent(text);
+    dialog.addAction(buttonLabel, true, QDialog::Accepted);
+    dialog.addAction(uiText("common.widget.cancel"), false, QDialog::Rejected);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool showDiscardConfirmDialog(QWidget* parent)
+{
+    return showConfirmDialog(parent, uiText("common.widget.discardDialog.button"),
+                             uiText("common.widget.discardDialog.content"));
+}
+
+} // namespace korvane

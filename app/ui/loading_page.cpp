@@ -1,0 +1,73 @@
+#include "loading_page.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVariantAnimation>
+
+// Pulls the images into any executable that shows the page, not only those that link whole archives.
+static void initUiAssets()
+{
+    Q_INIT_RESOURCE(ui_assets);
+}
+
+namespace korvane {
+
+namespace {
+constexpr int logoSize = 100;
+constexpr int gap = 24;
+} // namespace
+
+LoadingPage::LoadingPage(const QString& message, QWidget* parent)
+    : QWidget(parent)
+    , message_(message)
+{
+    initUiAssets();
+    logo_ = QPixmap(":/assets/icon/loading-logo.png");
+    setAttribute(Qt::WA_NoMousePropagation);
+    turning_ = new QVariantAnimation(this);
+    turning_->setStartValue(0.0);
+    turning_->setEndValue(360.0);
+    turning_->setDuration(turnMs);
+    turning_->setLoopCount(-1);
+    connect(turning_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        angle_ = value.toReal();
+        update();
+    });
+    turning_->start();
+}
+
+void LoadingPage::setMessage(const QString& message)
+{
+    message_ = message;
+    update();
+}
+
+void LoadingPage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.fillRect(rect(), backdrop());
+
+    QFontMetrics metrics(font());
+    int textHeight = metrics.height();
+    int top = (height() - (logoSize + gap + textHeight)) / 2;
+    QPointF centre(width() / 2.0, top + logoSize / 2.0);
+
+    painter.save();
+    painter.translate(centre);
+    painter.rotate(angle_);
+    if (!logo_.isNull())
+        painter.drawPixmap(QRectF(-logoSize / 2.0, -logoSize / 2.0, logoSize, logoSize), logo_, logo_.rect());
+    painter.restore();
+
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, top + logoSize + gap, width(), textHeight), Qt::AlignHCenter | Qt::AlignVCenter, message_);
+}
+
+// The backdrop swallows the pointer so nothing under it can be used while it shows.
+void LoadingPage::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void LoadingPage::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void LoadingPage::wheelEvent(QWheelEvent* event) { event->accept(); }
+
+} // namespace korvane

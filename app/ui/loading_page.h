@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class QVariantAnimation;
+
+namespace korvane {
+
+// Covers its area with a dark translucent backdrop that takes every pointer event, with the
+// turning logo and a white message at its centre.
+class LoadingPage : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int turnMs = 2000;
+
+    explicit LoadingPage(const QString& message, QWidget* parent = nullptr);
+
+    QString message() const { return message_; }
+    void setMessage(const QString& message);
+    qreal angle() const { return angle_; }
+    static QColor backdrop() { return QColor(50, 49, 48, 204); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    QString message_;
+    QPixmap logo_;
+    qreal angle_ = 0;
+    QVariantAnimation* turning_ = nullptr;
+};
+
+} // namespace korvane

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace korvane {
+
+// Texts the controls show themselves ("common.widget.cancel" and so on), looked up by dotted key
+// at the moment they are shown. The shell points this at the text tables; until then the
+// English texts answer.
+using UiTextResolver = std::function<QString(const char* key)>;
+void setUiTextResolver(UiTextResolver resolver);
+QString uiText(const char* key);
+
+} // namespace korvane

@@ -1,0 +1,121 @@
+#include "ui/content_dialog.h"
+#include "ui/custom_choice_chip.h"
+#include "ui/loading_page.h"
+#include "ui/status_chip.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace korvane;
+
+TEST(CustomChoiceChip, PressReportsTheOppositeOfSelected)
+{
+    for (bool selected : {true, false}) {
+        std::vector<bool> reported;
+        CustomChoiceChip chip("Layer 1", selected, [&](bool value) { reported.push_back(value); });
+        chip.show();
+        QTest::mouseClick(&chip, Qt::LeftButton);
+        EXPECT_EQ(reported, std::vector<bool>{!selected});
+    }
+}
+
+TEST(CustomChoiceChip, RoomyHasMorePadding)
+{
+    CustomChoiceChip normal("A", false, {}, CustomChoiceChipDensity::normal);
+    CustomChoiceChip roomy("A", false, {}, CustomChoiceChipDensity::roomy);
+    EXPECT_EQ(normal.padding(), QMargins(10, 4, 10, 4));
+    EXPECT_EQ(roomy.padding(), QMargins(14, 6, 14, 6));
+    EXPECT_GT(roomy.sizeHint().width(), normal.sizeHint().width());
+}
+
+TEST(LoadingPage, ShowsTheLogoTurningOncePerTwoSeconds)
+{
+    LoadingPage page("init applicaiton ...");
+    page.resize(400, 300);
+    page.show();
+    EXPECT_EQ(LoadingPage::turnMs, 2000);
+    EXPECT_EQ(LoadingPage::backdrop(), QColor(50, 49, 48, 204));
+    qreal first = page.angle();
+    QTest::qWait(60);
+    EXPECT_NE(page.angle(), first);
+    QImage image = page.grab().toImage();
+    // The logo's ring is orange against the grey backdrop somewhere near the centre.
+    bool orange = false;
+    for (int y = 50; y < 200 && !orange; ++y)
+        for (int x = 100; x < 300 && !orange; ++x)
+            orange = image.pixelColor(x, y).red() > 180 && image.pixelColor(x, y).blue() < 120;
+    EXPECT_TRUE(orange);
+}
+
+namespace {
+// Clicks the button with this text on the dialog that is about to show.
+void clickWhenShown(const QString& text)
+{
+    QTimer::singleShot(0, [text] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<ContentDialog*>(widget); dialog && dialog->isVisible()) {
+                for (auto* button : dialog->findChildren<QPushButton*>())
+                    if (button->text() == text)
+                        button->click();
+            }
+        }
+    });
+}
+} // namespace
+
+TEST(ConfirmDialog, ButtonsAnswerTrueAndCancelFalse)
+{
+    clickWhenShown("Reset");
+    EXPECT_TRUE(showConfirmDialog(nullptr, "Reset", "Reset the keyboard?"));
+    clickWhenShown("Cancel");
+    EXPECT_FALSE(showConfirmDialog(nullptr, "Reset", "Reset the keyboard?"));
+}
+
+TEST(ConfirmDialog, ClosingWithoutAButtonCountsAsNo)
+{
+    QTimer::singleShot(0, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<ContentDialog*>(widget); dialog && dialog->isVisible())
+                dialog->reject();
+    });
+    EXPECT_FALSE(showDiscardConfirmDialog(nullptr));
+}
+
+TEST(ConfirmDialog, DiscardDialogAsksWithItsTexts)
+{
+    QString content;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<ContentDialog*>(widget); dialog && dialog->isVisible()) {
+                content = dialog->findChild<QLabel*>()->text();
+                for (auto* button : dialog->findChildren<QPushButton*>())
+                    if (button->text() == "Discard and reload")
+                        button->click();
+            }
+        }
+    });
+    EXPECT_TRUE(showDiscardConfirmDialog(nullptr));
+    EXPECT_EQ(content, "The state being edited will be discarded. Discard and reload?");
+}
+
+TEST(ConfirmDialog, ScriptedAnswersSkipTheDialog)
+{
+    DialogScript::clear();
+    DialogScript::answerNext(true);
+    DialogScript::answerNext(false);
+    EXPECT_TRUE(showConfirmDialog(nullptr, "Yes", "first"));
+    EXPECT_FALSE(showDiscardConfirmDialog(nullptr));
+    EXPECT_EQ(DialogScript::asked(), (std::deque<QString>{"first", "The state being edited will be discarded. Discard and reload?"}));
+    DialogScript::clear();
+}
+
+TEST(StatusChip, KeepsItsLabelAndColour)
+{
+    StatusChip chip(QIcon(), "Online", QColor(0, 200, 0));
+    EXPECT_EQ(chip.label(), "Online");
+    EXPECT_GT(chip.sizeHint().width(), 12 + 14 + 8 + 12);
+}
