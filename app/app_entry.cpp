@@ -1,7 +1,18 @@
-// Entry of the application library, called by the host once its window exists.
-extern "C" __attribute__((visibility("default"))) int korvaneAppMain(int argc, char** argv)
+#include "log/app_log_hooks.h"
+#include "shell/app_main.h"
+
+#include <exception>
+
+class QObject;
+
+// Entry of the application library: the host's embedder calls it once its plug-ins are registered.
+extern "C" __attribute__((visibility("default"))) void korvaneAppMain(QObject* engine)
 {
-    (void)argc;
-    (void)argv;
-    return 0;
+    korvane::appMain(engine);
+}
+
+// The host's event dispatch hands over exceptions that nothing caught.
+extern "C" __attribute__((visibility("default"))) void korvaneAppUncaughtException(const std::exception_ptr* error)
+{
+    korvane::logUncaughtException(error ? *error : std::exception_ptr());
 }

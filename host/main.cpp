@@ -1,18 +1,16 @@
-#include <QApplication>
-#include <QCoreApplication>
-#include <QLibrary>
-#include <cstdio>
+#include "app_delegate.h"
+#include "host_application.h"
+#include "main_window.h"
 
-// The host owns the process and hands control to the application library.
+#include <cstdlib>
+
+// The host owns the process, the event loop and the window; the application library decides
+// everything else, including when the process ends.
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
-    QLibrary library(QCoreApplication::applicationDirPath() + "/" + KORVANE_APP_LIBRARY);
-    using Entry = int (*)(int, char**);
-    auto entry = reinterpret_cast<Entry>(library.resolve("korvaneAppMain"));
-    if (!entry) {
-        std::fprintf(stderr, "Cannot load the application library: %s\n", qPrintable(library.errorString()));
-        return 1;
-    }
-    return entry(argc, argv);
+    korvane::host::HostApplication application(argc, argv);
+    korvane::host::AppDelegate delegate;
+    korvane::host::MainWindow window;
+    window.awakeFromNib();
+    std::exit(application.exec());
 }

@@ -1,0 +1,130 @@
+#include "app_main.h"
+
+#include "keyboard/version/package_info.h"
+#include "log/app_log_setup.h"
+#include "log/app_logger.h"
+#include "shell/platform/platform_channel.h"
+#include "shell/platform/plugin_preference_store.h"
+#include "shell/platform/plugin_system_accent_color.h"
+#include "shell/platform/plugin_window_manager.h"
+#include "shell/root/root_app.h"
+#include "shell/startup/startup_steps.h"
+#include "shell/startup/app_startup_gate.h"
+#include "shell/startup/qt_log_hooks.h"
+#include "state/provider_container.h"
+
+#include <QDebug>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace korvane {
+
+namespace {
+
+// "PackageInfo(appName: ..., ...)": the platform's package information on one line.
+std::string packageInfoLine(const QVariantMap& info)
+{
+    std::string line = "PackageInfo(";
+    const char* keys[] = {"appName", "buildNumber", "packageName", "version", "buildSignature", "installerStore", "installTime", "updateTime"};
+    bool first = true;
+    for (const char* key : keys) {
+        line += first ? "" : ", ";
+        first = false;
+        QVariant value = info.value(key);
+        line += std::string(key) + ": " + (value.isNull() ? std::string("null") : value.toString().toStdString());
+    }
+    return line + ")";
+}
+
+PackageInfo readPackageInfo(PlatformChannel* channel, QVariantMap& all)
+{
+    static std::optional<std::pair<PackageInfo, QVariantMap>> cached;
+    if (!cached) {
+        PackageInfo info = PackageInfo::fromApplication();
+        QVariantMap map;
+        if (channel)
+            map = channel->invoke("getAll").toMap();
+        if (!map.isEmpty()) {
+            info.appName = map.value("appName").toString().toStdString();
+            info.version = map.value("version").toString().toStdString();
+            info.buildNumber = map.value("buildNumber").toString().toStdString();
+        } else {
+            map = {{"appName", QString::fromStdString(info.appName)}, {"buildNumber", QString::fromStdString(info.buildNumber)},
+                   {"version", QString::fromStdString(info.version)}};
+        }
+        cached.emplace(info, map);
+    }
+    all = cached->second;
+    return cached->first;
+}
+
+} // namespace
+
+void appMain(QObject* engine)
+{
+    auto* view = qobject_cast<QWidget*>(engine);
+    if (!view)
+        throw std::invalid_argument("The embedder gave no view to show the application in");
+
+    // Locale of the texts, matched from the system.
+    std::string localeText = adoptDeviceLocale();
+
+    // The keycap font, and its licence for the licence page, read only when the page asks.
+    registerKeycapFont();
+
+    auto* accent = new PluginSystemAccentColor(PlatformChannel::find(engine, "system_theme", view));
+    if (accent->available())
+        accent->reload();
+    else
+        qDebug() << "system_theme: no accent colour service on this platform, keeping the default accent";
+
+    buildKeyboardModels();
+
+    PlatformChannel* windowChannel = PlatformChannel::find(engine, "window_manager", view);
+    std::shared_ptr<WindowManager> windowManager =
+        windowChannel ? std::shared_ptr<WindowManager>(new PluginWindowManager(*windowChannel)) : std::make_shared<WindowManager>();
+    windowManager->ensureInitialized();
+    windowManager->waitUntilReadyToShow(mainWindowOptions(), [windowManager] {
+        if (windowManager->isMinimized())
+            windowManager->restore();
+        windowManager->show();
+        windowManager->setPreventClose(true);
+        windowManager->focus();
+    });
+
+    setupLogger(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    installQtMessageHook();
+
+    QVariantMap packageMap;
+    PackageInfo packageInfo = readPackageInfo(PlatformChannel::find(engine, "package_info", view), packageMap);
+    appLogger().info(localeText);
+    appLogger().info(packageInfoLine(packageMap));
+
+    PlatformChannel* preferences = PlatformChannel::find(engine, "shared_preferences", view);
+    if (!preferences)
+        throw std::runtime_error("No preference store: the host registered no shared_preferences plug-in");
+    static std::shared_ptr<PreferenceStore> store = std::make_shared<PluginPreferenceStore>(*preferences);
+
+    ProviderOverrides overrides;
+    overrides.value<PackageInfo>(std::make_shared<PackageInfo>(packageInfo));
+    overrides.value<PreferenceStore>(store);
+    overrides.value<SystemAccentColor>(std::shared_ptr<SystemAccentColor>(accent, [](SystemAccentColor*) {}));
+    overrides.value<WindowManager>(windowManager);
+    // Lives for the rest of the process, never disposed.
+    auto* container = new ProviderContainer(std::move(overrides));
+
+    QWidget* root = wrapInTranslationProvider(new AppStartupGate(*container, [container](QWidget* parent) -> QWidget* {
+        return new RootApp(*container, parent);
+    }));
+    if (!view->layout()) {
+        auto* layout = new QVBoxLayout(view);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    view->layout()->addWidget(root);
+}
+
+} // namespace korvane

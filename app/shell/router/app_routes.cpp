@@ -1,0 +1,24 @@
+#include "shell/router/app_router.h"
+
+namespace korvane {
+
+// A route without a page shows an empty page until its page is built; adding one is giving
+// its builder here, e.g. [](ProviderContainer& c, QWidget* p) -> QWidget* { return new ConfigLoadPage(c, p); }.
+std::vector<AppRoute> appRoutes()
+{
+    return {
+        {"HomeRoute", "/", nullptr},
+        {"KeymapEditorRoute", "/edit/keymap", nullptr},
+        {"DeviceConfigRoute", "/edit/device_config", nullptr},
+        {"KeyboardEventTestRoute", "/tools/keyboard_event_test", nullptr},
+        {"SettingsRoute", "/settings", nullptr},
+    };
+}
+
+QWidget* buildRootShell(ProviderContainer&, QWidget* pageHost, QWidget* parent)
+{
+    pageHost->setParent(parent);
+    return pageHost;
+}
+
+} // namespace korvane

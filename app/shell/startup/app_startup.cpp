@@ -1,0 +1,115 @@
+#include "app_startup.h"
+
+#include "log/app_log_hooks.h"
+#include "log/app_logger.h"
+#include "state/provider_container.h"
+
+#include "keyboard/hid/hid_device_manager.h"
+#include "keyboard/hid/hid_keyboard_service.h"
+
+#include <QFuture>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace korvane {
+
+AppStartup::AppStartup(ProviderContainer& container)
+    : AppStartup(container, defaultWork())
+{
+}
+
+AppStartup::AppStartup(ProviderContainer& container, Work work)
+    : container_(container)
+    , work_(std::move(work))
+{
+    run();
+}
+
+AppStartup::Work AppStartup::defaultWork()
+{
+    return {
+        // hid_init may take a while on some systems; the UI thread does not wait for it.
+        [] { HidDeviceManager::instance(); },
+        // Created before any page, so that every page finds the service ready.
+        [](ProviderContainer& container) { container.read<HidKeyboardService>(); },
+    };
+}
+
+namespace {
+std::string errorText(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        // Our exceptions' string form is their what().
+        return exception.what();
+    } catch (...) {
+        return describeException(error);
+    }
+}
+} // namespace
+
+void AppStartup::run()
+{
+    int generation = ++generation_;
+    if (!work_.background && !work_.finish)
+        return;
+    if (!work_.background) {
+        QTimer::singleShot(0, this, [this, generation] { finish(generation, std::nullopt); });
+        return;
+    }
+    // Started from the event loop, so the result never arrives inside the caller of run().
+    QTimer::singleShot(0, this, [this, generation, background = work_.background] {
+        QtConcurrent::run([background]() -> std::optional<std::string> {
+            try {
+                background();
+                return std::nullopt;
+            } catch (...) {
+                return errorText(std::current_exception());
+            }
+        }).then(this, [this, generation](std::optional<std::string> error) { finish(generation, error); });
+    });
+}
+
+void AppStartup::finish(int generation, const std::optional<std::string>& backgroundError)
+{
+    // A result of a run that a retry has replaced is dropped.
+    if (generation != generation_)
+        return;
+    if (backgroundError) {
+        fail(*backgroundError);
+        return;
+    }
+    try {
+        if (work_.finish)
+            work_.finish(container_);
+    } catch (...) {
+        fail(errorText(std::current_exception()));
+        return;
+    }
+    complete();
+}
+
+void AppStartup::invalidate()
+{
+    status_ = Status::loading;
+    error_.clear();
+    emit changed();
+    run();
+}
+
+void AppStartup::complete()
+{
+    status_ = Status::done;
+    appLogger().debug("appStartup done.");
+    emit changed();
+}
+
+void AppStartup::fail(const std::string& error)
+{
+    status_ = Status::failed;
+    error_ = error;
+    emit changed();
+}
+
+} // namespace korvane

@@ -1,0 +1,18 @@
+# The keycap font is not committed: scripts/setup.sh installs it from npm, and this embeds the
+# weights the keycaps use and the licence text into the application at configure time.
+set(korvane_font_dir ${PROJECT_SOURCE_DIR}/third_party/node_modules/@fontsource/barlow)
+set(korvane_font_qrc ${CMAKE_CURRENT_BINARY_DIR}/keycap_font.qrc)
+set(korvane_font_entries "")
+foreach(weight 400 500 600 700)
+  set(font_file ${korvane_font_dir}/files/barlow-latin-${weight}-normal.woff2)
+  if(EXISTS ${font_file})
+    string(APPEND korvane_font_entries "    <file alias=\"assets/fonts/barlow-latin-${weight}-normal.woff2\">${font_file}</file>\n")
+  endif()
+endforeach()
+if(EXISTS ${korvane_font_dir}/LICENSE)
+  string(APPEND korvane_font_entries "    <file alias=\"assets/fonts/OFL.txt\">${korvane_font_dir}/LICENSE</file>\n")
+else()
+  message(WARNING "Keycap font not found in ${korvane_font_dir}: run scripts/setup.sh; keycaps fall back to the default font")
+endif()
+file(CONFIGURE OUTPUT ${korvane_font_qrc} CONTENT "<RCC>\n  <qresource prefix=\"/\">\n${korvane_font_entries}  </qresource>\n</RCC>\n")
+target_sources(app_shell PRIVATE ${korvane_font_qrc})

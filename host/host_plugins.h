@@ -1,0 +1,87 @@
+#pragma once
+
+#include "plugin_channel.h"
+
+#include <QColor>
+#include <QSettings>
+
+namespace korvane::host {
+
+class MainWindow;
+
+// File open and save dialogs: "getOpenPath" and "getSavePath" (title, directory, filter).
+class FileSelectorPlugin : public PluginChannel {
+    Q_OBJECT
+public:
+    using PluginChannel::PluginChannel;
+    static void registerWithRegistrar(QObject* registrar);
+    QVariant handle(const QString& method, const QVariantList& arguments) override;
+};
+
+// The application's name, version and build number: "getAll".
+class PackageInfoPlugin : public PluginChannel {
+    Q_OBJECT
+public:
+    using PluginChannel::PluginChannel;
+    static void registerWithRegistrar(QObject* registrar);
+    QVariant handle(const QString& method, const QVariantList& arguments) override;
+};
+
+// Screen information for placing the window: "getPrimaryDisplay".
+class ScreenRetrieverPlugin : public PluginChannel {
+    Q_OBJECT
+public:
+    using PluginChannel::PluginChannel;
+    static void registerWithRegistrar(QObject* registrar);
+    QVariant handle(const QString& method, const QVariantList& arguments) override;
+};
+
+// The preference store of string values: "getString", "setString".
+class SharedPreferencesPlugin : public PluginChannel {
+    Q_OBJECT
+public:
+    SharedPreferencesPlugin(const QString& channelName, QObject* messenger);
+    static void registerWithRegistrar(QObject* registrar);
+    QVariant handle(const QString& method, const QVariantList& arguments) override;
+
+private:
+    QSettings settings_;
+};
+
+// The system's accent colour, "accentColor", and its "accentColorChanged" event.
+class SystemThemePlugin : public PluginChannel {
+    Q_OBJECT
+public:
+    SystemThemePlugin(const QString& channelName, QObject* messenger);
+    static void registerWithRegistrar(QObject* registrar);
+    QVariant handle(const QString& method, const QVariantList& arguments) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QColor last_;
+};
+
+// Opens links in the external browser: "launch".
+class UrlLauncherPlugin : public PluginChannel {
+    Q_OBJECT
+public:
+    using PluginChannel::PluginChannel;
+    static void registerWithRegistrar(QObject* registrar);
+    QVariant handle(const QString& method, const QVariantList& arguments) override;
+};
+
+// The main window's options, showing, close prevention, destroying and dragging; its "close" event.
+class WindowManagerPlugin : public PluginChannel {
+    Q_OBJECT
+public:
+    WindowManagerPlugin(const QString& channelName, QObject* messenger, MainWindow& window);
+    static void registerWithRegistrar(QObject* registrar, MainWindow& window);
+    QVariant handle(const QString& method, const QVariantList& arguments) override;
+
+private:
+    MainWindow& window_;
+};
+
+} // namespace korvane::host

@@ -1,0 +1,194 @@
+#include "shell_fixture.h"
+
+#include "shell/startup/app_startup.h"
+#include "shell/startup/app_startup_gate.h"
+#include "shell/startup/app_startup_views.h"
+#include "shell/startup/startup_scaffold.h"
+#include "ui/loading_page.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace korvane;
+using namespace shelltest;
+
+namespace {
+
+// A start-up whose work fails as often as the test says, then succeeds.
+struct Gate {
+    explicit Gate(int failures, bool endless = false)
+        : window(std::make_shared<FakeWindowManager>())
+        , container([&] {
+            auto overrides = shellOverrides(window);
+            overrides.factory<AppStartup>([this, failures, endless](ProviderContainer& c) {
+                AppStartup::Work work;
+                if (!endless)
+                    work.finish = [this, failures](ProviderContainer&) {
+                        ++runs;
+                        if (runs <= failures)
+                            throw std::runtime_error("HID Exception: hid_init failed");
+                    };
+                return new AppStartup(c, work);
+            });
+            return overrides;
+        }())
+        , gate(container, [](QWidget* parent) { return new QLabel("root application", parent); })
+    {
+        gate.resize(600, 400);
+        gate.show();
+    }
+
+    void settle() { QCoreApplication::processEvents(); }
+
+    std::shared_ptr<FakeWindowManager> window;
+    int runs = 0;
+    ProviderContainer container;
+    AppStartupGate gate;
+};
+
+} // namespace
+
+TEST(AppStartupGate, LoadingThenTheRootApplication)
+{
+    Gate g(0);
+    ASSERT_EQ(g.gate.showing(), AppStartupGate::Showing::loading);
+    auto* loading = g.gate.current()->findChild<LoadingPage*>();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->message(), "init applicaiton ...");
+
+    g.settle();
+    EXPECT_EQ(g.gate.showing(), AppStartupGate::Showing::loaded);
+    auto* root = qobject_cast<QLabel*>(g.gate.current());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->text(), "root application");
+    EXPECT_EQ(g.runs, 1);
+}
+
+TEST(AppStartupGate, FailureShowsTheErrorAndRetryRunsAgain)
+{
+    Gate g(2);
+    g.settle();
+    ASSERT_EQ(g.gate.showing(), AppStartupGate::Showing::error);
+    auto* message = g.gate.current()->findChild<QLabel*>("startupErrorMessage");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(), "HID Exception: hid_init failed");
+
+    // Retry shows the loading view again, and fails again.
+    auto* retry = g.gate.current()->findChild<QPushButton*>("startupRetry");
+    ASSERT_NE(retry, nullptr);
+    EXPECT_EQ(retry->text(), "Retry");
+    QTest::mouseClick(retry, Qt::LeftButton);
+    EXPECT_EQ(g.gate.showing(), AppStartupGate::Showing::loading);
+    g.settle();
+    ASSERT_EQ(g.gate.showing(), AppStartupGate::Showing::error);
+
+    // The third run succeeds.
+    QTest::mouseClick(g.gate.current()->findChild<QPushButton*>("startupRetry"), Qt::LeftButton);
+    EXPECT_EQ(g.gate.showing(), AppStartupGate::Showing::loading);
+    g.settle();
+    EXPECT_EQ(g.gate.showing(), AppStartupGate::Showing::loaded);
+    EXPECT_EQ(g.runs, 3);
+}
+
+TEST(AppStartupGate, NoRetryHappensByItself)
+{
+    Gate g(1);
+    g.settle();
+    g.settle();
+    EXPECT_EQ(g.gate.showing(), AppStartupGate::Showing::error);
+    EXPECT_EQ(g.runs, 1);
+}
+
+TEST(AppStartupGate, StartupViewsListenForCloseOnlyWhileShown)
+{
+    Gate g(1);
+    ASSERT_EQ(g.window->listeners().size(), 1u);
+    g.settle();
+    ASSERT_EQ(g.gate.showing(), AppStartupGate::Showing::error);
+    EXPECT_EQ(g.window->listeners().size(), 1u) << "the loading view's listener must go with it";
+    QTest::mouseClick(g.gate.current()->findChild<QPushButton*>("startupRetry"), Qt::LeftButton);
+    g.settle();
+    ASSERT_EQ(g.gate.showing(), AppStartupGate::Showing::loaded);
+    EXPECT_TRUE(g.window->listeners().empty());
+}
+
+TEST(AppStartupGate, CloseDuringStartupDestroysTheWindowThenExitsWithZero)
+{
+    std::vector<std::string> order;
+    auto saved = processExit();
+    processExit() = [&](int code) { order.push_back("exit " + std::to_string(code)); };
+    {
+        Gate g(0, true);
+        g.window->reportCloseRequest();
+        order.insert(order.begin(), g.window->calls.begin(), g.window->calls.end());
+    }
+    processExit() = saved;
+    EXPECT_EQ(order, (std::vector<std::string>{"destroy", "exit 0"}));
+}
+
+TEST(AppStartupGate, CloseAfterStartupIsNotTheGatesToAnswer)
+{
+    bool exited = false;
+    auto saved = processExit();
+    processExit() = [&](int) { exited = true; };
+    {
+        Gate g(0);
+        g.settle();
+        g.window->reportCloseRequest();
+        EXPECT_TRUE(g.window->calls.empty());
+    }
+    processExit() = saved;
+    EXPECT_FALSE(exited);
+}
+
+TEST(AppStartupGateDeathTest, ClosingDuringStartupEndsTheProcessWithCodeZero)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Gate g(0, true);
+            QTimer::singleShot(0, [&] { g.window->reportCloseRequest(); });
+            std::exit(QCoreApplication::exec() == 0 && g.gate.showing() == AppStartupGate::Showing::loading ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(AppStartup, BackgroundFailureIsReportedAndRetryRunsBothPartsAgain)
+{
+    auto window = std::make_shared<FakeWindowManager>();
+    int background = 0;
+    int finished = 0;
+    auto overrides = shellOverrides(window);
+    overrides.factory<AppStartup>([&](ProviderContainer& c) {
+        return new AppStartup(c, {[&] {
+                                      if (++background == 1)
+                                          throw std::runtime_error("HID Exception: no backend");
+                                  },
+                                  [&](ProviderContainer&) { ++finished; }});
+    });
+    ProviderContainer container(std::move(overrides));
+    auto& startup = container.read<AppStartup>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startup.status() != AppStartup::Status::loading; }, 5000));
+    EXPECT_EQ(startup.status(), AppStartup::Status::failed);
+    EXPECT_EQ(startup.error(), "HID Exception: no backend");
+    EXPECT_EQ(finished, 0);
+
+    startup.invalidate();
+    EXPECT_EQ(startup.status(), AppStartup::Status::loading);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startup.status() != AppStartup::Status::loading; }, 5000));
+    EXPECT_EQ(startup.status(), AppStartup::Status::done);
+    EXPECT_EQ(background, 2);
+    EXPECT_EQ(finished, 1);
+}
+
+TEST(AppStartup, DefaultWorkCreatesTheHidKeyboardService)
+{
+    ProviderContainer container(shellOverrides(std::make_shared<FakeWindowManager>()));
+    auto& startup = container.read<AppStartup>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startup.status() != AppStartup::Status::loading; }, 5000));
+    EXPECT_EQ(startup.status(), AppStartup::Status::done) << startup.error();
+}
