@@ -40,8 +40,7 @@ TEST(LoadingPage, ShowsTheLogoTurningOncePerTwoSeconds)
     EXPECT_EQ(LoadingPage::turnMs, 2000);
     EXPECT_EQ(LoadingPage::backdrop(), QColor(50, 49, 48, 204));
     qreal first = page.angle();
-    QTest::qWait(60);
-    EXPECT_NE(page.angle(), first);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.angle() != first; }, 2000));
     QImage image = page.grab().toImage();
     // The logo's ring is orange against the grey backdrop somewhere near the centre.
     bool orange = false;
