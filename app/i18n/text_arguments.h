@@ -42,6 +42,7 @@ public:
     TextArgument(E kind) : value_(TextKindArgument{static_cast<std::int64_t>(kind)})
     {
     }
+    TextArgument(TextKindArgument kind) : value_(kind) {}
     TextArgument(std::string_view text) : value_(std::string(text)) {}
     TextArgument(const std::string& text) : value_(text) {}           
     TextArgument(const char* text) : value_(std::string(text)) {}     

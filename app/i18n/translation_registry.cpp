@@ -58,16 +58,17 @@ void TranslationRegistry::setFollowSystemLocale(bool follow)
 
 void TranslationRegistry::loadLocale(AppLocale locale, std::function<void()> done)
 {
+    bool busy = false;
     {
         std::lock_guard lock(mutex_);
-        const bool busy = loaded_.count(locale) || loading_.count(locale);
+        busy = loaded_.count(locale) || loading_.count(locale);
         if (!busy)
             loading_.insert(locale);
-        if (busy) {
-            if (done)
-                done();
-            return;
-        }
+    }
+    if (busy) {
+        if (done)
+            done();
+        return;
     }
     loader_(locale, [this, locale, done = std::move(done)](std::shared_ptr<const Translations> translations) {
         {
