@@ -182,3 +182,27 @@ TEST_F(SimFirmware, refusesReportIdsOtherThanZero)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SimEnvironment, preloadedSimulatorTakesItsKeyboardsAndFaultsFromTheEnvironment)
+{
+    setenv("KORVANE_SIM_KEYBOARDS", "jis,us", 1);
+    setenv("KORVANE_SIM_FAULTS", "protocol=2,noBattery,busy=7,vendor=0x1234", 1);
+    auto& sim = keyboard_sim::Simulator::instance();
+    sim.configureFromEnvironment();
+    unsetenv("KORVANE_SIM_KEYBOARDS");
+    unsetenv("KORVANE_SIM_FAULTS");
+    ASSERT_EQ(sim.keyboardCount(), 2);
+    EXPECT_EQ(sim.keyboard(0).model(), keyboard_sim::Model::jis);
+    EXPECT_EQ(sim.keyboard(1).model(), keyboard_sim::Model::us);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(sim.keyboard(i).faults.protocolVersion, 2);
+        EXPECT_EQ(sim.keyboard(i).batteryRight, 255);
+        EXPECT_EQ(sim.keyboard(i).faults.busyPolls, 7);
+        EXPECT_EQ(sim.keyboard(i).vendorId(), 0x1234);
+    }
+    sim.reset();
+}
+
+} // namespace

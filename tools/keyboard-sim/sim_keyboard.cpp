@@ -38,7 +38,10 @@ SimKeyboard::SimKeyboard(Model model)
 }
 
 std::uint16_t SimKeyboard::vendorId() const { return faults.vendorId.value_or(0x37B3); }
-std::uint16_t SimKeyboard::productId() const { return model_ == Model::us ? 0xE6BC : 0xE6BA; }
+std::uint16_t SimKeyboard::productId() const
+{
+    return faults.productId.value_or(model_ == Model::us ? 0xE6BC : 0xE6BA);
+}
 std::uint8_t SimKeyboard::productCode() const
 {
     return static_cast<std::uint8_t>(faults.productCode.value_or(model_ == Model::us ? 2 : 1));
@@ -51,9 +54,9 @@ Keymap SimKeyboard::factoryKeymap()
     Keymap map;
     for (auto& layer : map.layers)
         layer.fill(Binding{transparentId, 0, 0, 0});
-    // Base layer: letters, digits and punctuation of the keyboard usage page; the last key raises layer 1.
+    // Base layer: letters, digits, enter to space and a few symbols; the last key raises layer 1.
     for (int k = 0; k < keymapLength; ++k)
-        map.layers[0][k] = Binding{keyPressId, 0, 0x00070000u | static_cast<std::uint32_t>(4 + k % 52), 0};
+        map.layers[0][k] = Binding{keyPressId, 0, 0x00070000u | static_cast<std::uint32_t>(4 + k % 45), 0};
     map.layers[0][keymapLength - 1] = Binding{momentaryLayerId, 0, 1, 0};
     return map;
 }

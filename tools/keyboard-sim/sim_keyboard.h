@@ -56,6 +56,7 @@ struct ReportedSpec {
 // Ways of misbehaving; all off by default. Exchange numbers count requests since the last reset.
 struct Faults {
     std::optional<std::uint16_t> vendorId;          // another vendor
+    std::optional<std::uint16_t> productId;         // a product no profile knows
     std::optional<std::uint16_t> usage;              // the vendor interface under another usage
     std::optional<std::uint16_t> protocolVersion;
     std::optional<int> productCode;                  // firmware reports another product code

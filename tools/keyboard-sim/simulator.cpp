@@ -85,6 +85,7 @@ void Simulator::configureFromEnvironment()
             else if (name == "productCode") f.productCode = static_cast<int>(value);
             else if (name == "vendor") f.vendorId = static_cast<std::uint16_t>(value);
             else if (name == "usage") f.usage = static_cast<std::uint16_t>(value);
+            else if (name == "product") f.productId = static_cast<std::uint16_t>(value);
             else if (name == "layers") {
                 ReportedSpec spec;
                 spec.layers = static_cast<std::uint8_t>(value);

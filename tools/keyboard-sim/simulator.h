@@ -28,7 +28,8 @@ struct Exchange {
 // Environment (read on first use, for the preloaded library):
 //   KORVANE_SIM_KEYBOARDS  models on the bus, e.g. "us", "jis", "us,jis", "none" (default "us")
 //   KORVANE_SIM_FAULTS     comma list: silence, readError, writeError, openFails, noBattery,
-//                          wrongSubCode, protocol=N, busy=N, productCode=N, layers=N, vendor=N, usage=N
+//                          wrongSubCode, protocol=N, busy=N, productCode=N, layers=N, vendor=N, usage=N,
+//                          product=N (USB product id)
 class Simulator {
 public:
     static Simulator& instance();
@@ -40,6 +41,9 @@ public:
     int keyboardCount() const;
     // The keyboard disappears from the bus; open handles to it fail from now on.
     void unplug(int i);
+
+    // Applies the environment above (done once on first use; tests may call it again).
+    void configureFromEnvironment();
 
     void setInitFails(bool fails);
     // Called at the start of every hid_read, outside the lock (lets a test act mid-read).
@@ -67,7 +71,6 @@ public:
 
 private:
     Simulator();
-    void configureFromEnvironment();
     void process(hid_device_* device);
     void fail(hid_device_* device, const wchar_t* text);
     std::string pathOf(int keyboard, bool vendorInterface) const;

@@ -16,10 +16,11 @@ public:
 
     // Initialises the library (once per process); HidException when hid_init fails.
     explicit HidKeyboardService(HidTiming timing = {});
+    virtual ~HidKeyboardService() = default;
 
     // The vendor-defined interfaces of the keyboard's vendor, in the library's order.
     // Any failure while listing is a programming or platform fault (AssertionFailure).
-    std::vector<HidKeyboardDevice> listKeyboards() const;
+    virtual std::vector<HidKeyboardDevice> listKeyboards() const;
 
     const HidTiming& timing() const { return timing_; }
 
