@@ -105,6 +105,25 @@ void BM_OneKeyEditAndUndoWithNotification(benchmark::State& state)
 }
 BENCHMARK(BM_OneKeyEditAndUndoWithNotification)->Unit(benchmark::kMicrosecond);
 
+// Discard after every key of all layers was edited: every key cell hears once.
+void BM_DiscardEveryKeyEditedWithNotification(benchmark::State& state)
+{
+    WatchedKeyboard keyboard;
+    auto& editor = keyboard.container.read<LayersEditor>();
+    const BehaviorPtr a = Behavior::create(BehaviorType::momentaryLayer, 1, 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int layer = 0; layer < layerCount; ++layer)
+            for (int index = 0; index < keyCount; ++index)
+                editor.edit({layer, index}, *a);
+        keyboard.notifications = 0;
+        state.ResumeTiming();
+        editor.discard();
+    }
+    state.counters["notifications"] = static_cast<double>(keyboard.notifications);
+}
+BENCHMARK(BM_DiscardEveryKeyEditedWithNotification)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 } // namespace korvane
 
