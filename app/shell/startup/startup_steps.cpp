@@ -1,6 +1,7 @@
 #include "startup_steps.h"
 
 #include "log/app_logger.h"
+#include "model/profile/keyboard_model.h"
 #include "ui/license_registry.h"
 
 #include <QFile>
@@ -60,6 +61,7 @@ std::string keycapFontFamily()
 
 void buildKeyboardModels()
 {
+    keyboardModelList().fill();
 }
 
 QWidget* wrapInTranslationProvider(QWidget* child)
