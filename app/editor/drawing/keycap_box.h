@@ -1,0 +1,35 @@
+#pragma once
+
+#include "editor/drawing/keycap_style.h"
+
+#include <QWidget>
+
+namespace korvane {
+
+// A box of the style's pixel size showing the style's background with an optional child on top.
+// The child fills the box and is clipped at its edge.
+class KeycapBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit KeycapBox(KeycapStylePtr style, QWidget* child = nullptr, QWidget* parent = nullptr);
+
+    const KeycapStyle& style() const { return *style_; }
+    void setStyle(KeycapStylePtr style);
+    QWidget* child() const { return child_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    KeycapStylePtr style_;
+    QWidget* child_;
+};
+
+// The widget size of a pixel size: fractions round up so nothing is cut.
+QSize keycapWidgetSize(const QSizeF& size);
+
+} // namespace korvane

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace korvane {
+
+// Which unit a silhouette shows.
+enum class SplitCardSide { left, right, standalone };
+
+} // namespace korvane

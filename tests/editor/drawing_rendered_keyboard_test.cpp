@@ -1,0 +1,78 @@
+// The whole layer keyboard and the mini map as the screens show them. With KORVANE_DRAWING_PNG_DIR
+// set, the images are also written there for a look.
+#include "drawing_fixtures.h"
+
+#include "editor/drawing/keyboard_layout_placement.h"
+#include "editor/drawing/keyboard_layout_view.h"
+#include "editor/drawing/mini_keyboard_map.h"
+#include "model/layout/korvane_layout_ui_config.h"
+#include "model/edit/key_position.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace korvane {
+namespace {
+
+using namespace drawingtest;
+
+void keepImage(const QImage& image, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("KORVANE_DRAWING_PNG_DIR");
+    if (!dir.isEmpty()) {
+        image.save(QDir(dir).filePath(name));
+    }
+}
+
+KeyboardLayoutView* layerKeyboard(const KorvaneLayoutUiConfig& ui, const std::vector<BehaviorPtr>& layer)
+{
+    return new KeyboardLayoutView(ui.layout, QSizeF(ui.size.width, ui.size.height),
+        [&layer](QWidget* parent, int index, const KeycapShape& shape) {
+            return layerKeycap(parent, layer.at(static_cast<std::size_t>(index)), shape);
+        },
+        ui.keycapShape, ui.framePainer, ui.padding);
+}
+
+TEST(RenderedLayerKeyboard, UsPresetShowsCaseKeysAndLegends)
+{
+    const auto layer = presetLayer("KORVANE_US_MACOS.config", 0);
+    std::unique_ptr<KeyboardLayoutView> view(layerKeyboard(usLayoutUiConfig(), layer));
+    ASSERT_EQ(view->size(), QSize(826, 330));
+    ASSERT_EQ(view->keyViews().size(), usLayoutUiConfig().layout.keyCount());
+    const QImage image = renderToImage(*view);
+    keepImage(image, "layer_keyboard_us.png");
+
+    // Case colour between two keys of the left unit, nothing in the gap between the units.
+    const auto placements = placeLayoutKeys(usLayoutUiConfig().layout, usLayoutUiConfig().keycapShape,
+        usLayoutUiConfig().padding);
+    const QRectF first = placements[0].rect;
+    EXPECT_LE(colourDistance(image.pixelColor(qRound(first.right() + 0.5), qRound(first.center().y())), QColor(0x46, 0x42, 0x42)), 2);
+    EXPECT_EQ(image.pixelColor(343, 100).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0);
+    // Every cap is drawn: its rim below the legend is neither the case colour nor empty.
+    for (const auto& key : placements) {
+        const QColor rim = image.pixelColor(qRound(key.rect.center().x()), qRound(key.rect.bottom() - 3));
+        EXPECT_EQ(rim.alpha(), 255) << key.index;
+        EXPECT_GT(colourDistance(rim, QColor(0x46, 0x42, 0x42)), 10) << key.index;
+    }
+}
+
+TEST(RenderedMiniMap, HighlightsTheEditedKeyOnly)
+{
+    const QColor accent(0xF7, 0x63, 0x0C);
+    MiniKeyboardMap map(usLayoutUiConfig(), KeyPosition{3, 40}, accent);
+    map.resize(map.sizeHint());
+    EXPECT_EQ(map.size(), QSize(180 + 16, 70 + 16));
+    const QImage image = renderToImage(map);
+    keepImage(image, "mini_map_us.png");
+    keepImage(image.scaled(image.size() * 4, Qt::KeepAspectRatio, Qt::FastTransformation), "mini_map_us_x4.png");
+    for (const auto& key : placeLayoutKeys(usLayoutUiConfig().layout, usLayoutUiConfig().miniKeycapShape, {})) {
+        const QPoint centre = key.rect.center().toPoint() + QPoint(MiniKeyboardMap::inset, MiniKeyboardMap::inset);
+        const QColor expected = key.index == 40 ? accent : QColor(Qt::white);
+        EXPECT_LE(colourDistance(image.pixelColor(centre), expected), 1) << key.index;
+    }
+}
+
+} // namespace
+} // namespace korvane
