@@ -17,10 +17,11 @@ KeycapBox::KeycapBox(KeycapStylePtr style, QWidget* child, QWidget* parent)
     , style_(std::move(style))
     , child_(child)
 {
+    resize(sizeHint());
     if (child_) {
         child_->setParent(this);
+        child_->setGeometry(rect());
     }
-    resize(sizeHint());
 }
 
 void KeycapBox::setStyle(KeycapStylePtr style)

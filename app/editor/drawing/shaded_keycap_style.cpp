@@ -27,7 +27,7 @@ QColor shadeColour(const QColor& colour, double amount)
     const double lightness = std::clamp(static_cast<double>(hsl.lightnessF()) - amount, 0.0, 1.0);
     // An achromatic colour reports hue -1; fromHslF wants a hue in 0..1.
     const double hue = std::max(0.0, static_cast<double>(hsl.hslHueF()));
-    return QColor::fromHslF(hue, hsl.hslSaturationF(), lightness, colour.alphaF());
+    return QColor::fromHslF(hue, hsl.hslSaturationF(), lightness, colour.alphaF()).toRgb();
 }
 
 void ShadedKeycapStyle::paintBackground(QPainter& painter, const QSizeF& box) const

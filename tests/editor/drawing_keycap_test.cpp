@@ -1,0 +1,164 @@
+#include "drawing_fixtures.h"
+
+#include "editor/drawing/keycap.h"
+#include "editor/drawing/keycap_box.h"
+#include "editor/drawing/keycap_face.h"
+#include "model/behavior/behaviors.h"
+
+#include <gtest/gtest.h>
+
+namespace korvane {
+namespace {
+
+using namespace drawingtest;
+
+const KeycapShape square45{{45, 45}, 1, 1, 0.1, std::nullopt};
+const QColor capColour(0x09, 0x09, 0x09);
+
+KeycapContent contentWith(std::function<void(KeycapContent&)> change)
+{
+    KeycapContent content;
+    content.legend = "A";
+    content.tooltip = "Keyboard a and A";
+    change(content);
+    return content;
+}
+
+std::unique_ptr<Keycap> keycap(KeycapContent content, KeycapOptions options = {})
+{
+    return std::make_unique<Keycap>(KeyPressBehavior::of({0x070004, 0}),
+        makeKeycapStyle<KeycapStyle>(capColour, square45, 4.0), options, std::move(content));
+}
+
+bool anyPixelNear(const QImage& image, const QRect& area, const QColor& colour, int tolerance)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (colourDistance(image.pixelColor(x, y), colour) <= tolerance) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST(Keycap, HasThePixelSizeOfItsShape)
+{
+    auto cap = keycap(contentWith([](auto&) {}));
+    EXPECT_EQ(cap->size(), QSize(45, 45));
+    const KeycapShape wide{{360, 35}, 1, 1, 0.1, std::nullopt};
+    Keycap wideCap(KeyPressBehavior::of({0, 0}), makeKeycapStyle<KeycapStyle>(capColour, wide, 4.0), {}, {});
+    EXPECT_EQ(wideCap.size(), QSize(360, 35));
+    EXPECT_EQ(wideCap.box()->size(), QSize(360, 35));
+    EXPECT_EQ(wideCap.face()->size(), QSize(360, 35));
+}
+
+TEST(Keycap, TooltipOnlyWhenAsked)
+{
+    KeycapOptions shown;
+    KeycapOptions hidden;
+    hidden.showTooltip = false;
+    EXPECT_EQ(keycap(contentWith([](auto&) {}), shown)->toolTip(), "Keyboard a and A");
+    EXPECT_TRUE(keycap(contentWith([](auto&) {}), hidden)->toolTip().isEmpty());
+
+    auto cap = keycap(contentWith([](auto&) {}), shown);
+    cap->setContent(contentWith([](KeycapContent& c) { c.tooltip = "Another"; }));
+    EXPECT_EQ(cap->toolTip(), "Another");
+}
+
+TEST(Keycap, WarningReplacesTheLegendInYellowAndKeepsTheLabel)
+{
+    auto warned = keycap(contentWith([](KeycapContent& c) {
+        c.hasWarning = true;
+        c.showLabel = true;
+        c.label = "lt(9)";
+    }));
+    const QImage image = renderToImage(*warned);
+    const QRectF icon = keycapWarningRect(QSizeF(45, 45), 14);
+    // The icon's lower body, beside the exclamation mark.
+    const QPoint body(qRound(icon.left() + icon.width() * 0.3), qRound(icon.top() + icon.height() * 0.8));
+    EXPECT_LE(colourDistance(image.pixelColor(body), QColor::fromRgba(keycapWarningColour)), 40);
+    const QRect label = keycapLabelRect("lt(9)", keycapLabelFont(12), QSizeF(45, 45)).toAlignedRect();
+    EXPECT_TRUE(anyPixelNear(image, label, Qt::white, 60));
+
+    auto plain = keycap(contentWith([](auto&) {}));
+    const QImage plainImage = renderToImage(*plain);
+    EXPECT_FALSE(anyPixelNear(plainImage, icon.toAlignedRect(), QColor::fromRgba(keycapWarningColour), 40));
+}
+
+TEST(Keycap, ModifierMarkerBottomLeftUnlessHidden)
+{
+    const QRect marker = keycapMarkerRect(QSizeF(45, 45)).toAlignedRect();
+    EXPECT_EQ(marker, QRect(4, 33, 8, 8));
+    const auto withMods = contentWith([](KeycapContent& c) {
+        c.hasModifier = true;
+        c.legend.clear();
+    });
+    EXPECT_TRUE(anyPixelNear(renderToImage(*keycap(withMods)), marker, Qt::white, 60));
+
+    KeycapOptions picker;
+    picker.hideModifierMarker = true;
+    auto hidden = keycap(withMods, picker);
+    EXPECT_FALSE(hidden->face()->showsMarker());
+    EXPECT_FALSE(anyPixelNear(renderToImage(*hidden), marker, Qt::white, 60));
+}
+
+TEST(Keycap, LabelBackgroundSitsBehindTheLabel)
+{
+    auto content = contentWith([](KeycapContent& c) {
+        c.showLabel = true;
+        c.label = "mo(1)";
+        c.legend.clear();
+    });
+    KeycapOptions withBackground;
+    withBackground.labelBackground = QColor(255, 0, 0);
+    const QImage image = renderToImage(*keycap(content, withBackground));
+    const QRect label = keycapLabelRect("mo(1)", keycapLabelFont(12), QSizeF(45, 45)).toAlignedRect();
+    EXPECT_TRUE(anyPixelNear(image, label, QColor(255, 0, 0), 10));
+    EXPECT_FALSE(anyPixelNear(renderToImage(*keycap(content)), label, QColor(255, 0, 0), 10));
+    // Nothing of it outside the label's box.
+    EXPECT_FALSE(anyPixelNear(image, QRect(label.right() + 2, 20, 10, 10), QColor(255, 0, 0), 10));
+}
+
+TEST(Keycap, KeyPressShowsNoLabel)
+{
+    auto content = contentWith([](KeycapContent& c) {
+        c.legend.clear();
+        c.label = "kp";
+        c.showLabel = false;
+    });
+    KeycapOptions options;
+    options.labelBackground = QColor(255, 0, 0);
+    const QImage image = renderToImage(*keycap(content, options));
+    EXPECT_FALSE(anyPixelNear(image, QRect(0, 0, 20, 16), QColor(255, 0, 0), 10));
+    EXPECT_FALSE(anyPixelNear(image, QRect(0, 0, 20, 16), Qt::white, 60));
+}
+
+TEST(KeycapGeometry, LabelSitsTopLeftInsideTheInsets)
+{
+    const QRectF label = keycapLabelRect("mt", keycapLabelFont(12), QSizeF(45, 45));
+    EXPECT_EQ(label.topLeft(), QPointF(1.5, 1.5));
+    EXPECT_LE(label.right(), 43.5);
+    EXPECT_EQ(keycapWarningRect(QSizeF(45, 45), 14), QRectF(15.5, 15.5, 14, 14));
+}
+
+TEST(KeycapLegendLines, NewlinesAndLongTexts)
+{
+    const QFont font = keycapLegendFont(14);
+    EXPECT_EQ(layoutLegendLines("A", font, 45), QStringList{"A"});
+    EXPECT_EQ(layoutLegendLines("!\n1", font, 45), (QStringList{"!", "1"}));
+    EXPECT_TRUE(layoutLegendLines("", font, 45).isEmpty());
+
+    const QStringList lines = layoutLegendLines("one two three four five six seven eight nine ten", font, 45);
+    ASSERT_EQ(lines.size(), keycapLegendMaxLines);
+    EXPECT_TRUE(lines.last().endsWith(QChar(0x2026))) << lines.last().toStdString();
+    for (const QString& line : lines) {
+        EXPECT_LE(QFontMetricsF(font).horizontalAdvance(line), 45.5) << line.toStdString();
+    }
+    // Four lines that fit are not cut.
+    const QStringList four = layoutLegendLines("a\nb\nc\nd", font, 45);
+    EXPECT_EQ(four, (QStringList{"a", "b", "c", "d"}));
+}
+
+} // namespace
+} // namespace korvane
