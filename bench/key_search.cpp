@@ -14,9 +14,9 @@ using namespace korvane;
 void searchKeystroke(benchmark::State& state, const char* query, const KeyNameMap& (*names)())
 {
     const CategorizedKeyMap map = buildCategorizedKeyMap(usProductProfile().spec());
-    FilteredKeyMap filter(map, names());
+    FilteredKeyMap filter(map);
     for (auto _ : state) {
-        filter.search(query);
+        filter.search(query, names());
         benchmark::DoNotOptimize(filter.state());
     }
     state.counters["visible"] = static_cast<double>(filter.counts()[0] + filter.counts()[1] + filter.counts()[2]

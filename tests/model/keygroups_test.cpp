@@ -2,6 +2,7 @@
 #include "model/keygroups/categorized_key_map.h"
 #include "model/keygroups/current_category.h"
 #include "model/keygroups/filtered_key_map.h"
+#include "model/keygroups/search_text_entried.h"
 #include "model/keys/key_catalogue.h"
 #include "model/layout/keyboard_layouts.h"
 #include "model/profile/keyboard_model.h"
@@ -236,13 +237,18 @@ TEST_F(KeyGroups, SearchFindsKeysByLegendAndDescriptionInBothNotations)
 
 TEST_F(KeyGroups, FilterStateStartsUnfilteredAndClearingRestoresEverything)
 {
-    FilteredKeyMap filter(map, hidKeyNamesUsMacOs());
+    FilteredKeyMap filter(map);
     EXPECT_EQ(filter.counts(), (KeyCategoryCounts{132, 132, 87, 17}));
-    filter.search("vol");
+    filter.search("vol", hidKeyNamesUsMacOs());
     EXPECT_EQ(filter.counts(), (KeyCategoryCounts{0, 0, 2, 0}));
-    filter.search("layer");
+    filter.search("layer", hidKeyNamesUsMacOs());
     EXPECT_EQ(visibleCount(filter.counts(), KeyGroupCategory::quantum), 0u);
-    filter.search("");
+    // The key-name map of the moment decides: "option" names the Alt keys on macOS only.
+    filter.search("option", hidKeyNamesUsWindows());
+    EXPECT_EQ(filter.counts(), (KeyCategoryCounts{0, 0, 0, 0}));
+    filter.search("option", hidKeyNamesUsMacOs());
+    EXPECT_EQ(filter.counts(), (KeyCategoryCounts{2, 2, 0, 0}));
+    filter.search("", hidKeyNamesUsMacOs());
     EXPECT_EQ(filter.counts(), (KeyCategoryCounts{132, 132, 87, 17}));
 }
 
@@ -255,6 +261,16 @@ TEST(CurrentCategory, StartsOnTheModelsOwnGrid)
     current.set(KeyGroupCategory::device);
     EXPECT_EQ(current.state(), KeyGroupCategory::device);
     EXPECT_EQ(toString(KeyGroupCategory::isoJis), "KeyGroupCategory.isoJis");
+}
+
+TEST(SearchTextEntried, StartsEmptyAndFollowsTheBox)
+{
+    SearchTextEntried entered;
+    EXPECT_FALSE(entered.state());
+    entered.set(true);
+    EXPECT_TRUE(entered.state());
+    entered.set(false);
+    EXPECT_FALSE(entered.state());
 }
 
 } // namespace

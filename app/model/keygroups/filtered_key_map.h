@@ -45,19 +45,18 @@ KeyCategoryCounts visibleCounts(const FilteredKeyMapValue& value);
 std::size_t visibleCount(const KeyCategoryCounts& counts, KeyGroupCategory category);
 
 // The picker's filter state: starts with everything visible, replaced whole by each search.
-// The key-name map is held by reference and must outlive the filter.
 class FilteredKeyMap {
 public:
-    FilteredKeyMap(CategorizedKeyMap map, const KeyNameMap& keyNames);
+    explicit FilteredKeyMap(CategorizedKeyMap map);
 
     const FilteredKeyMapValue& state() const { return state_; }
     const CategorizedKeyMap& categorizedKeyMap() const { return map_; }
-    void search(std::string_view text);
+    // keyNames: the current key-name map, read for this search only.
+    void search(std::string_view text, const KeyNameMap& keyNames);
     KeyCategoryCounts counts() const { return visibleCounts(state_); }
 
 private:
     CategorizedKeyMap map_;
-    const KeyNameMap& keyNames_;
     FilteredKeyMapValue state_;
 };
 
