@@ -1,6 +1,7 @@
 #include "shell/update/update_check_repository.h"
 
 #include "log/app_logger.h"
+#include "shell/update/documentation_site.h"
 #include "shell/update/latest_release_parser.h"
 #include "shell/update/network_release_fetcher.h"
 #include "shell/update/response_body_text.h"
@@ -38,10 +39,7 @@ UpdateCheckRepository::UpdateCheckRepository(QString address, std::shared_ptr<Re
 
 QString UpdateCheckRepository::buildAddress()
 {
-    QString host = QStringLiteral(KORVANE_UPDATE_HOST);
-    while (host.endsWith('/'))
-        host.chop(1);
-    return host + documentPath;
+    return documentationSiteUrl(documentPath);
 }
 
 void UpdateCheckRepository::fetchLatestRelease(Fetched fetched, Failed failed)

@@ -1,0 +1,65 @@
+#include "shell/settings_page/application_settings_page.h"
+
+#include "shell/settings_page/app_keyboard_settings_section.h"
+#include "shell/settings_page/app_theme_settings_section.h"
+#include "shell/settings_page/application_information_card.h"
+#include "state/provider_log.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+namespace {
+
+// 16 gap, a horizontal divider, 16 gap.
+void addDivider(QVBoxLayout* column, QWidget* parent)
+{
+    column->addSpacing(16);
+    auto* line = new QFrame(parent);
+    line->setObjectName("divider");
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    column->addWidget(line);
+    column->addSpacing(16);
+}
+
+} // namespace
+
+ApplicationSettingsPage::ApplicationSettingsPage(ProviderContainer& container, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName("applicationSettingsPage");
+    logProviderBuild("ApplicationSettingsPage", this);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(24, 16, 24, 0);
+    page->setSpacing(12);
+    auto* title = new QLabel(header, this);
+    title->setObjectName("pageHeader");
+    QFont font = title->font();
+    font.setPointSizeF(font.pointSizeF() * 1.6);
+    font.setWeight(QFont::DemiBold);
+    title->setFont(font);
+    page->addWidget(title);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("settingsScroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 24);
+    column->setSpacing(0);
+    column->addWidget(new AppKeyboardSettingsSection(container, content));
+    addDivider(column, content);
+    column->addWidget(new AppThemeSettingsSection(container, content));
+    addDivider(column, content);
+    column->addWidget(new ApplicationInformationCard(container, content));
+    column->addStretch(1);
+    scroll->setWidget(content);
+    page->addWidget(scroll, 1);
+}
+
+} // namespace korvane

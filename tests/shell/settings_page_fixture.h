@@ -1,0 +1,64 @@
+#pragma once
+
+#include "keyboard/version/package_info.h"
+#include "shell/settings/system_accent_color.h"
+#include "shell/update/update_check_repository.h"
+#include "shell/update/url_launcher.h"
+#include "state/provider_container.h"
+#include "state/settings/in_memory_preference_store.h"
+#include "update_fakes.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace updatetest {
+
+class RecordingUrlLauncher final : public UrlLauncher {
+public:
+    bool open(const QUrl& url) override
+    {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<QUrl> opened;
+};
+
+// A container as the shell builds it, with the store, the package information, the URL launcher
+// and the update check's network and poll faked.
+struct PageFixture {
+    explicit PageFixture(std::map<std::string, std::string> entries = {},
+                         PackageInfo package = {"Korvane Tool", "1.4.0", "12"})
+        : store(std::make_shared<InMemoryPreferenceStore>(std::move(entries)))
+        , fetcher(std::make_shared<FakeReleaseFetcher>())
+        , launcher(std::make_shared<RecordingUrlLauncher>())
+        , container(ProviderOverrides()
+                        .value<PreferenceStore>(store)
+                        .value<PackageInfo>(std::make_shared<PackageInfo>(std::move(package)))
+                        .value<KeyboardStatusSource>(std::make_shared<FakeStatusSource>())
+                        .value<UrlLauncher>(std::static_pointer_cast<UrlLauncher>(launcher))
+                        .value<UpdateCheckRepository>(std::make_shared<UpdateCheckRepository>(
+                            "https://docs.korvane.example/docs/download/latest.json", fetcher)))
+    {
+    }
+
+    std::shared_ptr<InMemoryPreferenceStore> store;
+    std::shared_ptr<FakeReleaseFetcher> fetcher;
+    std::shared_ptr<RecordingUrlLauncher> launcher;
+    ProviderContainer container;
+};
+
+inline bool waitUntil(const std::function<bool()>& condition)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < 3000)
+        QTest::qWait(5);
+    return condition();
+}
+
+} // namespace updatetest

@@ -1,0 +1,254 @@
+#include "i18n/translation_registry.h"
+#include "shell/settings/accent_color_swatch.h"
+#include "shell/settings/app_theme.h"
+#include "shell/settings_page/accent_color_button.h"
+#include "shell/settings_page/app_keyboard_settings_section.h"
+#include "shell/settings_page/app_theme_settings_section.h"
+#include "shell/settings_page/application_information_card.h"
+#include "shell/settings_page/application_settings_page.h"
+#include "shell/settings_page/license_page.h"
+#include "shell/settings_page/settings_expander.h"
+#include "shell/update/documentation_site.h"
+#include "shell/update/update_check_dialog.h"
+#include "state/settings/app_keyboard.h"
+#include "settings_page_fixture.h"
+#include "ui/license_registry.h"
+#include "update_log_capture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace korvane;
+using updatetest::PageFixture;
+using updatetest::waitUntil;
+
+namespace {
+
+QStringList itemsOf(const QComboBox* box)
+{
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+QStringList labelTexts(const QWidget& root, const char* name)
+{
+    QStringList texts;
+    for (auto* label : root.findChildren<QLabel*>(name))
+        texts << label->text();
+    return texts;
+}
+
+// Switches the process's texts to a locale for one test and back to English after it.
+class LocaleScope {
+public:
+    explicit LocaleScope(AppLocale locale) { set(locale); }
+    ~LocaleScope() { set(AppLocale::en); }
+
+private:
+    static void set(AppLocale locale)
+    {
+        bool done = false;
+        TranslationRegistry::instance().setLocale(locale, [&](AppLocale) { done = true; });
+        waitUntil([&] { return done; });
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST(ApplicationSettingsPage, HeaderSectionsAndBuildLine)
+{
+    auto& log = updatetest::UpdateLogCapture::install();
+    PageFixture fixture;
+    ApplicationSettingsPage page(fixture.container);
+    EXPECT_EQ(page.findChild<QLabel*>("pageHeader")->text(), "APPLICATION SETTINGS");
+    EXPECT_EQ(labelTexts(page, "sectionTitle"),
+              (QStringList{"Keyboard", "Theme", "Application Information"}));
+    EXPECT_EQ(page.findChildren<QFrame*>("divider").size(), 2);
+    const auto trace = log.lines(AppLogger::Level::trace);
+    const bool logged = std::any_of(trace.begin(), trace.end(), [](const auto& line) {
+        return line.message.starts_with("! build ApplicationSettingsPage(") && line.message.ends_with(") !");
+    });
+    EXPECT_TRUE(logged);
+}
+
+TEST(ApplicationSettingsPage, JapaneseKeepsTheHeaderAndFollowsTheLocale)
+{
+    PageFixture fixture;
+    ApplicationSettingsPage page(fixture.container);
+    LocaleScope japanese(AppLocale::ja);
+    ASSERT_TRUE(waitUntil([&] { return labelTexts(page, "sectionTitle").value(0) == QStringLiteral("キーボード"); }))
+        << labelTexts(page, "sectionTitle").join("|").toStdString();
+    EXPECT_EQ(page.findChild<QLabel*>("pageHeader")->text(), "APPLICATION SETTINGS");
+    auto* layout = page.findChild<QComboBox*>("keyboardLayoutType");
+    EXPECT_EQ(itemsOf(layout), (QStringList{QStringLiteral("自動判別"), "US", "JIS"}));
+    EXPECT_EQ(itemsOf(page.findChild<QComboBox*>("platform")), (QStringList{QStringLiteral("自動判別"), "Windows", "macOS"}));
+}
+
+TEST(AppKeyboardSettingsSection, ShowsAndChangesTheStoredSettings)
+{
+    PageFixture fixture(std::map<std::string, std::string>{
+        {"appKeyboard", R"({"keyboardLayoutType":"jis","platform":"windows"})"}});
+    AppKeyboardSettingsSection section(fixture.container);
+    EXPECT_EQ(labelTexts(section, "rowTitle"), (QStringList{"Keyboard Layout", "Key Notation"}));
+    EXPECT_EQ(labelTexts(section, "rowDescription").value(0),
+              "Set the keyboard layout for the country or language.\nThis setting only affects the notation on the "
+              "tool. The key codes sent to the host will not change.");
+    EXPECT_EQ(itemsOf(section.layoutBox()), (QStringList{"Auto", "US", "JIS"}));
+    EXPECT_EQ(itemsOf(section.platformBox()), (QStringList{"Auto", "Windows", "macOS"}));
+    EXPECT_EQ(section.layoutBox()->currentText(), "JIS");
+    EXPECT_EQ(section.platformBox()->currentText(), "Windows");
+    EXPECT_EQ(fixture.store->writes(), 0) << "showing writes nothing";
+
+    section.layoutBox()->setCurrentIndex(1);
+    EXPECT_EQ(fixture.store->entries().at("appKeyboard"), R"({"keyboardLayoutType":"us","platform":"windows"})");
+    section.platformBox()->setCurrentIndex(2);
+    EXPECT_EQ(fixture.store->entries().at("appKeyboard"), R"({"keyboardLayoutType":"us","platform":"macOs"})");
+    section.layoutBox()->setCurrentIndex(-1);
+    EXPECT_EQ(fixture.store->writes(), 2) << "a selection of nothing is ignored";
+
+    fixture.container.read<AppKeyboard>().setKeyboardLayoutType(AppKeyboardLayoutType::automatic);
+    EXPECT_EQ(section.layoutBox()->currentText(), "Auto") << "a change made elsewhere shows";
+    EXPECT_EQ(fixture.store->writes(), 3) << "showing it does not write again";
+}
+
+TEST(AppThemeSettingsSection, ColourButtonsFollowTheAccentMode)
+{
+    PageFixture fixture;
+    AppThemeSettingsSection section(fixture.container);
+    EXPECT_EQ(itemsOf(section.colorModeBox()), (QStringList{"System", "Light", "Dark"}));
+    EXPECT_EQ(itemsOf(section.accentColorModeBox()), (QStringList{"System", "User Setting"}));
+    EXPECT_EQ(section.accentColorModeBox()->currentText(), "System");
+    ASSERT_EQ(section.colorButtons().size(), 8u);
+    const AccentColorType order[] = {AccentColorType::yellow, AccentColorType::orange, AccentColorType::red,
+                                     AccentColorType::magenta, AccentColorType::purple, AccentColorType::blue,
+                                     AccentColorType::teal, AccentColorType::green};
+    for (std::size_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(section.colorButtons()[i]->color(), order[i]);
+        EXPECT_FALSE(section.colorButtons()[i]->isEnabled());
+        EXPECT_FALSE(section.colorButtons()[i]->marked());
+    }
+    EXPECT_EQ(section.accentSquare()->property("color").value<QColor>(),
+              fixture.container.read<AppTheme>().swatch().normal);
+
+    // Clicking a disabled colour does nothing.
+    QTest::mouseClick(section.colorButtons()[6], Qt::LeftButton);
+    EXPECT_EQ(fixture.container.read<AppTheme>().state().accentColor(), AccentColorType::orange);
+    EXPECT_EQ(fixture.store->writes(), 0);
+
+    section.accentColorModeBox()->setCurrentIndex(1);
+    EXPECT_EQ(fixture.container.read<AppTheme>().state().accentColorMode(), AccentColorMode::manual);
+    for (auto* button : section.colorButtons()) {
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_EQ(button->marked(), button->color() == AccentColorType::orange) << "the stored colour is marked";
+    }
+
+    section.show();
+    QTest::mouseClick(section.colorButtons()[6], Qt::LeftButton);
+    EXPECT_EQ(fixture.store->entries().at("appTheme"),
+              R"({"themeMode":"system","accentColorMode":"manual","accentColor":"teal"})");
+    EXPECT_TRUE(section.colorButtons()[6]->marked());
+    EXPECT_FALSE(section.colorButtons()[1]->marked());
+    EXPECT_EQ(section.accentSquare()->property("color").value<QColor>(),
+              predefinedAccentSwatch(AccentColorType::teal).normal);
+
+    section.colorModeBox()->setCurrentIndex(2);
+    EXPECT_EQ(fixture.container.read<AppTheme>().state().themeMode(), ThemeMode::dark);
+}
+
+TEST(AppThemeSettingsSection, ExpanderOpensForAManualAccentWhenTheSectionIsBuilt)
+{
+    PageFixture fixture;
+    auto first = std::make_unique<AppThemeSettingsSection>(fixture.container);
+    EXPECT_FALSE(first->accentExpander()->isExpanded());
+    first->accentColorModeBox()->setCurrentIndex(1);
+    EXPECT_FALSE(first->accentExpander()->isExpanded()) << "decided when the section was built";
+    first.reset();
+
+    AppThemeSettingsSection returned(fixture.container);
+    EXPECT_TRUE(returned.accentExpander()->isExpanded());
+    returned.accentColorModeBox()->setCurrentIndex(0);
+    AppThemeSettingsSection again(fixture.container);
+    EXPECT_FALSE(again.accentExpander()->isExpanded());
+}
+
+TEST(AccentColorButton, CheckMarkReadsOnItsColour)
+{
+    EXPECT_DOUBLE_EQ(relativeLuminance(Qt::white), 1.0);
+    EXPECT_DOUBLE_EQ(relativeLuminance(Qt::black), 0.0);
+    EXPECT_NEAR(relativeLuminance(QColor(128, 128, 128)), 0.2158, 1e-3);
+    for (int i = 0; i < 8; ++i) {
+        AccentColorButton button{AccentColorType(i)};
+        const QColor base = predefinedAccentSwatch(AccentColorType(i)).normal;
+        EXPECT_EQ(button.checkMarkColor(), relativeLuminance(base) >= 0.5 ? QColor(Qt::black) : QColor(Qt::white));
+        EXPECT_EQ(button.fillColor(), base);
+        EXPECT_EQ(button.size(), QSize(44, 44)) << "40 with 2 around it";
+    }
+}
+
+TEST(ApplicationInformationCard, VersionRowWithAndWithoutBuildNumber)
+{
+    struct Case {
+        const char* build;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"12", "1.4.0+12(8272cff)"}, Case{"", "1.4.0(8272cff)"}}) {
+        PageFixture fixture({}, PackageInfo{"Korvane Tool", "1.4.0", c.build});
+        ApplicationInformationCard card(fixture.container);
+        EXPECT_EQ(card.findChild<QLabel*>("versionText")->text(), c.shown);
+        EXPECT_EQ(labelTexts(card, "rowTitle"), (QStringList{"Version", "Licenses", "Check for Updates"}));
+    }
+}
+
+TEST(ApplicationInformationCard, ReleaseNotesOpenTheDocumentationSite)
+{
+    PageFixture fixture;
+    ApplicationInformationCard card(fixture.container);
+    auto* notes = card.findChild<QToolButton*>("releaseNotesButton");
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes->text(), "Release Notes");
+    card.show();
+    QTest::mouseClick(notes, Qt::LeftButton);
+    ASSERT_EQ(fixture.launcher->opened.size(), 1u);
+    EXPECT_EQ(fixture.launcher->opened[0], QUrl(documentationSiteUrl("/docs/release-note/korvane-tool-release-note")));
+    EXPECT_TRUE(fixture.launcher->opened[0].toString().endsWith("/docs/release-note/korvane-tool-release-note"));
+}
+
+TEST(ApplicationInformationCard, CheckForUpdatesOpensTheDialog)
+{
+    PageFixture fixture;
+    QWidget window;
+    auto* card = new ApplicationInformationCard(fixture.container, &window);
+    window.show();
+    QTest::mouseClick(card->findChild<QToolButton*>("checkForUpdatesButton"), Qt::LeftButton);
+    auto* dialog = window.findChild<UpdateCheckDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(fixture.fetcher->requests, 1);
+    dialog->reject();
+}
+
+TEST(ApplicationInformationCard, LicencesListTheRegisteredOnes)
+{
+    LicenseRegistry::addLicense([] { return std::vector<LicenseEntry>{{{"Barlow"}, "SIL Open Font License 1.1"}}; });
+    PageFixture fixture;
+    QWidget window;
+    auto* card = new ApplicationInformationCard(fixture.container, &window);
+    window.show();
+    QTest::mouseClick(card->findChild<QToolButton*>("licensesButton"), Qt::LeftButton);
+    auto* page = window.findChild<LicensePage*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->findChild<QLabel*>("appIcon")->pixmap().isNull()) << "an icon stands in for a missing image";
+    EXPECT_FALSE(page->findChild<QLabel*>("appVersion")->text().contains('+')) << "no build number";
+    EXPECT_EQ(page->findChild<QLabel*>("legalNotice")->text(), LicensePage::legalNotice);
+    const QString listed = page->findChild<QTextBrowser*>("licenses")->toPlainText();
+    EXPECT_TRUE(listed.contains("Barlow")) << listed.toStdString();
+    EXPECT_TRUE(listed.contains("SIL Open Font License 1.1"));
+    page->reject();
+}
+
+} // namespace
