@@ -1,0 +1,31 @@
+// The baseline for startup_first_frame: a bare Qt window of the same size, ending at its first paint.
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+class BareWindow : public QWidget {
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        }
+        return QWidget::event(event);
+    }
+
+private:
+    bool painted_ = false;
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    BareWindow window;
+    window.resize(1300, 890);
+    window.show();
+    return application.exec();
+}

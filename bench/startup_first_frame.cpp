@@ -1,0 +1,46 @@
+// Cold start of KorvaneTool to its first shown frame of the root application: the host's own
+// start-up (application, delegate, window, plug-ins, App loaded at run time), then the process
+// ends at that first paint. Time the whole process, next to startup_bare_window.
+#include "app_delegate.h"
+#include "host_application.h"
+#include "main_window.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+class FirstFrame : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!done_ && event->type() == QEvent::Paint && std::strcmp(watched->metaObject()->className(), "korvane::RootApp") == 0) {
+            done_ = true;
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        }
+        return false;
+    }
+
+private:
+    bool done_ = false;
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    korvane::host::HostApplication application(argc, argv);
+    FirstFrame firstFrame;
+    application.installEventFilter(&firstFrame);
+    korvane::host::AppDelegate delegate;
+    korvane::host::MainWindow window;
+    window.awakeFromNib();
+    // A start-up that never shows the application must not hang the measurement.
+    QTimer::singleShot(20000, [] {
+        std::fputs("no frame of the root application within 20 s\n", stderr);
+        QCoreApplication::exit(1);
+    });
+    return application.exec();
+}
