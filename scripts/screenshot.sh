@@ -5,6 +5,7 @@
 # Usage: scripts/screenshot.sh [out-dir] [build-dir]     (LANG/LANGUAGE pick the texts' language)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+command -v import >/dev/null || { echo "needs ImageMagick's import (apt-get install imagemagick)" >&2; exit 1; }
 out=${1:-build/screenshots}
 build=${2:-build/dev}
 mkdir -p "$out"

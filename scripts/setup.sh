@@ -13,10 +13,10 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
@@ -26,4 +26,17 @@ font_dir=third_party/node_modules/@fontsource/barlow
 if [ ! -f "$font_dir/package.json" ]; then
   mkdir -p third_party
   npm install --prefix third_party --no-audit --no-fund --silent @fontsource/barlow@5 >/dev/null
+fi
+
+# Lets the logged-in user open the keyboard's configuration interface without root, on machines
+# that run udev (containers and CI have none and skip this).
+rule=scripts/udev/70-korvane-keyboard.rules
+if [ -d /etc/udev/rules.d ] && command -v udevadm >/dev/null 2>&1 \
+  && ! cmp -s "$rule" /etc/udev/rules.d/70-korvane-keyboard.rules; then
+  if $sudo install -m 644 "$rule" /etc/udev/rules.d/70-korvane-keyboard.rules; then
+    $sudo udevadm control --reload-rules || true
+    $sudo udevadm trigger --subsystem-match=hidraw || true
+  else
+    echo "Could not install the udev rule; see README (Linux: keyboard access)." >&2
+  fi
 fi
