@@ -4,6 +4,10 @@
 #include "shell/startup/app_startup_gate.h"
 #include "shell/startup/app_startup_views.h"
 #include "shell/startup/startup_scaffold.h"
+#include "shell/startup/startup_steps.h"
+#include "i18n/translation_registry.h"
+#include "i18n/translations.h"
+#include "ui/ui_texts.h"
 #include "ui/loading_page.h"
 
 #include <QCoreApplication>
@@ -191,4 +195,16 @@ TEST(AppStartup, DefaultWorkCreatesTheHidKeyboardService)
     auto& startup = container.read<AppStartup>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return startup.status() != AppStartup::Status::loading; }, 5000));
     EXPECT_EQ(startup.status(), AppStartup::Status::done) << startup.error();
+}
+
+TEST(StartupSteps, ControlsTextsFollowTheLocaleOfTheTables)
+{
+    adoptDeviceLocale();
+    auto& registry = TranslationRegistry::instance();
+    registry.setLocale(AppLocale::ja);
+    EXPECT_EQ(uiText("common.widget.cancel").toStdString(), globalTranslations()["common.widget.cancel"].text());
+    EXPECT_NE(uiText("common.widget.cancel"), "Cancel");
+    registry.setLocale(AppLocale::en);
+    EXPECT_EQ(uiText("common.widget.cancel"), "Cancel");
+    EXPECT_EQ(uiText("common.widget.discardDialog.content"), "The state being edited will be discarded. Discard and reload?");
 }

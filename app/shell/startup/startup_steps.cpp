@@ -1,13 +1,20 @@
 #include "startup_steps.h"
 
+#include "i18n/translation_registry.h"
+#include "i18n/translations.h"
 #include "log/app_logger.h"
 #include "model/profile/keyboard_model.h"
+#include "state/translation_provider.h"
 #include "ui/license_registry.h"
+#include "ui/ui_texts.h"
 
 #include <QFile>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QVBoxLayout>
 #include <QWidget>
+
+#include <optional>
 
 // Pulls the embedded font into whichever executable starts the application.
 static void initKeycapFontResource()
@@ -27,9 +34,16 @@ std::string& loadedFamily()
 
 std::string adoptDeviceLocale()
 {
-    QStringList languages = QLocale::system().uiLanguages();
-    bool japanese = !languages.isEmpty() && languages.first().startsWith("ja");
-    return japanese ? "AppLocale.ja" : "AppLocale.en";
+    auto& registry = TranslationRegistry::instance();
+    registry.setSystemLocaleSource(qtSystemLocale);
+    std::optional<AppLocale> adopted;
+    registry.adoptDeviceLocale([&adopted](AppLocale locale) { adopted = locale; });
+    // The controls' own texts come from the same tables, read when they are shown.
+    setUiTextResolver([](const char* key) {
+        TranslationValue value = globalTranslations()[key];
+        return value.isText() ? QString::fromStdString(value.text()) : QString();
+    });
+    return toString(adopted.value_or(registry.currentLocale()));
 }
 
 void registerKeycapFont()
@@ -66,7 +80,13 @@ void buildKeyboardModels()
 
 QWidget* wrapInTranslationProvider(QWidget* child)
 {
-    return child;
+    auto* scope = new QWidget;
+    new TranslationProvider(TranslationRegistry::instance(), scope);
+    auto* layout = new QVBoxLayout(scope);
+    layout->setContentsMargins(0, 0, 0, 0);
+    child->setParent(scope);
+    layout->addWidget(child);
+    return scope;
 }
 
 } // namespace korvane
