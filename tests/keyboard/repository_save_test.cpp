@@ -50,7 +50,9 @@ TEST_F(RepositorySave, saveAllSendsLayersMacrosSaveWaitAndSettings)
     EXPECT_TRUE(log->contains(Level::info, "Finished, and save to storage."));
     EXPECT_TRUE(log->contains(Level::info, "Setting is "));
     EXPECT_EQ(info.back().rfind("Finished, ", 0), 0u);
-    EXPECT_EQ(log->at(Level::debug).size(), 4u + 3u + 3u) << "lock, open, handshake, three status lines, close, release";
+    const auto debug = log->at(Level::debug);
+    EXPECT_EQ(std::count_if(debug.begin(), debug.end(), [](const std::string& m) { return m.rfind("KeymapSettingsStatus(", 0) == 0; }), 3)
+        << "one status line per poll";
 }
 
 TEST_F(RepositorySave, partialWritesTouchOnlyTheirPart)

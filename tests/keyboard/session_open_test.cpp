@@ -152,8 +152,9 @@ TEST_F(SessionOpen, openFailuresReleaseTheLock)
         const auto error = errorOf([&] { c.open(); });
         EXPECT_EQ(error.type(), c.type) << c.name;
         EXPECT_EQ(error.detailText(), c.detail) << c.name;
-        if (c.type == KeyboardErrorType::hidException)
+        if (c.type == KeyboardErrorType::hidException) {
             EXPECT_NE(error.detailAs<korvane::HidException>(), nullptr) << c.name;
+        }
         EXPECT_TRUE(lockFree()) << c.name;
     }
 }

@@ -160,7 +160,7 @@ void KeyboardSession::close()
 
 void KeyboardSession::execute(KeyboardRequest& request)
 {
-    appLogger().trace("Execute command: " + toString(request.command()));
+    appLogger().trace("Execute command: " + korvane::toString(request.command()));
     const HidRawPacket answer = transfer(request.packet());
     if (!request.parse(answer))
         appLogger().error("Failed to parse command: " + answer.toString());
