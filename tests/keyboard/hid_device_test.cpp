@@ -36,9 +36,11 @@ protected:
     void SetUp() override { Simulator::instance().reset({Model::us}); }
     void TearDown() override { EXPECT_EQ(Simulator::instance().openHandles(), 0); }
 
-    std::shared_ptr<RawHidDevice> vendorInterface(int keyboard = 0)
+    // Deadlines stay at their defaults unless a test is about them: a loaded machine may take
+    // far longer than 1 ms per pause.
+    std::shared_ptr<RawHidDevice> vendorInterface(int keyboard = 0, HidTiming timing = {})
     {
-        HidKeyboardService service(quick);
+        HidKeyboardService service(timing);
         auto keyboards = service.listKeyboards();
         auto device = std::dynamic_pointer_cast<RawHidDevice>(keyboards.at(static_cast<std::size_t>(keyboard)).connection);
         return device;
@@ -216,7 +218,7 @@ TEST_F(HidDevice, failuresOfTheLoops)
     for (const auto& c : cases) {
         Simulator::instance().reset({Model::us});
         c.fault(Simulator::instance().keyboard(0).faults);
-        auto device = vendorInterface();
+        auto device = vendorInterface(0, quick);
         device->open();
         const auto started = std::chrono::steady_clock::now();
         try {
