@@ -4,6 +4,7 @@
 #include "shell/update/update_check_repository.h"
 #include "shell/update/update_check_result_view.h"
 #include "shell/update/update_notice.h"
+#include "shell/update/update_notice_listener.h"
 #include "shell/update/url_launcher.h"
 #include "state/provider_container.h"
 #include "update_fakes.h"
@@ -318,6 +319,53 @@ TEST(UpdateNoticeBar, TitleAndCheckAction)
     QSignalSpy requested(&bar, &UpdateNoticeBar::checkRequested);
     QTest::mouseClick(check, Qt::LeftButton);
     EXPECT_EQ(requested.count(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(UpdateNoticeListener, ShowsTheFirstResultWithAnUpdateOnceAndItsCheckOpensTheDialog)
+{
+    DialogFixture fixture;
+    auto& updateCheck = fixture.container.read<UpdateCheck>();
+    // A result that arrived before the shell: read after the first frame.
+    updateCheck.checkWithStatus(ConnectedKeyboard{});
+    fixture.fetcher->answer(200, document());
+
+    std::vector<std::pair<UpdateNoticeBar*, std::chrono::milliseconds>> shown;
+    auto* listener = new UpdateNoticeListener(&fixture.window, fixture.container, [&](UpdateNoticeBar* bar, auto time) {
+        shown.emplace_back(bar, time);
+    });
+    EXPECT_TRUE(shown.empty()) << "not within the current frame";
+    ASSERT_TRUE(waitUntil([&] { return !shown.empty(); }));
+    EXPECT_TRUE(listener->updateNoticeShown());
+    EXPECT_EQ(shown[0].second, std::chrono::seconds(12));
+
+    updateCheck.checkWithStatus(ConnectedKeyboard{});
+    fixture.fetcher->answer(200, document());
+    QTest::qWait(20);
+    EXPECT_EQ(shown.size(), 1u) << "at most once in the life of the shell";
+
+    QTest::mouseClick(shown[0].first->findChild<QPushButton*>("checkButton"), Qt::LeftButton);
+    auto* dialog = fixture.window.findChild<UpdateCheckDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    dialog->reject();
+}
+
+TEST(UpdateNoticeListener, NothingAfterTheShellIsGone)
+{
+    DialogFixture fixture;
+    int shown = 0;
+    auto shell = std::make_unique<QWidget>();
+    new UpdateNoticeListener(shell.get(), fixture.container, [&](UpdateNoticeBar*, auto) { ++shown; });
+    auto& updateCheck = fixture.container.read<UpdateCheck>();
+    updateCheck.checkWithStatus(ConnectedKeyboard{});
+    fixture.fetcher->answer(200, document());
+    shell.reset();
+    QTest::qWait(20);
+    EXPECT_EQ(shown, 0);
 }
 
 } // namespace
