@@ -1,0 +1,140 @@
+#include "editor/key_action/key_action_dialog.h"
+
+#include "editor/key_action/behavior_type_selector.h"
+#include "editor/key_action/key_action_keycap.h"
+#include "editor/param_editors/behavior_parameter_editor.h"
+#include "editor/param_editors/editor_lookups.h"
+#include "i18n/translation_registry.h"
+#include "i18n/translations.h"
+#include "ui/icon_glyph.h"
+#include "ui/ui_theme.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+namespace {
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
+QFrame* divider(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setStyleSheet(QString("color: %1;").arg(UiTheme::current().controlStroke().darker(200).name(QColor::HexArgb)));
+    return line;
+}
+
+} // namespace
+
+KeyActionDialog::KeyActionDialog(ProviderContainer& container, QWidget* miniMap, Filter filter, BehaviorPtr behavior,
+    BehaviorChanged onChanged, QWidget* parent)
+    : LightDismissDialog(parent, 600)
+    , container_(container)
+    , behavior_(std::move(behavior))
+    , onChanged_(std::move(onChanged))
+    , current_(behavior_)
+{
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* page = new QWidget;
+    page->setAttribute(Qt::WA_TranslucentBackground);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* list = new QVBoxLayout(page);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(8);
+
+    keycapRow_ = new QHBoxLayout;
+    keycapRow_->setSpacing(8);
+    keycapRow_->addStretch(1);
+    if (miniMap)
+        keycapRow_->addWidget(miniMap, 0, Qt::AlignVCenter);
+    const auto keys = currentKeyNameMap(container_);
+    stored_ = new KeyActionKeycap(behavior_, keys, page);
+    keycapRow_->addWidget(stored_, 0, Qt::AlignVCenter);
+    keycapRow_->addWidget(new IconGlyphLabel(IconGlyph::arrowRight, UiTheme::current().text(), 20, page), 0,
+        Qt::AlignVCenter);
+    currentKeycap_ = new KeyActionKeycap(current_, keys, page);
+    keycapRow_->addWidget(currentKeycap_, 0, Qt::AlignVCenter);
+    keycapRow_->addStretch(1);
+    list->addLayout(keycapRow_);
+    list->addWidget(divider(page));
+
+    auto* title = new QLabel(text(globalTranslations().editDialog().title()), page);
+    title->setFont(sectionTitleTextStyle());
+    list->addWidget(title);
+
+    auto* inner = new QVBoxLayout;
+    inner->setContentsMargins(8, 0, 8, 0);
+    inner->setSpacing(0);
+    const BehaviorChanged set = [this](BehaviorPtr next) { setCurrent(std::move(next)); };
+    selector_ = new BehaviorTypeSelector(container_, current_, filter, set, page);
+    inner->addWidget(selector_, 0, Qt::AlignLeft);
+    inner->addSpacing(4);
+    help_ = new QLabel(page);
+    help_->setTextFormat(Qt::PlainText);
+    help_->setWordWrap(true);
+    inner->addWidget(help_);
+    inner->addSpacing(8);
+    inner->addWidget(divider(page));
+    inner->addSpacing(16);
+    parameters_ = new BehaviorParameterEditor(container_, current_, set, page);
+    inner->addWidget(parameters_, 0, Qt::AlignLeft);
+    list->addLayout(inner);
+    list->addStretch(1);
+
+    scroll->setWidget(page);
+    setContent(scroll);
+
+    apply_ = addButton(text(globalTranslations().common().widget().apply()), true);
+    cancel_ = addButton(text(globalTranslations().common().widget().cancel()), false);
+    connect(apply_, &QPushButton::clicked, this, [this] {
+        if (sameBehavior(current_, behavior_))
+            return;
+        if (onChanged_)
+            onChanged_(current_);
+        accept();
+    });
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    showCurrent();
+}
+
+void KeyActionDialog::setCurrent(BehaviorPtr next)
+{
+    if (!next)
+        return;
+    current_ = std::move(next);
+    showCurrent();
+}
+
+void KeyActionDialog::showCurrent()
+{
+    auto* replacement = new KeyActionKeycap(current_, currentKeyNameMap(container_), currentKeycap_->parentWidget());
+    keycapRow_->replaceWidget(currentKeycap_, replacement);
+    currentKeycap_->deleteLater();
+    currentKeycap_ = replacement;
+    selector_->setBehavior(current_);
+    help_->setText(text(current_->help()));
+    help_->setVisible(!help_->text().isEmpty());
+    parameters_->setBehavior(current_);
+    apply_->setEnabled(!sameBehavior(current_, behavior_));
+}
+
+KeyActionDialog* showKeyActionDialog(ProviderContainer& container, QWidget* parent, QWidget* miniMap, Filter filter,
+    BehaviorPtr behavior, BehaviorChanged onChanged)
+{
+    auto* dialog = new KeyActionDialog(container, miniMap, filter, std::move(behavior), std::move(onChanged), parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
+}
+
+} // namespace korvane
