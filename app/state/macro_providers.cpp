@@ -19,7 +19,7 @@ MacroProvider::MacroProvider(ProviderContainer& container, const std::int64_t& m
     });
 }
 
-MacroBehavior::MacroBehavior(ProviderContainer& container, const MacroBindingPosition& position)
+MacroStepBehavior::MacroStepBehavior(ProviderContainer& container, const MacroBindingPosition& position)
     : editor_(container.read<MacrosEditor>())
     , position_(position)
     , raw_(editor_.state().binding(position.macro, position.binding))
@@ -34,7 +34,7 @@ MacroBehavior::MacroBehavior(ProviderContainer& container, const MacroBindingPos
     });
 }
 
-BehaviorPtr MacroBehavior::value() const
+BehaviorPtr MacroStepBehavior::value() const
 {
     if (!behavior_)
         behavior_ = Behavior::fromRaw(raw_.value_or(BehaviorRaw()));

@@ -15,7 +15,7 @@ namespace korvane {
 class MacrosEditor;
 class ProviderContainer;
 
-// One macro step: the family argument of MacroBehavior.
+// One macro step: the family argument of MacroStepBehavior.
 struct MacroBindingPosition {
     std::int64_t macro = 0;
     std::int64_t binding = 0;
@@ -43,12 +43,14 @@ private:
 };
 
 // Family by step: its behavior, or the undefined behavior for a step or macro that is not there.
-class MacroBehavior : public Notifier {
+// Not "MacroBehavior": that is the behavior class that runs a macro, and one name for two
+// classes in one namespace breaks the program at link time.
+class MacroStepBehavior : public Notifier {
 public:
     static constexpr const char* providerName = "getMacroBehaviorProvider";
     using Argument = MacroBindingPosition;
 
-    MacroBehavior(ProviderContainer& container, const MacroBindingPosition& position);
+    MacroStepBehavior(ProviderContainer& container, const MacroBindingPosition& position);
 
     BehaviorPtr value() const;
 

@@ -131,9 +131,9 @@ TEST_F(MacrosEditorTest, MacroAndStepProvidersNotifyOnlyTheirOwnWatchers)
 {
     auto macro0 = container.watch<MacroProvider>(0);
     auto macro1 = container.watch<MacroProvider>(1);
-    auto step0 = container.watch<MacroBehavior>(MacroBindingPosition{0, 0});
-    auto step2 = container.watch<MacroBehavior>(MacroBindingPosition{0, 2});
-    auto beyond = container.watch<MacroBehavior>(MacroBindingPosition{0, 3});
+    auto step0 = container.watch<MacroStepBehavior>(MacroBindingPosition{0, 0});
+    auto step2 = container.watch<MacroStepBehavior>(MacroBindingPosition{0, 2});
+    auto beyond = container.watch<MacroStepBehavior>(MacroBindingPosition{0, 3});
     QSignalSpy macro0Spy(macro0.get(), &Notifier::changed);
     QSignalSpy macro1Spy(macro1.get(), &Notifier::changed);
     QSignalSpy step0Spy(step0.get(), &Notifier::changed);
