@@ -119,3 +119,18 @@ TEST(PackageInfo, fromApplicationFallsBackToTheBuildValues) {
 }
 
 }  // namespace
+
+#include "files_fixtures.h"
+#include "keyboard/version/product_model_name.h"
+
+namespace {
+
+TEST(ProductModelName, namesTheModelOfAProductCode) {
+  opstest::ensureKeyboardModels();
+  EXPECT_EQ(productModelName(2), "KORVANE_US");
+  EXPECT_EQ(productModelName(1), "KORVANE_JIS");
+  EXPECT_EQ(productModelName(-1), "");
+  EXPECT_EQ(productModelName(3), "");
+}
+
+}  // namespace

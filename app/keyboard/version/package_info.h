@@ -6,6 +6,8 @@ namespace korvane {
 
 // The platform's application information, read once at start.
 struct PackageInfo {
+  static constexpr const char* providerName = "packageInfoProvider";
+
   std::string appName;
   std::string version;
   std::string buildNumber;

@@ -3,8 +3,12 @@
 #include <utility>
 
 #include "keyboard/version/tool_version_number.h"
+#include "state/provider_container.h"
 
 namespace korvane {
+
+PackageInfoUtility::PackageInfoUtility(ProviderContainer& container)
+    : PackageInfoUtility(container.read<PackageInfo>()) {}
 
 PackageInfoUtility::PackageInfoUtility(PackageInfo info) : info_(std::move(info)) {}
 

@@ -7,9 +7,15 @@
 
 namespace korvane {
 
+class ProviderContainer;
+
 // The tool's own version as the rest of the application reads it.
 class PackageInfoUtility {
  public:
+  static constexpr const char* providerName = "packageInfoUtilityProvider";
+
+  // Over packageInfoProvider, which start-up passes in as an override.
+  explicit PackageInfoUtility(ProviderContainer& container);
   explicit PackageInfoUtility(PackageInfo info);
 
   const PackageInfo& packageInfo() const { return info_; }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace korvane {
+
+// "Korvane Configuration File" in the current language, read when a dialog opens.
+QString configFileTypeLabel();
+
+}  // namespace korvane

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include "files_fixtures.h"
+#include "keyboard/files/file_system_error.h"
+#include "keyboard/files/korvane_config_file_repository.h"
+#include "model/json_read_error.h"
+#include "model/keyboard_error.h"
+#include "operations_support.h"
+
+using namespace korvane;
+using namespace opstest;
+
+namespace {
+
+// What opening a file ends in.
+enum class Outcome { opens, jsonParseError, typeFailure, fileVersionError, unknownKeyboardModel, keymapError, fileSystemError };
+
+std::string validText() { return fileText(validConfig()); }
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const auto at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+struct Malformed {
+  const char* name;
+  std::function<QByteArray()> bytes;
+  Outcome outcome;
+};
+
+QByteArray text(const std::string& value) { return QByteArray::fromStdString(value); }
+
+std::vector<Malformed> malformedFiles() {
+  return {
+      {"emptyFile", [] { return QByteArray(); }, Outcome::jsonParseError},
+      {"notJson", [] { return text("toolVersion=1.0.0"); }, Outcome::jsonParseError},
+      {"truncated", [] { return text(validText().substr(0, 5000)); }, Outcome::jsonParseError},
+      {"trailingGarbage", [] { return text(validText() + "}"); }, Outcome::jsonParseError},
+      {"binaryGarbage",
+       [] {
+         QByteArray bytes;
+         for (int i = 0; i < 4096; ++i) bytes.append(char((i * 131 + 7) % 256));
+         return bytes;
+       },
+       Outcome::fileSystemError},
+      {"controlCharacters", [] { return QByteArray("\x01\x02\x03\x04", 4); }, Outcome::jsonParseError},
+      {"jsonList", [] { return text("[" + validText() + "]"); }, Outcome::typeFailure},
+      {"jsonNumber", [] { return text("42"); }, Outcome::typeFailure},
+      {"missingToolVersion", [] { return text(replaced(validText(), "\"toolVersion\":\"1.0.0\",", "")); },
+       Outcome::typeFailure},
+      {"numericToolVersion", [] { return text(replaced(validText(), "\"1.0.0\"", "100")); }, Outcome::typeFailure},
+      {"missingConfig", [] { return text("{\"toolVersion\":\"1.0.0\"}"); }, Outcome::typeFailure},
+      {"configIsAList", [] { return text("{\"toolVersion\":\"1.0.0\",\"config\":[]}"); }, Outcome::typeFailure},
+      {"idleTimeAsText", [] { return text(replaced(validText(), "\"idleTime\":10000", "\"idleTime\":\"10000\"")); },
+       Outcome::typeFailure},
+      {"layerKeyNotANumber", [] { return text(replaced(validText(), "\"layerMap\":{\"0\":", "\"layerMap\":{\"x\":")); },
+       Outcome::jsonParseError},
+      {"macroWithoutBindings",
+       [] {
+         return text(replaced(validText(), "\"0\":{\"config\":{\"bindingsCount\":0,\"defaultTapMs\":30,\"defaultWaitMs\":15},\"bindings\":[]}",
+                              "\"0\":{\"config\":{}}"));
+       },
+       Outcome::typeFailure},
+      {"newerTool", [] { return text(fileText(validConfig(), "1.0.1")); }, Outcome::fileVersionError},
+      {"unknownProductCode", [] { return text(replaced(validText(), "\"productCode\":2", "\"productCode\":3")); },
+       Outcome::unknownKeyboardModel},
+      {"numberBeyondDouble",
+       [] { return text(replaced(validText(), "\"productCode\":2", "\"productCode\":1e400")); },
+       Outcome::jsonParseError},
+      {"hugeProductCode",
+       [] { return text(replaced(validText(), "\"productCode\":2", "\"productCode\":1e300")); },
+       Outcome::unknownKeyboardModel},
+      {"hugeIdleTime", [] { return text(replaced(validText(), "\"idleTime\":10000", "\"idleTime\":-1e300")); },
+       Outcome::opens},
+      {"productCodeBeyond64Bits",
+       [] { return text(replaced(validText(), "\"productCode\":2", "\"productCode\":18446744073709551617")); },
+       Outcome::unknownKeyboardModel},
+      {"emptyKeymap", [] { return text(fileText(validConfig().withKeymap(Keymap()))); }, Outcome::keymapError},
+      {"deepNesting", [] { return QByteArray(100000, '[') + QByteArray(100000, ']'); }, Outcome::typeFailure},
+  };
+}
+
+Outcome outcomeOf(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const KeyboardError& keyboardError) {
+    switch (keyboardError.type()) {
+      case KeyboardErrorType::jsonParseError: return Outcome::jsonParseError;
+      case KeyboardErrorType::fileVersionError: return Outcome::fileVersionError;
+      case KeyboardErrorType::unknownKeyboardModel: return Outcome::unknownKeyboardModel;
+      case KeyboardErrorType::keymapError: return Outcome::keymapError;
+      default: throw;
+    }
+  } catch (const JsonTypeMismatchError&) {
+    return Outcome::typeFailure;
+  } catch (const FileSystemError&) {
+    return Outcome::fileSystemError;
+  }
+}
+
+class MalformedFileTest : public ::testing::TestWithParam<Malformed> {
+ protected:
+  void SetUp() override {
+    ensureKeyboardModels();
+    RecordingLogger::install();
+  }
+};
+
+TEST_P(MalformedFileTest, endsInItsErrorAndNeverCrashes) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("broken.config");
+  writeBytes(path, GetParam().bytes());
+  auto dialogs = std::make_shared<ScriptedFileDialogs>();
+  dialogs->answerOpen(path);
+  KorvaneConfigFileRepository files(PackageInfoUtility(PackageInfo{"Korvane Tool", "1.0.0", "1"}), dialogs);
+  auto opened = files.open();
+  ASSERT_TRUE(waitFor(opened));
+  try {
+    const KorvaneConfig config = opened.result();
+    EXPECT_EQ(GetParam().outcome, Outcome::opens) << "the file opened";
+    // What opens has been repaired into the ranges the keyboard takes.
+    EXPECT_GE(config.deviceConfig().idleTime(), 5000);
+  } catch (...) {
+    EXPECT_EQ(outcomeOf(std::current_exception()), GetParam().outcome);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MalformedFileTest, ::testing::ValuesIn(malformedFiles()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MalformedFileDetail, aParseFailureCarriesTheReadersMessage) {
+  ensureKeyboardModels();
+  KorvaneConfigFileRepository files(PackageInfoUtility(PackageInfo{"Korvane Tool", "1.0.0", "1"}), nullptr);
+  try {
+    files.parse(replaced(validText(), "\"layerMap\":{\"0\":", "\"layerMap\":{\"x\":"));
+    ADD_FAILURE();
+  } catch (const KeyboardError& error) {
+    EXPECT_NE(error.detailText().find("\"x\""), std::string::npos) << error.detailText();
+  }
+}
+
+}  // namespace
