@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "keyboard/online/online_status_stream.h"
+
+namespace korvane {
+
+// One run of the poll loop. It outlives a refresh of its stream so that it can notice the
+// disposal at its next round, and deletes itself when it ends.
+class OnlinePollGenerator : public QObject {
+  Q_OBJECT
+
+ public:
+  OnlinePollGenerator(OnlineStatusStream::ReadOnlineInfo read, std::chrono::milliseconds interval,
+                      OnlineStatusStream* listener);
+
+  void round();
+  void dispose();
+
+ private:
+  void finishRound(const OnlineStatus& status);
+
+  OnlineStatusStream::ReadOnlineInfo read_;
+  std::chrono::milliseconds interval_;
+  QPointer<OnlineStatusStream> listener_;
+  bool disposed_ = false;
+};
+
+}  // namespace korvane
