@@ -16,7 +16,6 @@ public:
         std::call_once(once_, [&] { section_ = std::make_unique<Section>(root); });
         return *section_;
     }
-    bool created() const { return section_ != nullptr; }
 
 private:
     mutable std::once_flag once_;

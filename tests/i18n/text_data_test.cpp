@@ -31,11 +31,11 @@ std::vector<std::string> keysOf(const TableFile& file)
 }
 
 // The text of a key straight from the data: links followed within the same language.
-std::string renderFromData(const TextModel& model, std::size_t lang, const std::string& key,
-                           std::optional<std::size_t> kind, const TextArguments& args)
+std::string renderFromData(const TextModel& model, std::size_t lang, const std::string& key, std::size_t kind,
+                           const TextArguments& args)
 {
     const ModelKey& k = model.keys[model.indexOf(key)];
-    const Value& value = kind ? k.texts[lang].byKind.at(*kind) : k.texts[lang].value;
+    const Value& value = k.enumeration ? k.texts[lang].byKind.at(kind) : k.texts[lang].value;
     if (!value.link.empty())
         return renderFromData(model, lang, value.link, kind, args);
     std::string out;
@@ -108,8 +108,7 @@ TEST(TextData, CompiledTextsEqualTheDataInBothLanguages)
             const std::size_t kinds = key.enumeration ? key.enumeration->values.size() : 1;
             for (std::size_t kind = 0; kind < kinds; ++kind) {
                 const TextArguments args = sampleArguments(key, kind);
-                const auto selected = key.enumeration ? std::optional<std::size_t>(kind) : std::nullopt;
-                EXPECT_EQ(translations.text(i, args), renderFromData(model, lang, key.key, selected, args));
+                EXPECT_EQ(translations.text(i, args), renderFromData(model, lang, key.key, kind, args));
             }
         }
     }
