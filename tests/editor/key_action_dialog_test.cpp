@@ -3,7 +3,7 @@
 #include "editor/key_action/behavior_type_items.h"
 #include "editor/key_action/behavior_type_selector.h"
 #include "editor/key_action/key_action_dialog.h"
-#include "editor/key_action/key_action_keycap.h"
+#include "editor/drawing/keycap.h"
 #include "editor/param_editors/behavior_parameter_editor.h"
 #include "editor/param_editors/key_editors.h"
 #include "editor/param_editors/keycode_suggest_box.h"
@@ -165,8 +165,8 @@ TEST(KeyActionDialog, ApplyHandsOnExactlyTheLastBehaviorShownAndCloses)
     chooseComboItem(editor->selector()->comboBox(), 4);
     chooseComboItem(editor->selector()->comboBox(), 6);
     EXPECT_TRUE(sameBehavior(harness.dialog.currentKeycap()->behavior(), MomentaryLayerBehavior::of(6)));
-    EXPECT_EQ(harness.dialog.currentKeycap()->label(), "mo(6)");
-    EXPECT_EQ(harness.dialog.storedKeycap()->label(), "mo(1)");
+    EXPECT_EQ(harness.dialog.currentKeycap()->content().label, "mo(6)");
+    EXPECT_EQ(harness.dialog.storedKeycap()->content().label, "mo(1)");
     QTest::mouseClick(harness.dialog.applyButton(), Qt::LeftButton);
     ASSERT_EQ(harness.applied.size(), 1u);
     EXPECT_TRUE(sameBehavior(harness.applied[0], MomentaryLayerBehavior::of(6)));
@@ -234,8 +234,9 @@ TEST(KeyActionDialog, AKeyChosenInTheSuggestBoxShowsOnTheNewKeycap)
     QTest::keyClick(box->popup(), Qt::Key_Down);
     QTest::keyClick(box->popup(), Qt::Key_Return);
     EXPECT_TRUE(sameBehavior(harness.dialog.current(), KeyPressBehavior::of(KeyCode(0x070028, 0x01))));
-    EXPECT_EQ(harness.dialog.currentKeycap()->legend(), "+Enter");
-    EXPECT_EQ(harness.dialog.storedKeycap()->legend(), "+A");
+    EXPECT_EQ(harness.dialog.currentKeycap()->content().legend, "Enter");
+    EXPECT_TRUE(harness.dialog.currentKeycap()->content().hasModifier);
+    EXPECT_EQ(harness.dialog.storedKeycap()->content().legend, "A");
     // The typed text stays while the box is shown.
     EXPECT_EQ(box->text(), "Enter");
 }

@@ -4,6 +4,7 @@
 #include "editor/key_action/key_action_keycap.h"
 #include "editor/param_editors/behavior_parameter_editor.h"
 #include "editor/param_editors/editor_lookups.h"
+#include "model/profile/keyboard_model.h"
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
 #include "ui/icon_glyph.h"
@@ -57,12 +58,11 @@ KeyActionDialog::KeyActionDialog(ProviderContainer& container, QWidget* miniMap,
     keycapRow_->addStretch(1);
     if (miniMap)
         keycapRow_->addWidget(miniMap, 0, Qt::AlignVCenter);
-    const auto keys = currentKeyNameMap(container_);
-    stored_ = new KeyActionKeycap(behavior_, keys, page);
+    stored_ = keycapOf(behavior_, page);
     keycapRow_->addWidget(stored_, 0, Qt::AlignVCenter);
     keycapRow_->addWidget(new IconGlyphLabel(IconGlyph::arrowRight, UiTheme::current().text(), 20, page), 0,
         Qt::AlignVCenter);
-    currentKeycap_ = new KeyActionKeycap(current_, keys, page);
+    currentKeycap_ = keycapOf(current_, page);
     keycapRow_->addWidget(currentKeycap_, 0, Qt::AlignVCenter);
     keycapRow_->addStretch(1);
     list->addLayout(keycapRow_);
@@ -117,7 +117,7 @@ void KeyActionDialog::setCurrent(BehaviorPtr next)
 
 void KeyActionDialog::showCurrent()
 {
-    auto* replacement = new KeyActionKeycap(current_, currentKeyNameMap(container_), currentKeycap_->parentWidget());
+    auto* replacement = keycapOf(current_, currentKeycap_->parentWidget());
     keycapRow_->replaceWidget(currentKeycap_, replacement);
     currentKeycap_->deleteLater();
     currentKeycap_ = replacement;
@@ -126,6 +126,12 @@ void KeyActionDialog::showCurrent()
     help_->setVisible(!help_->text().isEmpty());
     parameters_->setBehavior(current_);
     apply_->setEnabled(!sameBehavior(current_, behavior_));
+}
+
+Keycap* KeyActionDialog::keycapOf(const BehaviorPtr& behavior, QWidget* parent) const
+{
+    const KeyboardModel* model = loadedKeyboardModel(container_);
+    return newKeyActionKeycap(behavior, *currentKeyNameMap(container_), model ? &model->profile.spec() : nullptr, parent);
 }
 
 KeyActionDialog* showKeyActionDialog(ProviderContainer& container, QWidget* parent, QWidget* miniMap, Filter filter,

@@ -12,7 +12,9 @@ namespace korvane {
 
 class BehaviorParameterEditor;
 class BehaviorTypeSelector;
-class KeyActionKeycap;
+class Keycap;
+class KeyNameMap;
+class KorvaneSpec;
 class ProviderContainer;
 
 // Sets what one key of a layer, or one step of a macro, does. The stored behavior stays beside
@@ -29,8 +31,8 @@ public:
 
     BehaviorTypeSelector* typeSelector() const { return selector_; }
     BehaviorParameterEditor* parameterEditor() const { return parameters_; }
-    KeyActionKeycap* storedKeycap() const { return stored_; }
-    KeyActionKeycap* currentKeycap() const { return currentKeycap_; }
+    Keycap* storedKeycap() const { return stored_; }
+    Keycap* currentKeycap() const { return currentKeycap_; }
     QLabel* helpLabel() const { return help_; }
     QPushButton* applyButton() const { return apply_; }
     QPushButton* cancelButton() const { return cancel_; }
@@ -38,14 +40,15 @@ public:
 private:
     void setCurrent(BehaviorPtr next);
     void showCurrent();
+    Keycap* keycapOf(const BehaviorPtr& behavior, QWidget* parent) const;
 
     ProviderContainer& container_;
     const BehaviorPtr behavior_;
     const BehaviorChanged onChanged_;
     BehaviorPtr current_;
     QHBoxLayout* keycapRow_ = nullptr;
-    KeyActionKeycap* stored_ = nullptr;
-    KeyActionKeycap* currentKeycap_ = nullptr;
+    Keycap* stored_ = nullptr;
+    Keycap* currentKeycap_ = nullptr;
     BehaviorTypeSelector* selector_ = nullptr;
     QLabel* help_ = nullptr;
     BehaviorParameterEditor* parameters_ = nullptr;

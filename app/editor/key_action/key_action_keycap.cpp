@@ -1,59 +1,31 @@
 #include "editor/key_action/key_action_keycap.h"
 
-#include <QPainter>
-#include <QPainterPath>
+#include "editor/drawing/keycap_content.h"
 
 namespace korvane {
 
-namespace {
-
-// The legend of the key a behavior sends, "+" marking modifiers on it.
-QString legendOf(const Behavior& behavior, const KeyNameMap& keys)
+const KeycapStylePtr& keyActionKeycapStyle()
 {
-    const auto key = behavior.type() == BehaviorType::modTap ? behavior.secondKey() : behavior.firstKey();
-    if (!key)
-        return {};
-    const HidKey* entry = keys.find(key->code());
-    if (!entry)
-        return {};
-    QString legend = QString::fromStdString(entry->symbol());
-    return key->mods() != 0 ? "+" + legend : legend;
+    static const KeycapStylePtr style = makeKeycapStyle<KeycapStyle>(QColor(0x09, 0x09, 0x09),
+        KeycapShape{.unitSize = {45, 45}, .width = 1, .height = 1, .spacing = 0.1}, 4.0, KeycapBorder{Qt::white, 0.2});
+    return style;
 }
 
-} // namespace
-
-KeyActionKeycap::KeyActionKeycap(BehaviorPtr behavior, std::shared_ptr<const KeyNameMap> keys, QWidget* parent)
-    : QWidget(parent)
-    , behavior_(std::move(behavior))
+KeycapOptions keyActionKeycapOptions()
 {
-    setFixedSize(45, 45);
-    if (behavior_ && keys) {
-        legend_ = legendOf(*behavior_, *keys);
-        label_ = behavior_->type() == BehaviorType::undefined ? QString()
-                                                               : QString::fromStdString(behavior_->keycapLabel());
-    }
+    return KeycapOptions{.textColor = Qt::white,
+        .labelSize = 12,
+        .legendSize = 14,
+        .labelBackground = std::nullopt,
+        .hideModifierMarker = false,
+        .showTooltip = false};
 }
 
-void KeyActionKeycap::paintEvent(QPaintEvent*)
+Keycap* newKeyActionKeycap(const BehaviorPtr& behavior, const KeyNameMap& keys, const KorvaneSpec* spec,
+    QWidget* parent)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF face = QRectF(rect()).adjusted(2.25, 2.25, -2.25, -2.25);
-    QPainterPath path;
-    path.addRoundedRect(face, 4, 4);
-    painter.fillPath(path, QColor(0x09, 0x09, 0x09));
-    painter.setPen(QPen(Qt::white, 1));
-    painter.drawPath(path);
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    painter.setFont(font);
-    const QRectF inner = face.adjusted(2, 2, -2, -2);
-    painter.drawText(QRectF(inner.left(), inner.top(), inner.width(), 14), Qt::AlignCenter,
-        painter.fontMetrics().elidedText(label_, Qt::ElideRight, static_cast<int>(inner.width())));
-    font.setPixelSize(14);
-    painter.setFont(font);
-    painter.drawText(inner.adjusted(0, 12, 0, 0), Qt::AlignCenter,
-        painter.fontMetrics().elidedText(legend_, Qt::ElideRight, static_cast<int>(inner.width())));
+    return new Keycap(behavior, keyActionKeycapStyle(), keyActionKeycapOptions(),
+        keycapContentOf(*behavior, keys, spec), parent);
 }
 
 } // namespace korvane
