@@ -47,7 +47,7 @@ TEST(Keycap, HasThePixelSizeOfItsShape)
     auto cap = keycap(contentWith([](auto&) {}));
     EXPECT_EQ(cap->size(), QSize(45, 45));
     const KeycapShape wide{{360, 35}, 1, 1, 0.1, std::nullopt};
-    Keycap wideCap(KeyPressBehavior::of({0, 0}), makeKeycapStyle<KeycapStyle>(capColour, wide, 4.0), {}, {});
+    Keycap wideCap(KeyPressBehavior::of({0, 0}), makeKeycapStyle<KeycapStyle>(capColour, wide, 4.0), {}, KeycapContent{});
     EXPECT_EQ(wideCap.size(), QSize(360, 35));
     EXPECT_EQ(wideCap.box()->size(), QSize(360, 35));
     EXPECT_EQ(wideCap.face()->size(), QSize(360, 35));

@@ -6,6 +6,7 @@
 #include "editor/drawing/mini_keyboard_map.h"
 #include "model/edit/key_position.h"
 #include "model/layout/korvane_layout_ui_config.h"
+#include "ui/ui_theme.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,37 @@ TEST(MiniKeyboardMap, IndexWithoutAKeyHighlightsNothing)
     for (QWidget* key : map.layoutView()->keyViews()) {
         EXPECT_EQ(dynamic_cast<KeycapBox*>(key)->style().colour(), QColor(Qt::white));
     }
+}
+
+} // namespace
+} // namespace korvane
+
+namespace korvane {
+namespace {
+
+// Puts the theme back as it was, whatever the test did.
+struct ThemeRestorer {
+    UiTheme& theme = UiTheme::current();
+    bool dark = theme.dark();
+    QColor accent = theme.accent();
+    QColor light = theme.accentLight();
+    QColor dark2 = theme.accentDark();
+    ~ThemeRestorer() { theme.set(dark, accent, light, dark2); }
+};
+
+TEST(MiniKeyboardMap, WithoutAColourFollowsTheThemeAccent)
+{
+    ThemeRestorer restore;
+    MiniKeyboardMap map(usLayoutUiConfig(), KeyPosition{0, 40});
+    auto* key = dynamic_cast<KeycapBox*>(map.layoutView()->keyView(40));
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->style().colour(), UiTheme::current().accent());
+
+    const QColor next(0x10, 0x7C, 0x10);
+    UiTheme::current().set(true, next, next.lighter(), next.darker());
+    key = dynamic_cast<KeycapBox*>(map.layoutView()->keyView(40));
+    ASSERT_NE(key, nullptr);
+    EXPECT_EQ(key->style().colour(), next);
 }
 
 } // namespace

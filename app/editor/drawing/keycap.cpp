@@ -2,6 +2,7 @@
 
 #include "editor/drawing/keycap_box.h"
 #include "editor/drawing/keycap_face.h"
+#include "editor/drawing/keycap_texts_source.h"
 
 #include <QResizeEvent>
 
@@ -17,6 +18,14 @@ Keycap::Keycap(BehaviorPtr behavior, KeycapStylePtr style, KeycapOptions options
 {
     resize(box_->size());
     applyTooltip();
+}
+
+Keycap::Keycap(BehaviorPtr behavior, KeycapStylePtr style, KeycapOptions options,
+    std::shared_ptr<KeycapTextsSource> source, QWidget* parent)
+    : Keycap(behavior, std::move(style), std::move(options), source->contentOf(*behavior), parent)
+{
+    source_ = std::move(source);
+    connect(source_.get(), &KeycapTextsSource::changed, this, [this] { setContent(source_->contentOf(*behavior_)); });
 }
 
 const KeycapContent& Keycap::content() const

@@ -11,6 +11,7 @@ namespace korvane {
 
 class KeycapBox;
 class KeycapFace;
+class KeycapTextsSource;
 
 // The keycap of one behavior: its style's box with the label, the legend (or the warning)
 // and the modifier marker on it, and the description as tooltip.
@@ -20,6 +21,9 @@ class Keycap : public QWidget {
 public:
     Keycap(BehaviorPtr behavior, KeycapStylePtr style, KeycapOptions options, KeycapContent content,
         QWidget* parent = nullptr);
+    // Takes its texts from the source, and again whenever the source changes.
+    Keycap(BehaviorPtr behavior, KeycapStylePtr style, KeycapOptions options,
+        std::shared_ptr<KeycapTextsSource> source, QWidget* parent = nullptr);
 
     const BehaviorPtr& behavior() const { return behavior_; }
     const KeycapContent& content() const;
@@ -39,6 +43,7 @@ private:
     void applyTooltip();
 
     BehaviorPtr behavior_;
+    std::shared_ptr<KeycapTextsSource> source_;
     bool showTooltip_;
     KeycapFace* face_;
     KeycapBox* box_;

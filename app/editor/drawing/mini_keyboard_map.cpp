@@ -4,6 +4,7 @@
 #include "editor/drawing/keycap_box.h"
 #include "editor/drawing/keycap_style.h"
 #include "model/edit/key_position.h"
+#include "ui/ui_theme.h"
 
 #include <QVBoxLayout>
 
@@ -23,6 +24,12 @@ MiniKeyboardMap::MiniKeyboardMap(
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(inset, inset, inset, inset);
     layout->addWidget(view_);
+}
+
+MiniKeyboardMap::MiniKeyboardMap(const KorvaneLayoutUiConfig& uiConfig, const KeyPosition& keyPosition, QWidget* parent)
+    : MiniKeyboardMap(uiConfig, keyPosition, UiTheme::current().accent(), parent)
+{
+    connect(&UiTheme::current(), &UiTheme::changed, this, [this] { setAccentColour(UiTheme::current().accent()); });
 }
 
 void MiniKeyboardMap::setAccentColour(const QColor& accent)

@@ -21,6 +21,8 @@ public:
     static constexpr double keyRadius = 2;
     static constexpr double borderWidth = 0.5;
 
+    // Highlights in the theme's accent colour and follows it when it changes.
+    MiniKeyboardMap(const KorvaneLayoutUiConfig& uiConfig, const KeyPosition& keyPosition, QWidget* parent = nullptr);
     MiniKeyboardMap(const KorvaneLayoutUiConfig& uiConfig, const KeyPosition& keyPosition, QColor accent,
         QWidget* parent = nullptr);
 

@@ -1,0 +1,136 @@
+#include "drawing_fixtures.h"
+
+#include "editor/drawing/keycap.h"
+#include "editor/drawing/keycap_texts_source.h"
+#include "model/behavior/behaviors.h"
+#include "model/profile/keyboard_model.h"
+#include "model/profile/korvane_product_profile.h"
+#include "state/korvane_config_notifier.h"
+#include "state/provider_container.h"
+#include "state/settings/app_keyboard.h"
+#include "state/settings/in_memory_preference_store.h"
+
+#include <gtest/gtest.h>
+
+namespace korvane {
+namespace {
+
+const KeycapShape square45{{45, 45}, 1, 1, 0.1, std::nullopt};
+
+struct WarningCase {
+    const char* name;
+    std::function<BehaviorPtr()> behavior;
+    bool warned;
+};
+
+class KeycapWarningOnTheUsSpec : public ::testing::TestWithParam<WarningCase> {};
+
+TEST_P(KeycapWarningOnTheUsSpec, FollowsTheParameterCheck)
+{
+    const WarningCase& c = GetParam();
+    const BehaviorPtr behavior = c.behavior();
+    const KeycapContent content = keycapContentOf(*behavior, hidKeyNamesUsMacOs(), &usProductProfile().spec());
+    EXPECT_EQ(content.hasWarning, c.warned);
+    // The short label stays whatever the check says.
+    EXPECT_EQ(content.showLabel, behavior->type() != BehaviorType::keyPress);
+}
+
+INSTANTIATE_TEST_SUITE_P(Behaviors, KeycapWarningOnTheUsSpec,
+    ::testing::Values(WarningCase{"layerTapOnLastLayer", [] { return LayerTapBehavior::of(7, {0x070028, 0}); }, false},
+        WarningCase{"layerTapBeyondTheLayers", [] { return LayerTapBehavior::of(9, {0x070028, 0}); }, true},
+        WarningCase{"momentaryLayerBeyondTheLayers", [] { return MomentaryLayerBehavior::of(8); }, true},
+        WarningCase{"plainKeyPress", [] { return KeyPressBehavior::of({0x070004, 0}); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A source whose texts the test switches.
+class SwitchingSource : public KeycapTextsSource {
+public:
+    std::string legend = "first";
+    KeycapContent contentOf(const Behavior&) const override
+    {
+        KeycapContent content;
+        content.legend = legend;
+        content.tooltip = legend + " tip";
+        return content;
+    }
+    void switchTo(std::string next)
+    {
+        legend = std::move(next);
+        emit changed();
+    }
+};
+
+TEST(KeycapFollowingASource, TakesNewTextsWhenTheSourceChanges)
+{
+    auto source = std::make_shared<SwitchingSource>();
+    Keycap cap(KeyPressBehavior::of({0x070004, 0}), makeKeycapStyle<KeycapStyle>(Qt::black, square45, 4.0), {}, source);
+    EXPECT_EQ(cap.content().legend, "first");
+    source->switchTo("second");
+    EXPECT_EQ(cap.content().legend, "second");
+    EXPECT_EQ(cap.toolTip(), "second tip");
+}
+
+TEST(FixedKeycapTextsSource, UsesItsMapAndSpec)
+{
+    FixedKeycapTextsSource source(hidKeyNamesUsWindows(), &usProductProfile().spec());
+    EXPECT_TRUE(source.contentOf(*MomentaryLayerBehavior::of(8)).hasWarning);
+    EXPECT_EQ(source.contentOf(*KeyPressBehavior::of({0x0700E3, 0})).legend, hidKeyNamesUsWindows().find(0x0700E3)->symbol());
+}
+
+struct LoadedFixture {
+    LoadedFixture()
+        : container(ProviderOverrides().value<PreferenceStore>(std::make_shared<InMemoryPreferenceStore>()))
+    {
+        keyboardModelList().fill();
+    }
+
+    void load(std::int64_t productCode)
+    {
+        container.read<KorvaneConfigNotifier>().setFromOperation(
+            KorvaneConfig().withFirmware(FirmwareInfo(productCode, 0xFFFFFFFF, 0xFFFFFFFF)));
+    }
+
+    ProviderContainer container;
+    int lookups = 0;
+};
+
+TEST(LoadedConfigKeycapTextsSource, ChecksAgainstTheLoadedModelOnly)
+{
+    LoadedFixture fixture;
+    LoadedConfigKeycapTextsSource source(fixture.container, [&](ProviderContainer&) {
+        ++fixture.lookups;
+        return std::make_shared<const KeyNameMap>(hidKeyNamesUsMacOs());
+    });
+    int changes = 0;
+    QObject::connect(&source, &KeycapTextsSource::changed, [&] { ++changes; });
+    const BehaviorPtr beyond = MomentaryLayerBehavior::of(8);
+
+    // Nothing loaded: no model, so no check.
+    EXPECT_FALSE(source.contentOf(*beyond).hasWarning);
+    fixture.load(codeOf(usProductProfile().modelType()));
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(source.contentOf(*beyond).hasWarning);
+    EXPECT_EQ(source.contentOf(*KeyPressBehavior::of({0x07001E, 0})).legend, "!\n1");
+
+    // A product code no model has: drawn without checks instead of failing inside a repaint.
+    fixture.load(99);
+    EXPECT_FALSE(source.contentOf(*beyond).hasWarning);
+    EXPECT_EQ(fixture.lookups, 3);
+}
+
+TEST(LoadedConfigKeycapTextsSource, AsksForKeyNamesAgainWhenTheKeyboardSettingsChange)
+{
+    LoadedFixture fixture;
+    bool windows = false;
+    LoadedConfigKeycapTextsSource source(fixture.container, [&](ProviderContainer&) {
+        return std::make_shared<const KeyNameMap>(windows ? hidKeyNamesUsWindows() : hidKeyNamesUsMacOs());
+    });
+    const BehaviorPtr gui = KeyPressBehavior::of({0x0700E3, 0});
+    EXPECT_EQ(source.contentOf(*gui).legend, hidKeyNamesUsMacOs().find(0x0700E3)->symbol());
+    windows = true;
+    fixture.container.read<AppKeyboard>().setPlatform(AppKeyboardPlatform::windows);
+    EXPECT_EQ(source.contentOf(*gui).legend, hidKeyNamesUsWindows().find(0x0700E3)->symbol());
+}
+
+} // namespace
+} // namespace korvane
