@@ -109,3 +109,42 @@ TEST(ShadedKeycapStyle, FaceRunsFromFaceShadeToColourOverARimToRimShade)
 
 } // namespace
 } // namespace korvane
+
+#include "editor/drawing/keycap_box.h"
+
+namespace korvane {
+namespace {
+
+TEST(KeycapBackgroundCache, LooksThatPaintAlikeShareAKeyOthersDoNot)
+{
+    const KeycapShape enter{{45, 45}, 1.5, 2, 0.1, LayoutPolygon{{0, 0}, {1.5, 0}, {1.5, 2}, {0.25, 2}, {0.25, 1}, {0, 1}}};
+    const KeycapShape enterBox{{45, 45}, 1.5, 2, 0.1, std::nullopt};
+    const QSizeF box(45, 45);
+    const KeycapStyle grey(QColor(0x2A, 0x2A, 0x2A), square45, 4);
+    EXPECT_EQ(grey.backgroundKey(box), KeycapStyle(QColor(0x2A, 0x2A, 0x2A), square45, 4).backgroundKey(box));
+    const std::vector<QString> others{
+        KeycapStyle(QColor(0x2A, 0x2A, 0x2A, 128), square45, 4).backgroundKey(box),
+        ShadedKeycapStyle(QColor(0x2A, 0x2A, 0x2A), square45, 4).backgroundKey(box),
+        KeycapStyle(QColor(0x2A, 0x2A, 0x2A), square45, 2).backgroundKey(box),
+        KeycapStyle(QColor(0x2A, 0x2A, 0x2A), square45, 4, KeycapBorder{Qt::white, 0.2}).backgroundKey(box),
+        grey.backgroundKey(QSizeF(46, 45)),
+    };
+    for (const QString& other : others) {
+        EXPECT_NE(grey.backgroundKey(box), other) << other.toStdString();
+    }
+    EXPECT_NE(KeycapStyle(Qt::white, enter, 4).backgroundKey(QSizeF(68, 90)),
+        KeycapStyle(Qt::white, enterBox, 4).backgroundKey(QSizeF(68, 90)));
+}
+
+TEST(KeycapBackgroundCache, CachedPictureIsWhatTheStylePaints)
+{
+    const ShadedKeycapStyle style(QColor(0x3A, 0x20, 0x20), square45, 4, KeycapBorder{Qt::white, 1});
+    const QImage direct = paintStyle(style);
+    const QImage first = paintToImage(QSize(45, 45), [&](QPainter& p) { p.drawPixmap(0, 0, keycapBackground(style, QSize(45, 45), 1)); });
+    const QImage again = paintToImage(QSize(45, 45), [&](QPainter& p) { p.drawPixmap(0, 0, keycapBackground(style, QSize(45, 45), 1)); });
+    EXPECT_EQ(first, direct);
+    EXPECT_EQ(again, direct);
+}
+
+} // namespace
+} // namespace korvane

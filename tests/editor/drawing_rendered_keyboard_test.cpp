@@ -4,13 +4,17 @@
 
 #include "editor/drawing/keyboard_layout_placement.h"
 #include "editor/drawing/keyboard_layout_view.h"
+#include "editor/drawing/keycap_face.h"
+#include "editor/drawing/keycap_texts_source.h"
 #include "editor/drawing/mini_keyboard_map.h"
+#include "model/profile/korvane_product_profile.h"
 #include "model/layout/korvane_layout_ui_config.h"
 #include "model/edit/key_position.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontDatabase>
 
 namespace korvane {
 namespace {
@@ -25,6 +29,18 @@ void keepImage(const QImage& image, const QString& name)
     }
 }
 
+// The application embeds the keycap font; here it is taken from the installed package when present,
+// so the kept images show what the application shows. The checks do not depend on it.
+void loadKeycapFontIfInstalled()
+{
+    static const bool loaded = [] {
+        const QString file = QString::fromStdString(testsupport::sourceDir())
+            + "/third_party/node_modules/@fontsource/barlow/files/barlow-latin-400-normal.woff2";
+        return QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0;
+    }();
+    (void)loaded;
+}
+
 KeyboardLayoutView* layerKeyboard(const KorvaneLayoutUiConfig& ui, const std::vector<BehaviorPtr>& layer)
 {
     return new KeyboardLayoutView(ui.layout, QSizeF(ui.size.width, ui.size.height),
@@ -36,6 +52,7 @@ KeyboardLayoutView* layerKeyboard(const KorvaneLayoutUiConfig& ui, const std::ve
 
 TEST(RenderedLayerKeyboard, UsPresetShowsCaseKeysAndLegends)
 {
+    loadKeycapFontIfInstalled();
     const auto layer = presetLayer("KORVANE_US_MACOS.config", 0);
     std::unique_ptr<KeyboardLayoutView> view(layerKeyboard(usLayoutUiConfig(), layer));
     ASSERT_EQ(view->size(), QSize(826, 330));
@@ -56,6 +73,38 @@ TEST(RenderedLayerKeyboard, UsPresetShowsCaseKeysAndLegends)
         EXPECT_EQ(rim.alpha(), 255) << key.index;
         EXPECT_GT(colourDistance(rim, QColor(0x46, 0x42, 0x42)), 10) << key.index;
     }
+}
+
+TEST(RenderedKeycaps, LayerAndPickerCapsSideBySide)
+{
+    loadKeycapFontIfInstalled();
+    const KeycapShape square{{45, 45}, 1, 1, 0.1, std::nullopt};
+    const std::vector<BehaviorPtr> behaviors{Behavior::create(BehaviorType::modTap, 0x0700E1, 0x070004),
+        Behavior::create(BehaviorType::layerTap, 1, 0x070028), Behavior::create(BehaviorType::momentaryLayer, 9, 0),
+        Behavior::create(BehaviorType::keyPress, 0x0207001E, 0), Behavior::create(BehaviorType::keyPress, 0x07001E, 0)};
+    QWidget strip;
+    strip.resize(static_cast<int>(behaviors.size()) * 50, 100);
+    FixedKeycapTextsSource texts(hidKeyNamesUsMacOs(), &usProductProfile().spec());
+    for (std::size_t i = 0; i < behaviors.size(); ++i) {
+        const KeycapContent content = texts.contentOf(*behaviors[i]);
+        auto* shaded = new Keycap(behaviors[i], makeKeycapStyle<ShadedKeycapStyle>(QColor(0x2A, 0x2A, 0x2A), square, 4.0),
+            layerKeyOptions(), content, &strip);
+        shaded->move(static_cast<int>(i) * 50, 0);
+        KeycapOptions picker;
+        picker.labelSize = 11;
+        picker.legendSize = 11;
+        picker.hideModifierMarker = true;
+        auto* flat = new Keycap(behaviors[i],
+            makeKeycapStyle<KeycapStyle>(QColor(0x09, 0x09, 0x09), square, 4.0, KeycapBorder{Qt::white, 0.2}), picker,
+            content, &strip);
+        flat->move(static_cast<int>(i) * 50, 50);
+    }
+    const QImage image = renderToImage(strip);
+    keepImage(image.scaled(image.size() * 3, Qt::KeepAspectRatio, Qt::SmoothTransformation), "keycaps_x3.png");
+    // mo(9) has no layer 9 on this model: the yellow warning sits in the middle of both caps.
+    const QRectF icon = keycapWarningRect(QSizeF(45, 45), 14);
+    const QPoint body(100 + qRound(icon.left() + icon.width() * 0.3), qRound(icon.top() + icon.height() * 0.8));
+    EXPECT_LE(colourDistance(image.pixelColor(body), QColor::fromRgba(keycapWarningColour)), 40);
 }
 
 TEST(RenderedMiniMap, HighlightsTheEditedKeyOnly)

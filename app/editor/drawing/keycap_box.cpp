@@ -1,6 +1,8 @@
 #include "editor/drawing/keycap_box.h"
 
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QResizeEvent>
 
 #include <cmath>
@@ -38,7 +40,26 @@ QSize KeycapBox::sizeHint() const
 void KeycapBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    style_->paintBackground(painter, QSizeF(size()));
+    painter.drawPixmap(0, 0, keycapBackground(*style_, size(), painter.device()->devicePixelRatioF()));
+}
+
+QPixmap keycapBackground(const KeycapStyle& style, const QSize& size, qreal devicePixelRatio)
+{
+    // A layer keyboard repaints a hundred caps of a few looks; the gradients are drawn once per look.
+    const QString key = style.backgroundKey(QSizeF(size)) + QStringLiteral("@%1").arg(devicePixelRatio);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture)) {
+        return picture;
+    }
+    picture = QPixmap(size * devicePixelRatio);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        style.paintBackground(painter, QSizeF(size));
+    }
+    QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 void KeycapBox::resizeEvent(QResizeEvent* event)

@@ -2,6 +2,7 @@
 
 #include "editor/drawing/keycap_style.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace korvane {
@@ -28,6 +29,9 @@ private:
     KeycapStylePtr style_;
     QWidget* child_;
 };
+
+// The style's background in a box of `size`, painted once per look and kept in the pixmap cache.
+QPixmap keycapBackground(const KeycapStyle& style, const QSize& size, qreal devicePixelRatio);
 
 // The widget size of a pixel size: fractions round up so nothing is cut.
 QSize keycapWidgetSize(const QSizeF& size);

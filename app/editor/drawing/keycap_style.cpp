@@ -46,6 +46,25 @@ void KeycapStyle::paintOutline(QPainter& painter, const QPainterPath& outline) c
     painter.restore();
 }
 
+QString KeycapStyle::backgroundKey(const QSizeF& box) const
+{
+    QString key = QStringLiteral("keycap:%1:%2:%3x%4:%5:%6:%7")
+                      .arg(shaded() ? 's' : 'f')
+                      .arg(colour_.rgba(), 0, 16)
+                      .arg(box.width())
+                      .arg(box.height())
+                      .arg(radius_)
+                      .arg(border_.colour.rgba(), 0, 16)
+                      .arg(border_.width);
+    if (shape_.polygon) {
+        key += QStringLiteral(":p%1x%2").arg(shape_.width).arg(shape_.height);
+        for (const LayoutPoint& point : *shape_.polygon) {
+            key += QStringLiteral(",%1,%2").arg(point.x).arg(point.y);
+        }
+    }
+    return key;
+}
+
 KeycapStyle KeycapStyle::copyWithColour(const QColor& colour) const
 {
     return KeycapStyle(colour, shape_, radius_, border_);

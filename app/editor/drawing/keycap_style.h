@@ -4,6 +4,7 @@
 #include "model/layout/keycap_shape.h"
 
 #include <QColor>
+#include <QString>
 #include <QSizeF>
 
 #include <memory>
@@ -32,6 +33,8 @@ public:
     // Paints what lies under the child, in a box of `box` (normally the shape's pixel size).
     virtual void paintBackground(QPainter& painter, const QSizeF& box) const;
     virtual bool shaded() const { return false; }
+    // Equal for two styles that paint the same background in `box`: caps share one cached picture.
+    QString backgroundKey(const QSizeF& box) const;
 
     // Always a flat style, also from a shaded one: the picker recolours its caps this way.
     KeycapStyle copyWithColour(const QColor& colour) const;
