@@ -38,13 +38,16 @@ public:
                                                                    : option.palette.text().color();
         painter->save();
         painter->setPen(color);
-        const int labelWidth = std::min(option.fontMetrics.horizontalAdvance(label), area.width() / 2);
+        painter->setFont(option.font);
+        const QFontMetrics metrics(option.font);
+        // A little slack: the measured advance alone can round below what the text needs.
+        const int labelWidth = std::min(metrics.horizontalAdvance(label) + 4, area.width() / 2);
         painter->drawText(QRect(area.left(), area.top(), labelWidth, area.height()), Qt::AlignLeft | Qt::AlignVCenter,
-            option.fontMetrics.elidedText(label, Qt::ElideRight, labelWidth));
+            metrics.elidedText(label, Qt::ElideRight, labelWidth));
         const QRect detailArea = area.adjusted(labelWidth + 12, 0, 0, 0);
         const QString detail = index.data(detailRole).toString();
         painter->drawText(detailArea, Qt::AlignRight | Qt::AlignVCenter,
-            option.fontMetrics.elidedText(detail, Qt::ElideRight, detailArea.width()));
+            metrics.elidedText(detail, Qt::ElideRight, detailArea.width()));
         painter->restore();
     }
 

@@ -167,6 +167,9 @@ TEST(KeyActionDialog, ApplyHandsOnExactlyTheLastBehaviorShownAndCloses)
     EXPECT_TRUE(sameBehavior(harness.dialog.currentKeycap()->behavior(), MomentaryLayerBehavior::of(6)));
     EXPECT_EQ(harness.dialog.currentKeycap()->content().label, "mo(6)");
     EXPECT_EQ(harness.dialog.storedKeycap()->content().label, "mo(1)");
+    // Replaced keycaps leave the screen at once, before they are deleted.
+    const auto keycaps = harness.dialog.findChildren<Keycap*>();
+    EXPECT_EQ(std::count_if(keycaps.begin(), keycaps.end(), [](Keycap* k) { return k->isVisible(); }), 2);
     QTest::mouseClick(harness.dialog.applyButton(), Qt::LeftButton);
     ASSERT_EQ(harness.applied.size(), 1u);
     EXPECT_TRUE(sameBehavior(harness.applied[0], MomentaryLayerBehavior::of(6)));

@@ -47,7 +47,6 @@ KeyActionDialog::KeyActionDialog(ProviderContainer& container, QWidget* miniMap,
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* page = new QWidget;
-    page->setAttribute(Qt::WA_TranslucentBackground);
     scroll->viewport()->setAutoFillBackground(false);
     auto* list = new QVBoxLayout(page);
     list->setContentsMargins(0, 0, 0, 0);
@@ -92,6 +91,8 @@ KeyActionDialog::KeyActionDialog(ProviderContainer& container, QWidget* miniMap,
     list->addStretch(1);
 
     scroll->setWidget(page);
+    // The scroll area paints its page; the card's face should show through instead.
+    page->setAutoFillBackground(false);
     setContent(scroll);
 
     apply_ = addButton(text(globalTranslations().common().widget().apply()), true);
@@ -119,6 +120,7 @@ void KeyActionDialog::showCurrent()
 {
     auto* replacement = keycapOf(current_, currentKeycap_->parentWidget());
     keycapRow_->replaceWidget(currentKeycap_, replacement);
+    currentKeycap_->hide();
     currentKeycap_->deleteLater();
     currentKeycap_ = replacement;
     selector_->setBehavior(current_);
