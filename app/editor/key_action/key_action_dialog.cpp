@@ -122,6 +122,8 @@ void KeyActionDialog::showCurrent()
     keycapRow_->replaceWidget(currentKeycap_, replacement);
     currentKeycap_->hide();
     currentKeycap_->deleteLater();
+    if (stored_->isVisible())
+        replacement->show();
     currentKeycap_ = replacement;
     selector_->setBehavior(current_);
     help_->setText(text(current_->help()));
