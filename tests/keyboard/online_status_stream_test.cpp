@@ -127,8 +127,9 @@ TEST_F(OnlineStreamTest, aRefreshDisposesTheRunningLoopWhichEndsAtItsNextRound) 
   ASSERT_TRUE(QTest::qWaitFor([&] { return statuses.seen.size() >= 4; }, 5000));
   const int polls = keyboard->polls();
   const auto delivered = statuses.seen.size();
-  // One loop left: polls and deliveries stay in step.
-  EXPECT_LE(polls - int(delivered), 1);
+  // One loop left: polls and deliveries stay in step (the old loop's last poll and the new
+  // loop's running one may be undelivered).
+  EXPECT_LE(polls - int(delivered), 2);
   EXPECT_EQ(log->count(Level::trace, "already disposed"), 1);
 }
 
