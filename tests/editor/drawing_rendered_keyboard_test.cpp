@@ -4,6 +4,7 @@
 
 #include "editor/drawing/keyboard_layout_placement.h"
 #include "editor/drawing/keyboard_layout_view.h"
+#include "editor/drawing/keycap_box.h"
 #include "editor/drawing/keycap_face.h"
 #include "editor/drawing/keycap_texts_source.h"
 #include "editor/drawing/mini_keyboard_map.h"
@@ -50,6 +51,13 @@ KeyboardLayoutView* layerKeyboard(const KorvaneLayoutUiConfig& ui, const std::ve
         ui.keycapShape, ui.framePainer, ui.padding);
 }
 
+const std::vector<LayoutKeyPlacement>& placements(const KorvaneLayoutUiConfig& ui)
+{
+    static const auto us = placeLayoutKeys(usLayoutUiConfig().layout, usLayoutUiConfig().keycapShape, usLayoutUiConfig().padding);
+    static const auto jis = placeLayoutKeys(jisLayoutUiConfig().layout, jisLayoutUiConfig().keycapShape, jisLayoutUiConfig().padding);
+    return &ui == &jisLayoutUiConfig() ? jis : us;
+}
+
 TEST(RenderedLayerKeyboard, UsPresetShowsCaseKeysAndLegends)
 {
     loadKeycapFontIfInstalled();
@@ -73,6 +81,33 @@ TEST(RenderedLayerKeyboard, UsPresetShowsCaseKeysAndLegends)
         EXPECT_EQ(rim.alpha(), 255) << key.index;
         EXPECT_GT(colourDistance(rim, QColor(0x46, 0x42, 0x42)), 10) << key.index;
     }
+}
+
+TEST(RenderedLayerKeyboard, JisPresetDrawsTheIsoEnterAcrossTwoRows)
+{
+    loadKeycapFontIfInstalled();
+    const auto layer = presetLayer("KORVANE_JIS_MACOS.config", 0);
+    const auto& ui = jisLayoutUiConfig();
+    std::unique_ptr<KeyboardLayoutView> view(layerKeyboard(ui, layer));
+    const QImage image = renderToImage(*view);
+    keepImage(image, "layer_keyboard_jis.png");
+
+    // With the enter cap in white, its notch at the lower left shows something else.
+    KeyboardLayoutView marked(ui.layout, QSizeF(ui.size.width, ui.size.height),
+        [&layer](QWidget* parent, int index, const KeycapShape& shape) -> QWidget* {
+            if (index != 70) {
+                return layerKeycap(parent, layer.at(static_cast<std::size_t>(index)), shape);
+            }
+            return new KeycapBox(makeKeycapStyle<KeycapStyle>(Qt::white, shape, 4.0), nullptr, parent);
+        },
+        ui.keycapShape, ui.framePainer, ui.padding);
+    const QImage markedImage = renderToImage(marked);
+    keepImage(markedImage, "layer_keyboard_jis_enter_marked.png");
+    const QRectF rect = snapToPixels(
+        std::find_if(placements(ui).begin(), placements(ui).end(), [](const auto& p) { return p.index == 70; })->rect);
+    EXPECT_EQ(markedImage.pixelColor(qRound(rect.left() + 4), qRound(rect.top() + 20)), QColor(Qt::white));
+    EXPECT_EQ(markedImage.pixelColor(qRound(rect.right() - 4), qRound(rect.top() + 70)), QColor(Qt::white));
+    EXPECT_NE(markedImage.pixelColor(qRound(rect.left() + 4), qRound(rect.top() + 70)), QColor(Qt::white));
 }
 
 TEST(RenderedKeycaps, LayerAndPickerCapsSideBySide)
