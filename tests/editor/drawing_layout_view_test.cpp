@@ -186,3 +186,42 @@ TEST(KeyboardLayoutView, WithoutFrameTheBoxStaysEmpty)
 
 } // namespace
 } // namespace korvane
+
+#include "editor/drawing/keyboard_views.h"
+
+namespace korvane {
+namespace {
+
+TEST(KeyboardViews, LayerKeyboardTakesTheModelsDrawingValues)
+{
+    std::vector<KeycapShape> shapes;
+    std::unique_ptr<KeyboardLayoutView> view(newLayerKeyboardView(usLayoutUiConfig(), [&](QWidget* parent, int, const KeycapShape& shape) {
+        shapes.push_back(shape);
+        return new QWidget(parent);
+    }));
+    EXPECT_EQ(view->size(), QSize(826, 330));
+    EXPECT_EQ(view->keyArea()->geometry(), QRect(10, 10, 806, 310));
+    ASSERT_EQ(shapes.size(), 84u);
+    EXPECT_EQ(shapes.front().unitSize, (LayoutSize{45, 45}));
+    // The case is painted: the frame's fill shows between the keys.
+    EXPECT_EQ(renderToImage(*view).pixelColor(57, 30), QColor(0x46, 0x42, 0x42));
+}
+
+TEST(KeyboardViews, PickerKeyboardHasNoCaseAndNoPadding)
+{
+    std::vector<int> indices;
+    std::unique_ptr<KeyboardLayoutView> view(newPickerKeyboardView(isoJisPickerLayout(), [&](QWidget* parent, int index, const KeycapShape&) {
+        indices.push_back(index);
+        return new QWidget(parent);
+    }));
+    EXPECT_EQ(view->size(), QSize(930, 270));
+    EXPECT_EQ(view->keyArea()->geometry(), QRect(0, 0, 930, 270));
+    EXPECT_EQ(indices.size(), 109u);
+    // Row 1 of the picker starts after row 0 and half a pitch of 40.1.
+    const auto keys = placeLayoutKeys(isoJisPickerLayout(), pickerKeycapTemplate(), {});
+    EXPECT_NEAR(placementOf(keys, 22).rect.top(), 1.5 * 40.1, 1e-9);
+    EXPECT_EQ(renderToImage(*view).pixelColor(465, 260).alpha(), 0);
+}
+
+} // namespace
+} // namespace korvane
