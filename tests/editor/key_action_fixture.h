@@ -12,7 +12,9 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace korvane::testing {
 
@@ -21,8 +23,9 @@ inline constexpr std::int64_t usProductCode = 2;
 
 // A container with in-memory settings and a loaded configuration of the given model.
 struct LoadedContainer {
-    explicit LoadedContainer(std::int64_t productCode = jisProductCode)
-        : container(ProviderOverrides().value<PreferenceStore>(std::make_shared<InMemoryPreferenceStore>()))
+    explicit LoadedContainer(std::int64_t productCode = jisProductCode, std::map<std::string, std::string> settings = {})
+        : container(ProviderOverrides().value<PreferenceStore>(
+              std::make_shared<InMemoryPreferenceStore>(std::move(settings))))
     {
         keyboardModelList().fill();
         load(productCode);

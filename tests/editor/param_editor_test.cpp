@@ -194,6 +194,28 @@ TEST(KeycodeSuggestBox, SuggestsFromTheKeyNamesOfTheLoadedModel)
         [](const HidKey* key) { return key->code() == 0x070090; }));
 }
 
+TEST(KeycodeSuggestBox, TheKeySettingsChooseTheNamesSuggested)
+{
+    struct Case {
+        const char* settings;
+        const char* legend;
+    };
+    const std::vector<Case> cases{
+        {R"({"keyboardLayoutType":"us","platform":"windows"})", "GUI"},
+        {R"({"keyboardLayoutType":"us","platform":"macOs"})", "Command"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        LoadedContainer loaded(testing::jisProductCode, {{"appKeyboard", c.settings}});
+        BehaviorParameterEditor editor(loaded.container, KeyPressBehavior::of(KeyCode()), {});
+        auto* box = dynamic_cast<KeyPressEditor*>(editor.editor())->field()->suggestBox();
+        const auto& all = box->suggested();
+        const auto gui = std::find_if(all.begin(), all.end(), [](const HidKey* key) { return key->code() == 0x0700E3; });
+        ASSERT_NE(gui, all.end());
+        EXPECT_EQ((*gui)->symbol(), c.legend);
+    }
+}
+
 TEST(KeyEditor, KeyZeroStartsEmptyAndClosedAndModifiersOpenTheExpander)
 {
     EditorHarness plain(KeyPressBehavior::of(KeyCode()));

@@ -6,7 +6,7 @@
 #include "model/profile/keyboard_model.h"
 #include "state/config_view_state.h"
 #include "state/provider_container.h"
-#include "state/settings/app_keyboard.h"
+#include "state/settings/key_name_selection.h"
 
 #include <string>
 
@@ -25,19 +25,10 @@ const KeyboardModel* loadedKeyboardModel(ProviderContainer& container)
 
 std::shared_ptr<const KeyNameMap> currentKeyNameMap(ProviderContainer& container)
 {
-    const KeyboardModel* model = loadedKeyboardModel(container);
-    if (!model)
+    const auto selection = container.watch<I18nKeymap>();
+    if (!selection->hasValue())
         return std::make_shared<const KeyNameMap>(hidKeyNamesBase());
-    const AppKeyboardSettings& settings = container.read<AppKeyboard>().state();
-    bool jis = model->profile.modelType() == KorvaneModelType::jis;
-    if (settings.keyboardLayoutType() == AppKeyboardLayoutType::jis)
-        jis = true;
-    else if (settings.keyboardLayoutType() == AppKeyboardLayoutType::us)
-        jis = false;
-    const bool windows = settings.platform() == AppKeyboardPlatform::windows;
-    if (jis)
-        return std::make_shared<const KeyNameMap>(windows ? hidKeyNamesJisWindows() : hidKeyNamesJisMacOs());
-    return std::make_shared<const KeyNameMap>(windows ? hidKeyNamesUsWindows() : hidKeyNamesUsMacOs());
+    return std::make_shared<const KeyNameMap>(selection->value());
 }
 
 } // namespace korvane

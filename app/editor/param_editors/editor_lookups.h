@@ -12,7 +12,7 @@ class ProviderContainer;
 // The model of the loaded configuration, or null when its product code names none.
 const KeyboardModel* loadedKeyboardModel(ProviderContainer& container);
 
-// The key-name map the user's key settings and the loaded model select (US or JIS legends,
+// A copy of the current key-name map (the user's key settings with the loaded model: US or JIS legends,
 // Windows or macOS names); the base map when no known model is loaded.
 std::shared_ptr<const KeyNameMap> currentKeyNameMap(ProviderContainer& container);
 
