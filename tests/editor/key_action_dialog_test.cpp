@@ -10,6 +10,7 @@
 #include "editor/param_editors/number_editors.h"
 #include "editor/param_editors/number_selector.h"
 #include "model/behavior/behaviors.h"
+#include "i18n/translation_registry.h"
 #include "ui/auto_suggest_box.h"
 
 #include <QLabel>
@@ -281,6 +282,26 @@ TEST(KeyActionDialog, ShowHelperDeletesTheDialogWhenItCloses)
     flushDeletes();
     EXPECT_TRUE(dialog.isNull());
     EXPECT_EQ(calls, 0);
+}
+
+} // namespace
+} // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST(KeyActionDialog, TheTitleAndActionsFollowTheLanguageButTypeNamesDoNot)
+{
+    TranslationRegistry::instance().setLocale(AppLocale::ja);
+    {
+        DialogHarness harness(UndefinedBehavior::instance());
+        const auto labels = harness.dialog.findChildren<QLabel*>();
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+            [](QLabel* l) { return l->text() == QString::fromUtf8("キー動作設定"); }));
+        EXPECT_NE(harness.dialog.applyButton()->text(), "Apply");
+        EXPECT_EQ(harness.dialog.typeSelector()->itemText(0), "Bluetooth");
+    }
+    TranslationRegistry::instance().setLocale(AppLocale::en);
 }
 
 } // namespace

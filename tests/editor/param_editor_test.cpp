@@ -14,6 +14,7 @@
 #include "model/keys/key_catalogue.h"
 #include "ui/auto_suggest_box.h"
 #include "ui/expander.h"
+#include "i18n/translation_registry.h"
 #include "ui/icon_glyph.h"
 
 #include <QCheckBox>
@@ -443,6 +444,31 @@ TEST(BehaviorParameterEditor, ANewlyLoadedConfigurationRebuildsTheEditor)
     ASSERT_NE(harness.editor.editor(), nullptr);
     EXPECT_NE(harness.editor.editor(), before);
     EXPECT_EQ(editorsIn(harness.editor), 1);
+}
+
+} // namespace
+} // namespace korvane
+
+namespace korvane {
+namespace {
+
+// Restores English whatever the test does.
+struct JapaneseTexts : ::testing::Test {
+    void SetUp() override { TranslationRegistry::instance().setLocale(AppLocale::ja); }
+    void TearDown() override { TranslationRegistry::instance().setLocale(AppLocale::en); }
+};
+
+TEST_F(JapaneseTexts, HelpTextsFollowTheLanguageWhileLabelsStayEnglish)
+{
+    EditorHarness outputs(OutputsBehavior::of(OutputsCommand::toggle));
+    auto* editor = outputs.shown<OutputsEditor>();
+    EXPECT_EQ(editor->helpLabel()->text(), QString::fromUtf8("USBとBLEを切り替えます。"));
+    EXPECT_EQ(editor->comboBox()->itemText(0), "Output toggle");
+
+    EditorHarness bluetooth(BluetoothSelectBehavior::of(0));
+    const auto labels = bluetooth.editor.editor()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == "Command"; }));
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel* l) { return l->text() == "Profile"; }));
 }
 
 } // namespace
