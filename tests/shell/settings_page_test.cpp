@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTextBrowser>
+#include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -249,6 +250,31 @@ TEST(ApplicationInformationCard, LicencesListTheRegisteredOnes)
     EXPECT_TRUE(listed.contains("Barlow")) << listed.toStdString();
     EXPECT_TRUE(listed.contains("SIL Open Font License 1.1"));
     page->reject();
+}
+
+} // namespace
+
+namespace {
+
+// The menu label and the dialog title read alike in English but not in Japanese.
+TEST(ApplicationInformationCard, JapaneseMenuLabelAndDialogTitleDiffer)
+{
+    PageFixture fixture;
+    QWidget window;
+    auto* card = new ApplicationInformationCard(fixture.container, &window);
+    window.show();
+    LocaleScope japanese(AppLocale::ja);
+    ASSERT_TRUE(waitUntil([&] { return labelTexts(*card, "rowTitle").contains(QStringLiteral("更新の確認…")); }))
+        << labelTexts(*card, "rowTitle").join("|").toStdString();
+    QTest::mouseClick(card->findChild<QToolButton*>("checkForUpdatesButton"), Qt::LeftButton);
+    auto* dialog = window.findChild<UpdateCheckDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    QStringList texts;
+    for (auto* label : dialog->findChildren<QLabel*>())
+        texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("更新の確認"))) << texts.join("|").toStdString();
+    EXPECT_EQ(dialog->findChildren<QPushButton*>().value(0)->text(), QStringLiteral("キャンセル"));
+    dialog->reject();
 }
 
 } // namespace
