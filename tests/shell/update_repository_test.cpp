@@ -167,3 +167,28 @@ TEST(UpdateCheckRepository, ALatin1AnswerIsReadAsLatin1)
 }
 
 } // namespace
+
+#include "shell/update/network_release_fetcher.h"
+
+namespace {
+
+TEST(NetworkReleaseFetcher, FollowsRedirectsOnlyToHttps)
+{
+    struct Case {
+        const char* target;
+        bool follows;
+    };
+    const Case cases[] = {
+        {"https://cdn.korvane.example/latest.json", true},
+        {"HTTPS://cdn.korvane.example/latest.json", true},
+        {"http://cdn.korvane.example/latest.json", false},
+        {"ftp://cdn.korvane.example/latest.json", false},
+        {"file:///tmp/latest.json", false},
+        {"https:///latest.json", false},
+        {"/docs/download/other.json", false},  // unresolved relative target
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NetworkReleaseFetcher::mayFollow(QUrl(c.target)), c.follows) << c.target;
+}
+
+} // namespace

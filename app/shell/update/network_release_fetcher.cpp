@@ -15,6 +15,11 @@ NetworkReleaseFetcher::NetworkReleaseFetcher()
     manager_.setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
 }
 
+bool NetworkReleaseFetcher::mayFollow(const QUrl& target)
+{
+    return target.isValid() && target.scheme() == QLatin1String("https") && !target.host().isEmpty();
+}
+
 void NetworkReleaseFetcher::get(const QUrl& url, std::chrono::milliseconds timeout, Answered answered, Failed failed)
 {
     QNetworkRequest request(url);
@@ -24,7 +29,7 @@ void NetworkReleaseFetcher::get(const QUrl& url, std::chrono::milliseconds timeo
 
     QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, refusedRedirect](const QUrl& target) {
         // A document that is only checked, never trusted, may still not come over plain HTTP.
-        if (target.scheme() == QLatin1String("https")) {
+        if (mayFollow(target)) {
             emit reply->redirectAllowed();
             return;
         }

@@ -14,6 +14,9 @@ public:
 
     void get(const QUrl& url, std::chrono::milliseconds timeout, Answered answered, Failed failed) override;
 
+    // A redirect is followed only to an https address with a host.
+    static bool mayFollow(const QUrl& target);
+
 private:
     QNetworkAccessManager manager_;
 };
