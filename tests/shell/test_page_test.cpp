@@ -67,3 +67,28 @@ TEST(KeyboardEventTestPage, JapaneseTexts)
 }
 
 } // namespace
+
+#include "shell/router/app_router.h"
+#include "shell/router/router_view.h"
+#include "shell/settings_page/application_settings_page.h"
+
+namespace {
+
+// Reached only by its path: the route table builds the page inside the shell's page host.
+TEST(KeyboardEventTestPage, NavigatingToItsPathShowsIt)
+{
+    PageFixture fixture;
+    RouterView view(fixture.container);
+    fixture.container.read<AppRouter>().go("/tools/keyboard_event_test");
+    auto* page = qobject_cast<KeyboardEventTestPage*>(view.page());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->findChild<QLabel*>("notice")->text(), "This feature is currently unavailable.");
+    QPointer<QWidget> node = page->focusNode();
+
+    fixture.container.read<AppRouter>().go("/settings");
+    EXPECT_NE(qobject_cast<ApplicationSettingsPage*>(view.page()), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(node) << "leaving the page disposes of its focus node";
+}
+
+} // namespace

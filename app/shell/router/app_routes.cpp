@@ -1,4 +1,6 @@
 #include "shell/router/app_router.h"
+#include "shell/settings_page/application_settings_page.h"
+#include "shell/test_page/keyboard_event_test_page.h"
 
 namespace korvane {
 
@@ -10,8 +12,10 @@ std::vector<AppRoute> appRoutes()
         {"HomeRoute", "/", nullptr},
         {"KeymapEditorRoute", "/edit/keymap", nullptr},
         {"DeviceConfigRoute", "/edit/device_config", nullptr},
-        {"KeyboardEventTestRoute", "/tools/keyboard_event_test", nullptr},
-        {"SettingsRoute", "/settings", nullptr},
+        {"KeyboardEventTestRoute", "/tools/keyboard_event_test",
+         [](ProviderContainer& c, QWidget* p) -> QWidget* { return new KeyboardEventTestPage(c, p); }},
+        {"SettingsRoute", "/settings",
+         [](ProviderContainer& c, QWidget* p) -> QWidget* { return new ApplicationSettingsPage(c, p); }},
     };
 }
 
