@@ -91,45 +91,42 @@ struct LoadedFixture {
     }
 
     ProviderContainer container;
-    int lookups = 0;
 };
 
 TEST(LoadedConfigKeycapTextsSource, ChecksAgainstTheLoadedModelOnly)
 {
     LoadedFixture fixture;
-    LoadedConfigKeycapTextsSource source(fixture.container, [&](ProviderContainer&) {
-        ++fixture.lookups;
-        return std::make_shared<const KeyNameMap>(hidKeyNamesUsMacOs());
-    });
+    LoadedConfigKeycapTextsSource source(fixture.container);
     int changes = 0;
     QObject::connect(&source, &KeycapTextsSource::changed, [&] { ++changes; });
     const BehaviorPtr beyond = MomentaryLayerBehavior::of(8);
+    const BehaviorPtr one = KeyPressBehavior::of({0x07001E, 0});
 
-    // Nothing loaded: no model, so no check.
+    // Nothing loaded: no model, so no check and no key names.
     EXPECT_FALSE(source.contentOf(*beyond).hasWarning);
+    EXPECT_EQ(source.contentOf(*one).legend, "");
     fixture.load(codeOf(usProductProfile().modelType()));
-    EXPECT_EQ(changes, 1);
+    EXPECT_GE(changes, 1);
     EXPECT_TRUE(source.contentOf(*beyond).hasWarning);
-    EXPECT_EQ(source.contentOf(*KeyPressBehavior::of({0x07001E, 0})).legend, "!\n1");
+    EXPECT_EQ(source.contentOf(*one).legend, "!\n1");
 
     // A product code no model has: drawn without checks instead of failing inside a repaint.
     fixture.load(99);
     EXPECT_FALSE(source.contentOf(*beyond).hasWarning);
-    EXPECT_EQ(fixture.lookups, 3);
 }
 
-TEST(LoadedConfigKeycapTextsSource, AsksForKeyNamesAgainWhenTheKeyboardSettingsChange)
+TEST(LoadedConfigKeycapTextsSource, KeyNamesFollowTheKeyboardSettings)
 {
     LoadedFixture fixture;
-    bool windows = false;
-    LoadedConfigKeycapTextsSource source(fixture.container, [&](ProviderContainer&) {
-        return std::make_shared<const KeyNameMap>(windows ? hidKeyNamesUsWindows() : hidKeyNamesUsMacOs());
-    });
+    fixture.load(codeOf(usProductProfile().modelType()));
+    auto source = std::make_shared<LoadedConfigKeycapTextsSource>(fixture.container);
     const BehaviorPtr gui = KeyPressBehavior::of({0x0700E3, 0});
-    EXPECT_EQ(source.contentOf(*gui).legend, hidKeyNamesUsMacOs().find(0x0700E3)->symbol());
-    windows = true;
+    Keycap cap(gui, makeKeycapStyle<KeycapStyle>(Qt::black, square45, 4.0), {}, source);
+    EXPECT_EQ(cap.content().legend, hidKeyNamesUsMacOs().find(0x0700E3)->symbol());
     fixture.container.read<AppKeyboard>().setPlatform(AppKeyboardPlatform::windows);
-    EXPECT_EQ(source.contentOf(*gui).legend, hidKeyNamesUsWindows().find(0x0700E3)->symbol());
+    EXPECT_EQ(cap.content().legend, hidKeyNamesUsWindows().find(0x0700E3)->symbol());
+    fixture.container.read<AppKeyboard>().setKeyboardLayoutType(AppKeyboardLayoutType::jis);
+    EXPECT_EQ(cap.content().legend, hidKeyNamesJisWindows().find(0x0700E3)->symbol());
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "model/profile/keyboard_model.h"
 #include "state/config_view_state.h"
 #include "state/provider_container.h"
-#include "state/settings/app_keyboard.h"
+#include "state/settings/key_name_selection.h"
 
 namespace korvane {
 
@@ -35,25 +35,26 @@ const KorvaneSpec* loadedModelSpec(const ConfigViewState& view)
     }
 }
 
-LoadedConfigKeycapTextsSource::LoadedConfigKeycapTextsSource(ProviderContainer& container, KeyNamesLookup keyNames)
+LoadedConfigKeycapTextsSource::LoadedConfigKeycapTextsSource(ProviderContainer& container)
     : container_(container)
-    , keyNamesLookup_(std::move(keyNames))
+    // Watched before the view state is: on a load the map is re-derived before refresh() reads it.
+    , keymap_(container.watch<I18nKeymap>())
 {
+    connect(keymap_.get(), &Notifier::changed, this, [this] { refresh(); });
     connect(&container_.read<KorvaneConfigViewState>(), &Notifier::changed, this, [this] { refresh(); });
-    connect(&container_.read<AppKeyboard>(), &Notifier::changed, this, [this] { refresh(); });
-    keyNames_ = keyNamesLookup_(container_);
     spec_ = loadedModelSpec(container_.read<KorvaneConfigViewState>().value());
 }
+
+LoadedConfigKeycapTextsSource::~LoadedConfigKeycapTextsSource() = default;
 
 KeycapContent LoadedConfigKeycapTextsSource::contentOf(const Behavior& behavior) const
 {
     static const KeyNameMap noNames;
-    return keycapContentOf(behavior, keyNames_ ? *keyNames_ : noNames, spec_);
+    return keycapContentOf(behavior, keymap_->hasValue() ? keymap_->value() : noNames, spec_);
 }
 
 void LoadedConfigKeycapTextsSource::refresh()
 {
-    keyNames_ = keyNamesLookup_(container_);
     spec_ = loadedModelSpec(container_.read<KorvaneConfigViewState>().value());
     emit changed();
 }

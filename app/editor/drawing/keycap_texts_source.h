@@ -4,7 +4,6 @@
 
 #include <QObject>
 
-#include <functional>
 #include <memory>
 
 namespace korvane {
@@ -12,6 +11,7 @@ namespace korvane {
 class KeyNameMap;
 class KorvaneSpec;
 class ProviderContainer;
+class I18nKeymap;
 
 // Where keycaps get their texts: the key names and the spec the parameters are checked against.
 // `changed` tells every keycap following it to work its texts out again.
@@ -46,15 +46,14 @@ struct ConfigViewState;
 // names no model (logged: the pages that need a model report it themselves).
 const KorvaneSpec* loadedModelSpec(const ConfigViewState& view);
 
-// Follows the loaded configuration (for the model's spec) and the keyboard settings (for the key
-// names); the key-name map comes from `keyNames`, asked again after each change.
+// Follows the loaded configuration (the model's spec checks the parameters) and the key-name map
+// that the keyboard settings and the viewed model select. Before a load there are no key names.
 class LoadedConfigKeycapTextsSource : public KeycapTextsSource {
     Q_OBJECT
 
 public:
-    using KeyNamesLookup = std::function<std::shared_ptr<const KeyNameMap>(ProviderContainer&)>;
-
-    LoadedConfigKeycapTextsSource(ProviderContainer& container, KeyNamesLookup keyNames);
+    explicit LoadedConfigKeycapTextsSource(ProviderContainer& container);
+    ~LoadedConfigKeycapTextsSource() override;
 
     KeycapContent contentOf(const Behavior& behavior) const override;
 
@@ -62,8 +61,7 @@ private:
     void refresh();
 
     ProviderContainer& container_;
-    KeyNamesLookup keyNamesLookup_;
-    std::shared_ptr<const KeyNameMap> keyNames_;
+    std::shared_ptr<I18nKeymap> keymap_;
     const KorvaneSpec* spec_ = nullptr;
 };
 
