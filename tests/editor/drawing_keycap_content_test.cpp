@@ -112,3 +112,19 @@ TEST(KeycapContent, WithoutASpecNoCheckRuns)
 
 } // namespace
 } // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST(KeycapContent, KeyPressTooltipNamesItsKeyAndModifiers)
+{
+    const auto shifted = KeyPressBehavior::of({key1, KeyCode::leftShift});
+    const KeycapContent content = keycapContentOf(*shifted, hidKeyNamesUsMacOs(), nullptr);
+    const HidKey* entry = hidKeyNamesUsMacOs().find(key1);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_NE(content.tooltip.find(entry->description()), std::string::npos) << content.tooltip;
+    EXPECT_NE(content.tooltip, keycapContentOf(*KeyPressBehavior::of({key1, 0}), hidKeyNamesUsMacOs(), nullptr).tooltip);
+}
+
+} // namespace
+} // namespace korvane
