@@ -3,6 +3,7 @@
 #include "keyboard/version/package_info.h"
 #include "log/app_log_setup.h"
 #include "log/app_logger.h"
+#include "shell/load_page/online_status_keyboard_source.h"
 #include "shell/platform/platform_channel.h"
 #include "shell/platform/plugin_preference_store.h"
 #include "shell/platform/plugin_system_accent_color.h"
@@ -114,6 +115,7 @@ void appMain(QObject* engine)
     overrides.value<PreferenceStore>(store);
     overrides.value<SystemAccentColor>(std::shared_ptr<SystemAccentColor>(accent, [](SystemAccentColor*) {}));
     overrides.value<WindowManager>(windowManager);
+    overrides.factory<KeyboardStatusSource>([](ProviderContainer& c) { return new OnlineStatusKeyboardSource(c); });
     // Lives for the rest of the process, never disposed.
     auto* container = new ProviderContainer(std::move(overrides));
 

@@ -2,6 +2,8 @@
 #include "shell/settings_page/application_settings_page.h"
 #include "shell/test_page/keyboard_event_test_page.h"
 
+#include "shell/load_page/config_load_page.h"
+
 namespace korvane {
 
 // A route without a page shows an empty page until its page is built; adding one is giving
@@ -9,7 +11,7 @@ namespace korvane {
 std::vector<AppRoute> appRoutes()
 {
     return {
-        {"HomeRoute", "/", nullptr},
+        {"HomeRoute", "/", [](ProviderContainer& c, QWidget* p) -> QWidget* { return new ConfigLoadPage(c, p); }},
         {"KeymapEditorRoute", "/edit/keymap", nullptr},
         {"DeviceConfigRoute", "/edit/device_config", nullptr},
         {"KeyboardEventTestRoute", "/tools/keyboard_event_test",

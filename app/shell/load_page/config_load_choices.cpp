@@ -1,0 +1,72 @@
+#include "shell/load_page/config_load_choices.h"
+
+#include "i18n/translation_registry.h"
+#include "i18n/translations.h"
+#include "shell/load_page/width_switch.h"
+#include "ui/ui_theme.h"
+
+#include <QBoxLayout>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+LoadChoiceButton::LoadChoiceButton(bool primary, std::function<void()> onPressed, const QIcon& icon,
+                                   const QString& label, QWidget* parent)
+    : QPushButton(icon, label, parent), primary_(primary)
+{
+    setIconSize(QSize(18, 18));
+    setEnabled(static_cast<bool>(onPressed));
+    if (onPressed)
+        connect(this, &QPushButton::clicked, this, [action = std::move(onPressed)] { action(); });
+    const UiTheme& theme = UiTheme::current();
+    if (primary)
+        setStyleSheet(QString("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; "
+                              "padding: 12px; }"
+                              "QPushButton:disabled { background: %4; color: %5; }")
+                          .arg(theme.accent().name(), theme.textOnAccent().name(QColor::HexArgb),
+                               theme.strokeOnAccent().name(QColor::HexArgb), QColor(0, 0, 0, 0x37).name(QColor::HexArgb),
+                               QColor(255, 255, 255).name()));
+    else
+        setStyleSheet(QString("QPushButton { background: %1; border: 1px solid %2; border-radius: 4px; padding: 12px; }")
+                          .arg(theme.controlFill().name(QColor::HexArgb), theme.controlStroke().name(QColor::HexArgb)));
+}
+
+ConfigLoadChoices::ConfigLoadChoices(bool isOnline, std::function<void()> onLoadFromKeyboard,
+                                     std::function<void()> onLoadFromFile, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName("configLoadChoices");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* host = new WidthSwitch(680, [=, this](bool wide, QWidget* parentWidget) -> QWidget* {
+        const auto& button = globalTranslations().configLoadPage().button();
+        auto* box = new QWidget(parentWidget);
+        auto* row = new QBoxLayout(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, box);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(8);
+        auto* fromKeyboard = new LoadChoiceButton(true, isOnline ? onLoadFromKeyboard : std::function<void()>(),
+                                                  style()->standardIcon(QStyle::SP_ComputerIcon),
+                                                  QString::fromStdString(button.loadFromKeyboard()), box);
+        fromKeyboard->setObjectName("loadFromKeyboardButton");
+        auto* fromFile = new LoadChoiceButton(false, onLoadFromFile, style()->standardIcon(QStyle::SP_FileIcon),
+                                              QString::fromStdString(button.loadFromFile()), box);
+        fromFile->setObjectName("loadFromFileButton");
+        row->addWidget(fromKeyboard, 1);
+        row->addWidget(fromFile, 1);
+        return box;
+    }, this);
+    host->setObjectName("choicesSwitch");
+    layout->addWidget(host);
+}
+
+LoadChoiceButton* ConfigLoadChoices::keyboardButton() const
+{
+    return findChild<LoadChoiceButton*>("loadFromKeyboardButton");
+}
+
+LoadChoiceButton* ConfigLoadChoices::fileButton() const { return findChild<LoadChoiceButton*>("loadFromFileButton"); }
+
+bool ConfigLoadChoices::sideBySide() const { return findChild<WidthSwitch*>("choicesSwitch")->wide(); }
+
+} // namespace korvane

@@ -1,0 +1,86 @@
+#include "shell/load_page/config_load_page.h"
+
+#include "keyboard/online/session_status_notifier.h"
+#include "keyboard/operations/app_async_operation_controller.h"
+#include "shell/load_page/config_load_choices.h"
+#include "shell/load_page/connection_status_card.h"
+#include "state/dirty_flags.h"
+#include "state/provider_container.h"
+#include "ui/content_dialog.h"
+
+#include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace korvane {
+
+namespace {
+
+// Keeps its content centred and at most 820 wide, with at least 24 at the sides and bottom.
+class CentredBody : public QWidget {
+public:
+    CentredBody() { setObjectName("configLoadPageBody"); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        const int side = std::max(24, (width() - 820) / 2);
+        layout()->setContentsMargins(side, 0, side, 24);
+    }
+};
+
+} // namespace
+
+ConfigLoadPage::ConfigLoadPage(ProviderContainer& container, QWidget* parent)
+    : QScrollArea(parent), container_(container)
+{
+    setObjectName("configLoadPage");
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* body = new CentredBody;
+    auto* centre = new QHBoxLayout(body);
+    centre->setContentsMargins(24, 0, 24, 24);
+    auto* content = new QWidget(body);
+    content->setMaximumWidth(820);
+    centre->addWidget(content, 1);
+    column_ = new QVBoxLayout(content);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(16);
+    card_ = new ConnectionStatusCard(container, content);
+    column_->addWidget(card_);
+    auto& session = container.read<SessionStatusNotifier>();
+    online_ = session.state().flags.korvaneIsOnline;
+    rebuildChoices();
+    column_->addStretch(1);
+    connect(&session, &Notifier::changed, this, [this, &session] {
+        if (session.state().flags.korvaneIsOnline == online_)
+            return;
+        online_ = session.state().flags.korvaneIsOnline;
+        rebuildChoices();
+    });
+    setWidget(body);
+}
+
+void ConfigLoadPage::rebuildChoices()
+{
+    delete choices_;
+    choices_ = new ConfigLoadChoices(online_, [this] { onLoadFromKeyboard(); }, [this] { onLoadFromFile(); },
+                                     column_->parentWidget());
+    column_->insertWidget(1, choices_);
+}
+
+void ConfigLoadPage::onLoadFromKeyboard()
+{
+    if (container_.watch<EditStateIsDirty>()->value() && !showDiscardConfirmDialog(this))
+        return;
+    // The controller runs it off the UI thread; the shell shows the outcome.
+    container_.read<AppAsyncOperationController>().loadConfigAll();
+}
+
+void ConfigLoadPage::onLoadFromFile() { container_.read<AppAsyncOperationController>().loadFromFile(); }
+
+} // namespace korvane

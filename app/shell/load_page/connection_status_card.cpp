@@ -1,0 +1,116 @@
+#include "shell/load_page/connection_status_card.h"
+
+#include "i18n/translation_registry.h"
+#include "i18n/translations.h"
+#include "keyboard/online/session_status_notifier.h"
+#include "shell/load_page/keyboard_status_view.h"
+#include "shell/load_page/load_page_colors.h"
+#include "shell/update/update_check_refresh_coordinator.h"
+#include "state/dirty_flags.h"
+#include "state/provider_container.h"
+#include "ui/status_chip.h"
+#include "ui/ui_theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+namespace {
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
+} // namespace
+
+ConnectionStatusCard::ConnectionStatusCard(ProviderContainer& container, QWidget* parent)
+    : QFrame(parent), container_(container), dirty_(container.watch<EditStateIsDirty>())
+{
+    setObjectName("connectionStatusCard");
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 16);
+    column->setSpacing(12);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(8);
+    auto* icon = new QLabel(this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(20, 20));
+    header->addWidget(icon);
+    auto* title = new QLabel(text(globalTranslations().configLoadPage().onlineStatus()), this);
+    title->setObjectName("onlineStatusTitle");
+    QFont bold = title->font();
+    bold.setWeight(QFont::DemiBold);
+    title->setFont(bold);
+    header->addWidget(title);
+    header->addStretch(1);
+    chips_ = new QHBoxLayout;
+    chips_->setSpacing(8);
+    header->addLayout(chips_);
+    refresh_ = new QToolButton(this);
+    refresh_->setObjectName("refreshButton");
+    refresh_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    refresh_->setAutoRaise(true);
+    header->addWidget(refresh_);
+    column->addLayout(header);
+
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    divider->setStyleSheet(QString("color: %1;").arg(UiTheme::current().controlStroke().name(QColor::HexArgb)));
+    column->addWidget(divider);
+
+    statusView_ = new KeyboardStatusView(container, this);
+    column->addWidget(statusView_);
+
+    connect(refresh_, &QToolButton::clicked, this, [this] { container_.read<UpdateCheckRefreshCoordinator>().refresh(); });
+    auto& session = container.read<SessionStatusNotifier>();
+    online_ = session.state().flags.korvaneIsOnline;
+    // Only a change of the online flag rebuilds the chips.
+    connect(&session, &Notifier::changed, this, [this, &session] {
+        const bool online = session.state().flags.korvaneIsOnline;
+        if (online == online_)
+            return;
+        online_ = online;
+        rebuildChips();
+    });
+    connect(dirty_.get(), &Notifier::changed, this, &ConnectionStatusCard::rebuildChips);
+    rebuildChips();
+}
+
+ConnectionStatusCard::~ConnectionStatusCard() = default;
+
+void ConnectionStatusCard::rebuildChips()
+{
+    delete onlineChip_;
+    delete editedChip_;
+    editedChip_ = nullptr;
+    const auto& chip = globalTranslations().configLoadPage().chip();
+    if (online_)
+        onlineChip_ = new StatusChip(style()->standardIcon(QStyle::SP_DialogApplyButton), text(chip.online()),
+                                     loadPageGreen(), this);
+    else
+        onlineChip_ = new StatusChip(style()->standardIcon(QStyle::SP_MessageBoxCritical), text(chip.offline()),
+                                     loadPageRed(), this);
+    onlineChip_->setObjectName("onlineChip");
+    chips_->addWidget(onlineChip_);
+    if (dirty_->value()) {
+        editedChip_ = new StatusChip(style()->standardIcon(QStyle::SP_FileDialogDetailedView), text(chip.edited()),
+                                     loadPageOrange(), this);
+        editedChip_->setObjectName("editedChip");
+        chips_->addWidget(editedChip_);
+    }
+}
+
+void ConnectionStatusCard::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(UiTheme::current().controlStroke(), 1));
+    p.setBrush(UiTheme::current().card());
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+}
+
+} // namespace korvane

@@ -1,0 +1,111 @@
+#include "shell/load_page/keyboard_info_bars.h"
+
+#include "i18n/translation_registry.h"
+#include "i18n/translations.h"
+#include "shell/load_page/load_page_colors.h"
+#include "shell/update/update_check_result.h"
+#include "shell/update/url_launcher.h"
+#include "ui/ui_theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+namespace {
+
+constexpr std::int64_t unknownVersion = 0xFFFFFFFF;
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
+} // namespace
+
+std::vector<KeyboardInfoBar> buildKeyboardInfoBars(const KorvaneConfig& config, const OnlineStatus& status,
+                                                   const FirmwareUpdate* firmwareEntry)
+{
+    const auto& warn = globalTranslations().configLoadPage().warn();
+    const FirmwareInfo& firmware = status.firmwareInfo();
+    std::vector<KeyboardInfoBar> bars;
+    // Only the left unit's version counts, and the build suffix takes no part.
+    if (firmwareEntry && status.isOnline() && firmware.appVersionLeft() != unknownVersion &&
+        firmware.appVersionLeft() < firmwareEntry->latest.packed()) {
+        bars.push_back({InfoBarSeverity::info, text(warn.firmwareUpdateAvailable()),
+                        text(firmwareEntry->displayName + ": " + firmwareEntry->latest.displayText()),
+                        text(firmwareEntry->downloadUrl)});
+    }
+    if (!(config == KorvaneConfig()) && config.firmware().productCode() != firmware.productCode())
+        bars.push_back({InfoBarSeverity::warning, text(warn.notMatchedModel()), {}, {}});
+    if (firmware.appVersionRight() != unknownVersion && firmware.appVersionRight() != firmware.appVersionLeft())
+        bars.push_back({InfoBarSeverity::warning, text(warn.differVersion()), {}, {}});
+    return bars;
+}
+
+LoadPageInfoBar::LoadPageInfoBar(InfoBarSeverity severity, const QString& title, QWidget* content, QWidget* parent)
+    : QFrame(parent), severity_(severity), title_(title)
+{
+    setObjectName("infoBar");
+    QColor tint;
+    QStyle::StandardPixmap icon;
+    switch (severity) {
+    case InfoBarSeverity::info:
+        tint = UiTheme::current().accent();
+        icon = QStyle::SP_MessageBoxInformation;
+        break;
+    case InfoBarSeverity::warning:
+        tint = loadPageOrange();
+        icon = QStyle::SP_MessageBoxWarning;
+        break;
+    case InfoBarSeverity::error:
+    default:
+        tint = loadPageRed();
+        icon = QStyle::SP_MessageBoxCritical;
+        break;
+    }
+    QColor fill = tint;
+    fill.setAlphaF(0.12f);
+    setStyleSheet(QString("#infoBar { background: %1; border: 1px solid %2; border-radius: 4px; }")
+                      .arg(fill.name(QColor::HexArgb), tint.name()));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 10, 12, 10);
+    row->setSpacing(12);
+    auto* glyph = new QLabel(this);
+    glyph->setPixmap(style()->standardIcon(icon).pixmap(16, 16));
+    row->addWidget(glyph, 0, Qt::AlignTop);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(8);
+    auto* heading = new QLabel(title, this);
+    heading->setObjectName("infoBarTitle");
+    heading->setWordWrap(true);
+    QFont bold = heading->font();
+    bold.setWeight(QFont::DemiBold);
+    heading->setFont(bold);
+    column->addWidget(heading);
+    if (content)
+        column->addWidget(content);
+    row->addLayout(column, 1);
+}
+
+QWidget* buildInfoBarWidget(const KeyboardInfoBar& bar, UrlLauncher& launcher, QWidget* parent)
+{
+    QWidget* content = nullptr;
+    if (!bar.content.isEmpty()) {
+        content = new QWidget;
+        auto* row = new QHBoxLayout(content);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(12);
+        row->addWidget(new QLabel(bar.content, content));
+        auto* download =
+            new QPushButton(text(globalTranslations().updateCheck().dialog().downloadButton()), content);
+        download->setObjectName("downloadButton");
+        QObject::connect(download, &QPushButton::clicked, download,
+                         [&launcher, address = bar.downloadUrl] { openHttpsUrl(launcher, address); });
+        row->addWidget(download);
+        row->addStretch(1);
+    }
+    return new LoadPageInfoBar(bar.severity, bar.title, content, parent);
+}
+
+} // namespace korvane

@@ -1,0 +1,162 @@
+#include "shell/load_page/keyboard_status_view.h"
+
+#include "i18n/translation_registry.h"
+#include "i18n/translations.h"
+#include "keyboard/online/online_status_stream.h"
+#include "model/keyboard_error.h"
+#include "shell/load_page/keyboard_info_bars.h"
+#include "shell/load_page/unit_status_chip.h"
+#include "shell/load_page/width_switch.h"
+#include "shell/update/update_check.h"
+#include "shell/update/url_launcher.h"
+#include "state/config_view_state.h"
+#include "state/provider_container.h"
+#include "ui/ui_theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+namespace {
+
+constexpr std::int64_t unknownVersion = 0xFFFFFFFF;
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
+// The two chips side by side, each half, in a row 122 high and at most 660 wide.
+QWidget* unitStatusRow(UnitStatusChip* left, UnitStatusChip* right, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    row->setObjectName("unitStatusRow");
+    row->setFixedHeight(122);
+    row->setMaximumWidth(660);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    left->setParent(row);
+    right->setParent(row);
+    layout->addWidget(left, 1);
+    layout->addWidget(right, 1);
+    return row;
+}
+
+} // namespace
+
+KeyboardOfflineView::KeyboardOfflineView(std::shared_ptr<const KeyboardError> error, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName("keyboardOfflineView");
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (error) {
+        layout->addWidget(new LoadPageInfoBar(InfoBarSeverity::error, text(error->localizedMessage()), nullptr, this));
+        return;
+    }
+    QColor iconColor = UiTheme::current().text();
+    iconColor.setAlphaF(0.45f);
+    QColor textColor = UiTheme::current().text();
+    textColor.setAlphaF(0.65f);
+    auto* icon = new QLabel(this);
+    icon->setObjectName("offlineIcon");
+    // The keyboard glyph, dimmed: the platform icon painted over in the dim colour.
+    QPixmap glyph = style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(16, 16);
+    icon->setPixmap(glyph);
+    icon->setStyleSheet(QString("color: %1;").arg(iconColor.name(QColor::HexArgb)));
+    layout->addWidget(icon);
+    auto* label = new QLabel(text(globalTranslations().configLoadPage().deviceNotConnected()), this);
+    label->setObjectName("deviceNotConnected");
+    label->setStyleSheet(QString("color: %1;").arg(textColor.name(QColor::HexArgb)));
+    layout->addWidget(label, 1);
+}
+
+ConnectedKeyboardView::ConnectedKeyboardView(ProviderContainer& container, const KeyboardModel& model,
+                                             const OnlineStatus& status, QWidget* parent)
+    : QWidget(parent),
+      rightUnitMissing_(status.firmwareInfo().appVersionRight() == unknownVersion ||
+                        status.keyboardStatusInfo().batteryLevelRight() == UnitStatusChip::unknownBattery)
+{
+    setObjectName("connectedKeyboardView");
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    auto* name = new QLabel(model.profile.modelType() == KorvaneModelType::us ? "KORVANE_US" : "KORVANE_JIS", this);
+    name->setObjectName("modelName");
+    QFont bold = name->font();
+    bold.setWeight(QFont::DemiBold);
+    name->setFont(bold);
+    column->addWidget(name);
+
+    const FirmwareInfo firmware = status.firmwareInfo();
+    const KeyboardStatusInfo info = status.keyboardStatusInfo();
+    const bool missing = rightUnitMissing_;
+    auto* chips = new WidthSwitch(420, [=](bool wide, QWidget* host) -> QWidget* {
+        auto* left = new UnitStatusChip(false, false, wide ? SplitCardSide::left : SplitCardSide::standalone,
+                                        firmware.appVersionLeft(), info.batteryLevelLeft());
+        auto* right = new UnitStatusChip(true, missing, wide ? SplitCardSide::right : SplitCardSide::standalone,
+                                         firmware.appVersionRight(), info.batteryLevelRight());
+        if (wide)
+            return unitStatusRow(left, right, host);
+        auto* stack = new QWidget(host);
+        stack->setObjectName("unitStatusColumn");
+        auto* layout = new QVBoxLayout(stack);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(8);
+        left->setParent(stack);
+        right->setParent(stack);
+        layout->addWidget(left);
+        layout->addWidget(right);
+        return stack;
+    }, this);
+    chips->setObjectName("unitChips");
+    column->addWidget(chips);
+
+    const UpdateCheck& updateCheck = container.read<UpdateCheck>();
+    const FirmwareUpdate* entry = updateCheck.value() ? updateCheck.value()->connectedFirmware() : nullptr;
+    const KorvaneConfig& config = container.read<KorvaneConfigViewState>().value().config;
+    UrlLauncher& launcher = container.read<UrlLauncher>();
+    for (const KeyboardInfoBar& bar : buildKeyboardInfoBars(config, status, entry))
+        column->addWidget(buildInfoBarWidget(bar, launcher, this));
+}
+
+KeyboardStatusView::KeyboardStatusView(ProviderContainer& container, QWidget* parent)
+    : QWidget(parent), container_(container)
+{
+    setObjectName("keyboardStatusView");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    connect(&container.read<OnlineStatusStream>(), &Notifier::changed, this, &KeyboardStatusView::rebuild);
+    // The warnings follow the loaded configuration and the last update check as well.
+    connect(&container.read<KorvaneConfigViewState>(), &Notifier::changed, this, &KeyboardStatusView::rebuild);
+    connect(&container.read<UpdateCheck>(), &Notifier::changed, this, &KeyboardStatusView::rebuild);
+    rebuild();
+}
+
+void KeyboardStatusView::rebuild()
+{
+    delete shown_;
+    shown_ = nullptr;
+    outcome_ = "empty";
+    const OnlineStatusStream& stream = container_.read<OnlineStatusStream>();
+    const auto& latest = stream.latest();
+    if (!latest || stream.error())
+        return;
+    if (!latest->isOnline()) {
+        shown_ = new KeyboardOfflineView(latest->error(), this);
+        outcome_ = "offline";
+    } else {
+        try {
+            const KeyboardModel& model = findKeyboardModel(latest->firmwareInfo().productCode());
+            shown_ = new ConnectedKeyboardView(container_, model, *latest, this);
+            outcome_ = "connected";
+        } catch (const KeyboardError&) {
+            // A product code of no known model: nothing to show.
+            return;
+        }
+    }
+    layout()->addWidget(shown_);
+}
+
+} // namespace korvane

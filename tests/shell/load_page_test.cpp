@@ -1,0 +1,358 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "i18n/translation_registry.h"
+#include "i18n/translations.h"
+#include "keyboard/online/online_status_stream.h"
+#include "keyboard/operations/app_async_operation_controller.h"
+#include "keyboard/operations/editor_sync_handler.h"
+#include "keyboard/operations/keyboard_repository_provider.h"
+#include "keyboard/files/file_dialogs.h"
+#include "keyboard/hid/hid_keyboard_service.h"
+#include "keyboard/version/package_info.h"
+#include "model/behavior/behavior.h"
+#include "model/keyboard_error.h"
+#include "model/profile/keyboard_model.h"
+#include "shell/load_page/config_load_choices.h"
+#include "shell/load_page/config_load_page.h"
+#include "shell/load_page/connection_status_card.h"
+#include "shell/load_page/keyboard_info_bars.h"
+#include "shell/load_page/keyboard_status_view.h"
+#include "shell/load_page/online_status_keyboard_source.h"
+#include "shell/load_page/unit_status_chip.h"
+#include "shell/load_page/width_switch.h"
+#include "shell/update/update_check_repository.h"
+#include "shell/update/update_check_result.h"
+#include "shell/update/url_launcher.h"
+#include "simulator.h"
+#include "state/korvane_config_notifier.h"
+#include "state/layers_editor.h"
+#include "state/provider_container.h"
+#include "state/settings/in_memory_preference_store.h"
+#include "ui/content_dialog.h"
+#include "ui/status_chip.h"
+#include "ui/ui_theme.h"
+#include "update_fakes.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+using namespace korvane;
+using keyboard_sim::Simulator;
+
+namespace {
+
+bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < timeoutMs)
+        QTest::qWait(5);
+    return condition();
+}
+
+// Every open dialog is closed without a choice; counts how often it was shown.
+class ClosedFileDialogs final : public FileDialogs {
+public:
+    QFuture<std::optional<QString>> chooseSaveLocation(const FileTypeGroup&, const QString&) override
+    {
+        return QtFuture::makeReadyFuture(std::optional<QString>());
+    }
+    QFuture<std::optional<QString>> chooseFileToOpen(const FileTypeGroup&) override
+    {
+        ++opens;
+        return QtFuture::makeReadyFuture(std::optional<QString>());
+    }
+    int opens = 0;
+};
+
+class NoUrls final : public UrlLauncher {
+public:
+    bool open(const QUrl&) override { return false; }
+};
+
+// The load page over the whole application state and the simulated keyboard.
+class LoadPageTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        keyboardModelList().fill();
+        Simulator::instance().reset({keyboard_sim::Model::us});
+    }
+    void TearDown() override
+    {
+        page.reset();
+        container.reset();
+        DialogScript::clear();
+        Simulator::instance().reset({keyboard_sim::Model::us});
+    }
+
+    void build(int width = 800)
+    {
+        container = std::make_unique<ProviderContainer>(std::move(
+            ProviderOverrides()
+                .value<PreferenceStore>(std::make_shared<InMemoryPreferenceStore>())
+                .value<PackageInfo>(std::make_shared<PackageInfo>(PackageInfo{"Korvane Tool", "1.0.0", "1"}))
+                .value<UrlLauncher>(std::make_shared<NoUrls>())
+                .value<FileDialogs>(dialogs)
+                .factory<KeyboardStatusSource>([](ProviderContainer& c) { return new OnlineStatusKeyboardSource(c); })
+                .value<UpdateCheckRepository>(std::make_shared<UpdateCheckRepository>(
+                    "https://docs.korvane.example/docs/download/latest.json", fetcher))
+                .factory<KeyboardRepositoryProvider>([](ProviderContainer& c) {
+                    return new KeyboardRepositoryProvider(c.read<HidKeyboardService>(),
+                                                          StorageWait{std::chrono::milliseconds(1), 50});
+                })));
+        container->read<EditorSyncHandler>();
+        page = std::make_unique<ConfigLoadPage>(*container);
+        page->resize(width, 700);
+        page->show();
+        ASSERT_TRUE(waitUntil([&] { return container->read<OnlineStatusStream>().latest().has_value(); }));
+        QApplication::processEvents();
+    }
+
+    ConnectionStatusCard& card() { return *page->statusCard(); }
+    UnitStatusChip* chip(const char* name) { return page->findChild<UnitStatusChip*>(name); }
+    QString labelIn(QWidget* parent, const char* name)
+    {
+        auto* label = parent ? parent->findChild<QLabel*>(name) : nullptr;
+        return label ? label->text() : QString("<none>");
+    }
+    std::vector<QString> infoBarTitles()
+    {
+        std::vector<QString> titles;
+        for (auto* bar : page->findChildren<LoadPageInfoBar*>())
+            titles.push_back(bar->title());
+        return titles;
+    }
+
+    std::shared_ptr<ClosedFileDialogs> dialogs = std::make_shared<ClosedFileDialogs>();
+    std::shared_ptr<updatetest::FakeReleaseFetcher> fetcher = std::make_shared<updatetest::FakeReleaseFetcher>();
+    std::unique_ptr<ProviderContainer> container;
+    std::unique_ptr<ConfigLoadPage> page;
+};
+
+TEST_F(LoadPageTest, connectedKeyboardShowsOnlineBothBatteriesAndFirmwareFromTheSimulator)
+{
+    Simulator::instance().keyboard(0).batteryLeft = 63;
+    Simulator::instance().keyboard(0).batteryRight = 15;
+    Simulator::instance().keyboard(0).appVersionLeft = 0x010203;
+    Simulator::instance().keyboard(0).appVersionRight = 0x010203;
+    build();
+
+    ASSERT_TRUE(waitUntil([&] { return card().onlineChip()->label() == "Online"; }));
+    EXPECT_EQ(card().onlineChip()->color(), QColor(0x10, 0x7c, 0x10));
+    EXPECT_EQ(card().editedChip(), nullptr);
+    EXPECT_EQ(card().statusView()->outcome(), "connected");
+    EXPECT_EQ(labelIn(page.get(), "modelName"), "KORVANE_US");
+
+    UnitStatusChip* left = chip("leftUnitChip");
+    UnitStatusChip* right = chip("rightUnitChip");
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(labelIn(left, "batteryText"), "63");
+    EXPECT_EQ(labelIn(right, "batteryText"), "15");
+    EXPECT_EQ(left->color(), UiTheme::current().accent());
+    EXPECT_EQ(right->color(), QColor(0xe8, 0x11, 0x23));
+    EXPECT_EQ(left->position(), SplitCardSide::left);
+    EXPECT_EQ(right->position(), SplitCardSide::right);
+    EXPECT_EQ(left->versionTooltip(), "The firmware version of the left unit is 1.2.3 .");
+    EXPECT_EQ(right->versionTooltip(), "The firmware version of the right unit is 1.2.3 .");
+    EXPECT_TRUE(infoBarTitles().empty());
+
+    EXPECT_TRUE(page->choices()->keyboardButton()->isEnabled());
+    EXPECT_TRUE(page->choices()->fileButton()->isEnabled());
+    EXPECT_TRUE(page->choices()->sideBySide());
+}
+
+TEST_F(LoadPageTest, unitsWithDifferentFirmwareAndAMissingRightUnitAreWarned)
+{
+    Simulator::instance().keyboard(0).appVersionRight = 0x010100;
+    build();
+    ASSERT_TRUE(waitUntil([&] { return card().statusView()->outcome() == "connected"; }));
+    EXPECT_EQ(infoBarTitles(), std::vector<QString>{QString::fromStdString(
+                                   globalTranslations().configLoadPage().warn().differVersion())});
+
+    Simulator::instance().keyboard(0).appVersionRight = 0xFFFFFFFF;
+    card().refreshButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return chip("rightUnitChip") && chip("rightUnitChip")->rightUnitMissing(); }));
+    UnitStatusChip* right = chip("rightUnitChip");
+    EXPECT_EQ(right->color(), QColor(0xf7, 0x63, 0x0c));
+    EXPECT_EQ(labelIn(right, "unitOffline"), "Offline");
+    EXPECT_EQ(labelIn(right, "noRightUnit"), "The right unit is not connected.");
+    EXPECT_EQ(right->findChild<QWidget*>("batteryBar"), nullptr);
+    // An unknown right version is no difference.
+    EXPECT_TRUE(infoBarTitles().empty());
+    // The refresh also asked for the latest versions at once.
+    EXPECT_GE(fetcher->requests, 1);
+}
+
+TEST_F(LoadPageTest, noKeyboardShowsOfflineWithTheErrorAndOnlyTheFileChoice)
+{
+    Simulator::instance().reset({});
+    build();
+    ASSERT_TRUE(waitUntil([&] { return card().statusView()->outcome() == "offline"; }));
+    EXPECT_EQ(card().onlineChip()->label(), "Offline");
+    EXPECT_EQ(card().onlineChip()->color(), QColor(0xe8, 0x11, 0x23));
+    EXPECT_EQ(infoBarTitles(),
+              std::vector<QString>{QString::fromStdString(KeyboardError(KeyboardErrorType::deviceNotFound).localizedMessage())});
+    EXPECT_EQ(page->findChild<QLabel*>("deviceNotConnected"), nullptr);
+    EXPECT_FALSE(page->choices()->keyboardButton()->isEnabled());
+    EXPECT_TRUE(page->choices()->fileButton()->isEnabled());
+}
+
+TEST_F(LoadPageTest, loadButtonLoadsTheSimulatorsConfiguration)
+{
+    keyboard_sim::SimKeyboard& sim = Simulator::instance().keyboard(0);
+    sim.settings = keyboard_sim::DeviceSettings{20000, 900000, false};
+    sim.keymap.layers[0][37] = keyboard_sim::Binding{6, 0, 0x070004, 0};
+    sim.keymap.layers[2][5] = keyboard_sim::Binding{12, 0, 3, 0};
+    build();
+    ASSERT_TRUE(waitUntil([&] { return page->choices()->keyboardButton()->isEnabled(); }));
+
+    page->choices()->keyboardButton()->click();
+    EXPECT_TRUE(container->read<AppAsyncOperationController>().state().isLoading());
+    const auto& loaded = container->read<KorvaneConfigNotifier>().state();
+    ASSERT_TRUE(waitUntil([&] { return loaded.has_value(); }, 60000));
+    EXPECT_EQ(loaded->firmware(), FirmwareInfo(2, 0x00010200, 0x00010200));
+    EXPECT_EQ(loaded->deviceConfig(), DeviceConfig(20000, 900000, false));
+    const auto& layers = loaded->keymap().layerMap();
+    ASSERT_EQ(layers.size(), 8u);
+    for (int layer = 0; layer < 8; ++layer) {
+        const auto& bindings = layers.at(layer);
+        ASSERT_EQ(bindings.size(), sim.keymap.layers[layer].size());
+        for (std::size_t key = 0; key < bindings.size(); ++key) {
+            const keyboard_sim::Binding& expected = sim.keymap.layers[layer][key];
+            ASSERT_EQ(bindings[key], BehaviorRaw(expected.id, 0, expected.param1, expected.param2))
+                << "layer " << layer << " key " << key;
+        }
+    }
+}
+
+TEST_F(LoadPageTest, loadFromKeyboardWithEditsAsksFirstAndCancelKeepsEverything)
+{
+    build();
+    ASSERT_TRUE(waitUntil([&] { return page->choices()->keyboardButton()->isEnabled(); }));
+    page->choices()->keyboardButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return container->read<KorvaneConfigNotifier>().state().has_value(); }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return !container->read<AppAsyncOperationController>().state().isLoading(); }));
+    QTest::qWait(1);
+    const KorvaneConfig before = *container->read<KorvaneConfigNotifier>().state();
+    container->read<LayersEditor>().edit(KeyPosition{0, 37}, *Behavior::fromRaw(BehaviorRaw(6, 0, 0x070005, 0)));
+    ASSERT_TRUE(waitUntil([&] { return card().editedChip() != nullptr; }));
+    EXPECT_EQ(card().editedChip()->label(), "Edited");
+
+    DialogScript::answerNext(false);
+    page->choices()->keyboardButton()->click();
+    EXPECT_EQ(DialogScript::asked().size(), 1u);
+    EXPECT_FALSE(container->read<AppAsyncOperationController>().state().isLoading());
+    EXPECT_EQ(*container->read<KorvaneConfigNotifier>().state(), before);
+    EXPECT_NE(card().editedChip(), nullptr);
+
+    // Opening a file asks nothing first; the file dialog itself is the way back.
+    page->choices()->fileButton()->click();
+    EXPECT_EQ(DialogScript::asked().size(), 1u);
+    EXPECT_TRUE(waitUntil([&] { return dialogs->opens == 1; }));
+}
+
+TEST_F(LoadPageTest, narrowWidthsStackTheChipsAndTheChoices)
+{
+    build();
+    ASSERT_TRUE(waitUntil([&] { return card().statusView()->outcome() == "connected"; }));
+    auto* chips = page->findChild<WidthSwitch*>("unitChips");
+    ASSERT_NE(chips, nullptr);
+    chips->resize(420, chips->height());
+    EXPECT_TRUE(chips->wide());
+    chips->resize(419, chips->height());
+    EXPECT_FALSE(chips->wide());
+    EXPECT_EQ(chip("leftUnitChip")->position(), SplitCardSide::standalone);
+    EXPECT_EQ(chip("rightUnitChip")->position(), SplitCardSide::standalone);
+
+    auto* choices = page->findChild<WidthSwitch*>("choicesSwitch");
+    choices->resize(680, choices->height());
+    EXPECT_TRUE(choices->wide());
+    choices->resize(679, choices->height());
+    EXPECT_FALSE(choices->wide());
+    EXPECT_FALSE(page->choices()->sideBySide());
+}
+
+TEST(UnitStatusChipValues, batteryColourTextFillAndIconFollowTheLevel)
+{
+    const QColor red(0xe8, 0x11, 0x23), orange(0xf7, 0x63, 0x0c), grey(0x25, 0x24, 0x23);
+    const QColor accent = UiTheme::current().accent();
+    struct Case {
+        std::int64_t level;
+        QColor color;
+        QString text;
+        double fill;
+        int bars;
+    };
+    const Case cases[] = {
+        {0, red, "0", 0.0, 0},        {9, red, "9", 0.09, 0},        {10, red, "10", 0.10, 1},
+        {19, red, "19", 0.19, 1},     {20, orange, "20", 0.20, 2},   {34, orange, "34", 0.34, 2},
+        {35, orange, "35", 0.35, 3},  {49, orange, "49", 0.49, 3},   {50, accent, "50", 0.50, 4},
+        {79, accent, "79", 0.79, 4},  {80, accent, "80", 0.80, 6},   {99, accent, "99", 0.99, 6},
+        {100, accent, "100", 1.0, 7}, {150, accent, "150", 1.0, 7},  {255, grey, "--", 0.0, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        EXPECT_EQ(UnitStatusChip::chipColor(false, c.level), c.color);
+        EXPECT_EQ(UnitStatusChip::batteryText(c.level), c.text);
+        EXPECT_DOUBLE_EQ(UnitStatusChip::fillFraction(c.level), c.fill);
+        EXPECT_EQ(UnitStatusChip::batteryIconBars(c.level), c.bars);
+    }
+    // A missing right unit is orange whatever its level.
+    EXPECT_EQ(UnitStatusChip::chipColor(true, 90), orange);
+    EXPECT_EQ(UnitStatusChip::firmwareText(0x010203), "1.2.3");
+    EXPECT_EQ(UnitStatusChip::firmwareText(0xFFFFFFFF), "xx.xx.xx");
+}
+
+TEST(KeyboardInfoBars, eachBarOnlyWhenItsConditionHolds)
+{
+    keyboardModelList().fill();
+    const auto& warn = globalTranslations().configLoadPage().warn();
+    const QString update = QString::fromStdString(warn.firmwareUpdateAvailable());
+    const QString mismatch = QString::fromStdString(warn.notMatchedModel());
+    const QString differ = QString::fromStdString(warn.differVersion());
+    const auto online = [](std::int64_t product, std::int64_t left, std::int64_t right) {
+        return OnlineStatus::online(FirmwareInfo(product, left, right), KeyboardStatusInfo(0, 80, 80));
+    };
+    const FirmwareUpdate newer{"KORVANE US", ParsedVersion("1.2.4", 0x010204, 0), ParsedVersion("1.2.4", 0x010204, 0),
+                               "https://docs.korvane.example/fw"};
+    const FirmwareUpdate buildOnly{"KORVANE US", ParsedVersion("1.2.3", 0x010203, 0), ParsedVersion("1.2.3", 0x010203, 4),
+                                   "https://docs.korvane.example/fw"};
+    const KorvaneConfig jisLoaded = KorvaneConfig().withFirmware(FirmwareInfo(1, 0x010203, 0x010203));
+    const KorvaneConfig usLoaded = KorvaneConfig().withFirmware(FirmwareInfo(2, 0x010203, 0x010203));
+    struct Case {
+        const char* name;
+        KorvaneConfig config;
+        OnlineStatus status;
+        const FirmwareUpdate* entry;
+        std::vector<QString> titles;
+    };
+    const Case cases[] = {
+        {"all well", usLoaded, online(2, 0x010203, 0x010203), nullptr, {}},
+        {"newer firmware", KorvaneConfig(), online(2, 0x010203, 0x010203), &newer, {update}},
+        {"only a build suffix newer", KorvaneConfig(), online(2, 0x010203, 0x010203), &buildOnly, {}},
+        {"left version unknown", KorvaneConfig(), online(2, 0xFFFFFFFF, 0xFFFFFFFF), &newer, {}},
+        {"nothing loaded is no mismatch", KorvaneConfig(), online(1, 0x010203, 0x010203), nullptr, {}},
+        {"other model loaded", jisLoaded, online(2, 0x010203, 0x010203), nullptr, {mismatch}},
+        {"units differ", KorvaneConfig(), online(2, 0x010203, 0x010100), nullptr, {differ}},
+        {"right unknown", KorvaneConfig(), online(2, 0x010203, 0xFFFFFFFF), nullptr, {}},
+        {"all three in order", jisLoaded, online(2, 0x010203, 0x010100), &newer, {update, mismatch, differ}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<QString> titles;
+        for (const KeyboardInfoBar& bar : buildKeyboardInfoBars(c.config, c.status, c.entry))
+            titles.push_back(bar.title);
+        EXPECT_EQ(titles, c.titles);
+    }
+    const auto bars = buildKeyboardInfoBars(KorvaneConfig(), online(2, 0x010203, 0x010203), &newer);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0].severity, InfoBarSeverity::info);
+    EXPECT_EQ(bars[0].content, "KORVANE US: " + QString::fromStdString(newer.latest.displayText()));
+}
+
+} // namespace
