@@ -3,6 +3,7 @@
 #include "keyboard/version/package_info.h"
 #include "log/app_log_setup.h"
 #include "log/app_logger.h"
+#include "shell/files/qt_file_dialogs.h"
 #include "shell/load_page/online_status_keyboard_source.h"
 #include "shell/platform/platform_channel.h"
 #include "shell/platform/plugin_preference_store.h"
@@ -115,6 +116,7 @@ void appMain(QObject* engine)
     overrides.value<PreferenceStore>(store);
     overrides.value<SystemAccentColor>(std::shared_ptr<SystemAccentColor>(accent, [](SystemAccentColor*) {}));
     overrides.value<WindowManager>(windowManager);
+    overrides.value<FileDialogs>(std::make_shared<QtFileDialogs>());
     overrides.factory<KeyboardStatusSource>([](ProviderContainer& c) { return new OnlineStatusKeyboardSource(c); });
     // Lives for the rest of the process, never disposed.
     auto* container = new ProviderContainer(std::move(overrides));

@@ -15,10 +15,21 @@ using namespace shelltest;
 
 namespace {
 
+// The navigation is under test, not the pages: the home page is a plain widget here.
+ProviderOverrides plainHome(ProviderOverrides overrides)
+{
+    overrides.factory<AppRouter>([](ProviderContainer& c) {
+        auto routes = appRoutes();
+        routes[0].page = [](ProviderContainer&, QWidget* parent) { return new QWidget(parent); };
+        return new AppRouter(c, routes);
+    });
+    return overrides;
+}
+
 struct Root {
     explicit Root(std::map<std::string, std::string> entries = {})
         : store(std::make_shared<InMemoryPreferenceStore>(std::move(entries)))
-        , container(shellOverrides(std::make_shared<FakeWindowManager>(), store))
+        , container(plainHome(shellOverrides(std::make_shared<FakeWindowManager>(), store)))
         , root(container)
     {
         replaceAppLogger(log);
@@ -81,6 +92,7 @@ TEST(AppRouter, RouterViewBuildsThePageOfTheLocation)
 {
     ProviderContainer container(ProviderOverrides().factory<AppRouter>([](ProviderContainer& c) {
         auto routes = appRoutes();
+        routes[0].page = [](ProviderContainer&, QWidget* parent) { return new QWidget(parent); };
         routes[4].page = [](ProviderContainer&, QWidget* parent) { return new QWidget(parent); };
         return new AppRouter(c, routes);
     }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/files/qt_file_dialogs.h"
 #include "keyboard/version/package_info.h"
 #include "shell/settings/system_accent_color.h"
 #include "shell/update/update_check_repository.h"
@@ -40,6 +41,8 @@ struct PageFixture {
                         .value<PreferenceStore>(store)
                         .value<PackageInfo>(std::make_shared<PackageInfo>(std::move(package)))
                         .value<KeyboardStatusSource>(std::make_shared<FakeStatusSource>())
+                        // The home page's operations need dialogs; no test here opens one.
+                        .value<FileDialogs>(std::make_shared<QtFileDialogs>())
                         .value<UrlLauncher>(std::static_pointer_cast<UrlLauncher>(launcher))
                         .value<UpdateCheckRepository>(std::make_shared<UpdateCheckRepository>(
                             "https://docs.korvane.example/docs/download/latest.json", fetcher)))
