@@ -1,0 +1,58 @@
+#include "editor/device_page/device_config_editor_page.h"
+
+#include "editor/device_page/battery_section.h"
+#include "editor/device_page/device_config_command_bar.h"
+#include "editor/model_label/edited_model_label.h"
+#include "state/provider_log.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+DeviceConfigEditorPage::DeviceConfigEditorPage(ProviderContainer& container, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName("deviceConfigEditorPage");
+    logProviderBuild("DeviceConfigEditorPage", this);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("deviceConfigScroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+
+    auto* content = new QWidget;
+    auto* page = new QVBoxLayout(content);
+    page->setContentsMargins(24, 16, 24, 24);
+    page->setSpacing(16);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(8);
+    auto* title = new QLabel(QStringLiteral("DEVICE CONFIG"), content);  // the same in both languages
+    title->setObjectName("pageHeader");
+    QFont font = title->font();
+    font.setPointSizeF(font.pointSizeF() * 1.6);
+    font.setWeight(QFont::DemiBold);
+    title->setFont(font);
+    header->addWidget(title);
+    modelLabel_ = new EditedModelLabel(container, content);
+    header->addWidget(modelLabel_, 0, Qt::AlignVCenter);
+    header->addStretch(1);
+    commandBar_ = new DeviceConfigCommandBar(container, content);
+    header->addWidget(commandBar_, 0, Qt::AlignVCenter);
+    page->addLayout(header);
+
+    battery_ = new BatterySection(container, content);
+    page->addWidget(battery_);
+    page->addStretch(1);
+    scroll->setWidget(content);
+}
+
+DeviceConfigEditorPage::~DeviceConfigEditorPage() { logProviderDispose("DeviceConfigEditorPage", this); }
+
+} // namespace korvane
