@@ -48,8 +48,8 @@ QFrame* separator(QWidget* parent)
 
 DeviceConfigCommandBar::DeviceConfigCommandBar(ProviderContainer& container, QWidget* parent)
     : QWidget(parent)
+    , container_(container)
     , session_(container.read<SessionStatusNotifier>())
-    , operations_(container.read<AppAsyncOperationController>())
     , editor_(container.read<DeviceConfigEditor>())
     , dirty_(container.watch<DeviceConfigIsDirty>())
 {
@@ -76,7 +76,7 @@ DeviceConfigCommandBar::DeviceConfigCommandBar(ProviderContainer& container, QWi
     badge_->move(1, 1);
     badge_->setStyleSheet(QString("background: %1; border-radius: 4px;").arg(UiTheme::current().accent().name()));
 
-    connect(upload_, &QToolButton::clicked, this, [this] { operations_.flushDeviceConfig(); });
+    connect(upload_, &QToolButton::clicked, this, [this] { operations().flushDeviceConfig(); });
     connect(download_, &QToolButton::clicked, this, &DeviceConfigCommandBar::download);
     connect(discard_, &QToolButton::clicked, this, [this] { editor_.discard(); });
     connect(reset_, &QToolButton::clicked, this, &DeviceConfigCommandBar::manufactoryReset);
@@ -86,6 +86,8 @@ DeviceConfigCommandBar::DeviceConfigCommandBar(ProviderContainer& container, QWi
 }
 
 DeviceConfigCommandBar::~DeviceConfigCommandBar() = default;
+
+AppAsyncOperationController& DeviceConfigCommandBar::operations() { return container_.read<AppAsyncOperationController>(); }
 
 bool DeviceConfigCommandBar::showsDirtyBadge() const { return !badge_->isHidden(); }
 
@@ -105,7 +107,7 @@ void DeviceConfigCommandBar::download()
 {
     if (dirty_->value() && !showDiscardConfirmDialog(window()))
         return;
-    operations_.loadDeviceConfig();
+    operations().loadDeviceConfig();
 }
 
 void DeviceConfigCommandBar::manufactoryReset()
@@ -113,7 +115,7 @@ void DeviceConfigCommandBar::manufactoryReset()
     const auto& t = globalTranslations().deviceConfigCommandBar().dialog();
     if (!showConfirmDialog(window(), text(t.button()), text(t.content())))
         return;
-    operations_.manufactoryResetDeviceConfig();
+    operations().manufactoryResetDeviceConfig();
 }
 
 } // namespace korvane

@@ -35,8 +35,11 @@ private:
     void download();
     void manufactoryReset();
 
+    // Read when a command runs: building the page does not build the keyboard and file links.
+    AppAsyncOperationController& operations();
+
+    ProviderContainer& container_;
     SessionStatusNotifier& session_;
-    AppAsyncOperationController& operations_;
     DeviceConfigEditor& editor_;
     std::shared_ptr<DeviceConfigIsDirty> dirty_;
     QToolButton* upload_ = nullptr;
