@@ -1,6 +1,7 @@
 #include "shell_fixture.h"
 
 #include "model/korvane_config.h"
+#include "shell/files/qt_file_dialogs.h"
 #include "shell/root/root_app.h"
 #include "shell/router/app_router.h"
 #include "shell/router/router_view.h"
@@ -18,6 +19,8 @@ namespace {
 // The navigation is under test, not the pages: the home page is a plain widget here.
 ProviderOverrides plainHome(ProviderOverrides overrides)
 {
+    // The editor pages' command bars watch the session, which needs the file operations; no dialog opens.
+    overrides.value<FileDialogs>(std::make_shared<QtFileDialogs>());
     overrides.factory<AppRouter>([](ProviderContainer& c) {
         auto routes = appRoutes();
         routes[0].page = [](ProviderContainer&, QWidget* parent) { return new QWidget(parent); };
