@@ -6,6 +6,7 @@
 #include "editor/device_page/settings_expander_card.h"
 #include "editor/model_label/edited_model_label.h"
 #include "state/dirty_flags.h"
+#include "i18n/translation_registry.h"
 #include "ui/number_input_row.h"
 
 #include <QCheckBox>
@@ -251,4 +252,29 @@ TEST_F(DevicePageTest, modelLabelReadsNotLoadedUntilAConfigurationIsLoaded)
     loadAll();
     EXPECT_EQ(label.name(), "KORVANE_US");
     EXPECT_FALSE(label.showsMismatch());
+}
+
+TEST_F(DevicePageTest, aChangeOfLocaleRetitlesThePageAndKeepsTheCardsAsTheyWere)
+{
+    loadAll();
+    DeviceConfigEditorPage page(*container);
+    page.batterySection()->idleCard()->setOpen(false);
+    editor().setIdleTime(30000);
+    TranslationRegistry::instance().setLocale(AppLocale::ja);
+    QTest::qWait(1);
+    QCoreApplication::processEvents();
+    const QStringList japanese = [&] {
+        QStringList texts;
+        for (auto* label : page.batterySection()->findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    }();
+    TranslationRegistry::instance().setLocale(AppLocale::en);
+    QTest::qWait(1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(japanese.contains(QString::fromUtf8("バッテリー"))) << japanese.join("|").toStdString();
+    EXPECT_EQ(page.commandBar()->uploadButton()->text(), "Upload");
+    EXPECT_FALSE(page.batterySection()->idleCard()->isOpen());
+    EXPECT_TRUE(page.batterySection()->sleepCard()->isOpen());
+    EXPECT_EQ(page.batterySection()->idleRow()->value(), 30);
 }

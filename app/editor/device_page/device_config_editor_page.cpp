@@ -3,7 +3,11 @@
 #include "editor/device_page/battery_section.h"
 #include "editor/device_page/device_config_command_bar.h"
 #include "editor/model_label/edited_model_label.h"
+#include "editor/device_page/settings_expander_card.h"
+#include "i18n/translation_registry.h"
 #include "state/provider_log.h"
+
+#include <QPointer>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,17 +18,33 @@ namespace korvane {
 
 DeviceConfigEditorPage::DeviceConfigEditorPage(ProviderContainer& container, QWidget* parent)
     : QWidget(parent)
+    , container_(container)
 {
     setObjectName("deviceConfigEditorPage");
     logProviderBuild("DeviceConfigEditorPage", this);
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName("deviceConfigScroll");
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    outer->addWidget(scroll);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName("deviceConfigScroll");
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll_);
+    build();
+
+    QPointer<DeviceConfigEditorPage> guard(this);
+    localeListener_ = TranslationRegistry::instance().addListener([guard](AppLocale, const Translations&) {
+        if (guard)
+            QMetaObject::invokeMethod(guard.data(), [guard] { if (guard) guard->build(); }, Qt::QueuedConnection);
+    });
+}
+
+void DeviceConfigEditorPage::build()
+{
+    const bool rebuilding = battery_ != nullptr;
+    const bool idleOpen = rebuilding && battery_->idleCard()->isOpen();
+    const bool sleepOpen = rebuilding && battery_->sleepCard()->isOpen();
+    auto& container = container_;
 
     auto* content = new QWidget;
     auto* page = new QVBoxLayout(content);
@@ -50,9 +70,18 @@ DeviceConfigEditorPage::DeviceConfigEditorPage(ProviderContainer& container, QWi
     battery_ = new BatterySection(container, content);
     page->addWidget(battery_);
     page->addStretch(1);
-    scroll->setWidget(content);
+    delete scroll_->takeWidget();
+    scroll_->setWidget(content);
+    if (rebuilding) {
+        battery_->idleCard()->setOpen(idleOpen);
+        battery_->sleepCard()->setOpen(sleepOpen);
+    }
 }
 
-DeviceConfigEditorPage::~DeviceConfigEditorPage() { logProviderDispose("DeviceConfigEditorPage", this); }
+DeviceConfigEditorPage::~DeviceConfigEditorPage()
+{
+    TranslationRegistry::instance().removeListener(localeListener_);
+    logProviderDispose("DeviceConfigEditorPage", this);
+}
 
 } // namespace korvane

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QScrollArea;
+
 namespace korvane {
 
 class BatterySection;
@@ -22,6 +24,12 @@ public:
     EditedModelLabel* modelLabel() const { return modelLabel_; }
 
 private:
+    // Builds the scrolled content; a rebuild after a change of locale keeps the cards' open states.
+    void build();
+
+    ProviderContainer& container_;
+    QScrollArea* scroll_ = nullptr;
+    int localeListener_ = -1;
     DeviceConfigCommandBar* commandBar_ = nullptr;
     BatterySection* battery_ = nullptr;
     EditedModelLabel* modelLabel_ = nullptr;
