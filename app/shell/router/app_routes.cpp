@@ -1,5 +1,6 @@
 #include "editor/device_page/device_config_editor_page.h"
 #include "shell/router/app_router.h"
+#include "editor/keymap_page/keymap_editor_page.h"
 #include "shell/settings_page/application_settings_page.h"
 #include "shell/test_page/keyboard_event_test_page.h"
 
@@ -13,7 +14,7 @@ std::vector<AppRoute> appRoutes()
 {
     return {
         {"HomeRoute", "/", [](ProviderContainer& c, QWidget* p) -> QWidget* { return new ConfigLoadPage(c, p); }},
-        {"KeymapEditorRoute", "/edit/keymap", nullptr},
+        {"KeymapEditorRoute", "/edit/keymap", [](ProviderContainer& c, QWidget* p) -> QWidget* { return new KeymapEditorPage(c, p); }},
         {"DeviceConfigRoute", "/edit/device_config", [](ProviderContainer& c, QWidget* p) -> QWidget* { return new DeviceConfigEditorPage(c, p); }},
         {"KeyboardEventTestRoute", "/tools/keyboard_event_test",
          [](ProviderContainer& c, QWidget* p) -> QWidget* { return new KeyboardEventTestPage(c, p); }},

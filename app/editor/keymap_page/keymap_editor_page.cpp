@@ -1,0 +1,219 @@
+#include "editor/keymap_page/keymap_editor_page.h"
+
+#include "editor/drawing/keyboard_views.h"
+#include "editor/drawing/keycap_texts_source.h"
+#include "editor/keymap_page/keymap_command_bar.h"
+#include "editor/keymap_page/layer_key_cell.h"
+#include "editor/param_editors/editor_lookups.h"
+#include "i18n/translation_registry.h"
+#include "i18n/translations.h"
+#include "keyboard/version/product_model_name.h"
+#include "model/edit/key_position.h"
+#include "model/profile/keyboard_model.h"
+#include "state/config_view_state.h"
+#include "state/editor_selections.h"
+#include "state/provider_container.h"
+#include "state/provider_log.h"
+#include "ui/custom_choice_chip.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace korvane {
+
+namespace {
+
+constexpr int selectorBoxHeight = 250;
+constexpr int selectorWidth = 80;
+// Far enough down that the bottom, with layer 0, is in view at start.
+constexpr int selectorStartOffset = 500;
+constexpr LayoutSize layerKeyboardSize{826, 330};
+
+QString modelNameOf(ProviderContainer& container)
+{
+    const auto& view = container.read<KorvaneConfigViewState>().value();
+    if (!view.loadedAt)
+        return QStringLiteral("Not loaded");
+    const std::string name = productModelName(view.config.firmware().productCode());
+    return name.empty() ? QStringLiteral("Not loaded") : QString::fromStdString(name);
+}
+
+} // namespace
+
+LayerIndexSelectView::LayerIndexSelectView(
+    ProviderContainer& container, std::shared_ptr<CurrentLayerIndex> layer, QWidget* parent)
+    : QWidget(parent)
+    , container_(container)
+    , layer_(std::move(layer))
+{
+    setFixedSize(selectorWidth, selectorBoxHeight);
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidgetResizable(true);
+    box->addWidget(scroll_, 0, Qt::AlignBottom | Qt::AlignHCenter);
+    connect(&container_.read<KorvaneConfigViewState>(), &Notifier::changed, this, &LayerIndexSelectView::rebuild);
+    connect(layer_.get(), &Notifier::changed, this, &LayerIndexSelectView::select);
+    rebuild();
+}
+
+void LayerIndexSelectView::rebuild()
+{
+    chips_.clear();
+    auto* column = new QWidget;
+    auto* list = new QVBoxLayout(column);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(0);
+    list->addStretch(1);
+    const auto count = static_cast<int>(container_.read<KorvaneConfigViewState>().value().config.keymap().layerMap().size());
+    const auto& texts = globalTranslations().layerIndexSelectView();
+    chips_.resize(static_cast<std::size_t>(count));
+    // Bottom-up: the highest layer first in the column.
+    for (int i = count - 1; i >= 0; --i) {
+        auto* chip = new CustomChoiceChip(QString::number(i), i == layer_->state(),
+            [this, i](bool) { layer_->set(i); }, CustomChoiceChipDensity::roomy, column);
+        chip->setToolTip(QString::fromStdString(texts.tooltip({.index = i})));
+        auto* cell = new QVBoxLayout;
+        cell->setContentsMargins(0, 4, 0, 4);
+        cell->addWidget(chip, 0, Qt::AlignHCenter);
+        list->addLayout(cell);
+        chips_[static_cast<std::size_t>(i)] = chip;
+    }
+    scroll_->setWidget(column);
+    scroll_->verticalScrollBar()->setValue(selectorStartOffset);
+}
+
+void LayerIndexSelectView::select()
+{
+    for (std::size_t i = 0; i < chips_.size(); ++i)
+        chips_[i]->setSelected(static_cast<int>(i) == layer_->state());
+}
+
+LayerEditorView::LayerEditorView(ProviderContainer& container, QWidget* parent)
+    : QWidget(parent)
+    , container_(container)
+    , layer_(container.watch<CurrentLayerIndex>())
+    , texts_(std::make_shared<LoadedConfigKeycapTextsSource>(container))
+{
+    logProviderBuild("LayerEditorView", this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(8, 8, 0, 8);
+    row->setSpacing(8);
+    selector_ = new LayerIndexSelectView(container_, layer_, content);
+    row->addWidget(selector_, 0, Qt::AlignVCenter);
+    keyboardBox_ = new QVBoxLayout;
+    keyboardBox_->setContentsMargins(0, 0, 0, 0);
+    row->addLayout(keyboardBox_);
+    row->addStretch(1);
+    scroll->setWidget(content);
+    // Tall enough for the whole keyboard: only the width scrolls.
+    scroll->setFixedHeight(std::max(selectorBoxHeight, static_cast<int>(layerKeyboardSize.height)) + 16
+        + scroll->horizontalScrollBar()->sizeHint().height());
+    column->addWidget(scroll);
+
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    column->addWidget(divider);
+    // The key picker goes below; until it is there the space stays empty.
+    column->addStretch(1);
+
+    connect(&container_.read<KorvaneConfigViewState>(), &Notifier::changed, this, &LayerEditorView::rebuildKeyboard);
+    connect(layer_.get(), &Notifier::changed, this, [this] {
+        if (keyboard_)
+            keyboard_->rebuild();
+    });
+    rebuildKeyboard();
+}
+
+LayerEditorView::~LayerEditorView()
+{
+    // The cells hold family handles; let them go while the container is surely alive.
+    delete keyboard_;
+}
+
+LayerKeyCell* LayerEditorView::cell(int index) const
+{
+    return keyboard_ ? qobject_cast<LayerKeyCell*>(keyboard_->keyView(index)) : nullptr;
+}
+
+void LayerEditorView::rebuildKeyboard()
+{
+    delete keyboard_;
+    keyboard_ = nullptr;
+    const KeyboardModel* model = loadedKeyboardModel(container_);
+    if (!model)
+        return;
+    keyboard_ = newLayerKeyboardView(model->layoutUiConfig,
+        [this](QWidget* parent, int index, const KeycapShape& shape) -> QWidget* {
+            return new LayerKeyCell(container_, KeyPosition{layer_->state(), index}, shape, texts_, parent);
+        });
+    keyboardBox_->addWidget(keyboard_, 0, Qt::AlignVCenter);
+}
+
+KeymapEditorPage::KeymapEditorPage(ProviderContainer& container, QWidget* parent)
+    : QWidget(parent)
+    , container_(container)
+{
+    logProviderBuild("KeymapEditorPage", this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 0);
+    column->setSpacing(8);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(8);
+    auto* title = new QLabel(QStringLiteral("KEYMAP"), this);
+    QFont titleFont = title->font();
+    titleFont.setPointSize(20);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    header->addWidget(title);
+    auto* model = new QLabel(modelNameOf(container_), this);
+    model->setObjectName("editedModelLabel");
+    connect(&container_.read<KorvaneConfigViewState>(), &Notifier::changed, model,
+        [this, model] { model->setText(modelNameOf(container_)); });
+    header->addWidget(model);
+    header->addStretch(1);
+    commandBar_ = new KeymapCommandBar(container_, this);
+    header->addWidget(commandBar_);
+    column->addLayout(header);
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setTabsClosable(false);
+    tabs_->setStyleSheet("QTabBar::tab { min-width: 80px; max-width: 240px; }");
+    layerEditor_ = new LayerEditorView(container_, tabs_);
+    tabs_->addTab(layerEditor_, QStringLiteral("LAYER"));
+    // The macro editor takes this tab once it is there.
+    tabs_->addTab(new QWidget(tabs_), QStringLiteral("MACRO"));
+    auto& view = container_.read<CurrentView>();
+    tabs_->setCurrentIndex(view.state() == EditViewType::layer ? 0 : 1);
+    connect(tabs_, &QTabWidget::currentChanged, this, [&view](int index) {
+        view.set(index == 0 ? EditViewType::layer : EditViewType::macro);
+    });
+    connect(&view, &Notifier::changed, tabs_, [this, &view] {
+        tabs_->setCurrentIndex(view.state() == EditViewType::layer ? 0 : 1);
+    });
+    column->addWidget(tabs_, 1);
+}
+
+} // namespace korvane

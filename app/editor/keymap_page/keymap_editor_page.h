@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+
+class QScrollArea;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace korvane {
+
+class CurrentLayerIndex;
+class CustomChoiceChip;
+class KeyboardLayoutView;
+class KeycapTextsSource;
+class KeymapCommandBar;
+class KorvaneConfigViewState;
+class LayerKeyCell;
+class ProviderContainer;
+
+// The chips of the loaded layers, layer 0 at the bottom; a chip selects its layer.
+class LayerIndexSelectView : public QWidget {
+    Q_OBJECT
+
+public:
+    LayerIndexSelectView(ProviderContainer& container, std::shared_ptr<CurrentLayerIndex> layer, QWidget* parent = nullptr);
+
+    const std::vector<CustomChoiceChip*>& chips() const { return chips_; }
+
+private:
+    void rebuild();
+    void select();
+
+    ProviderContainer& container_;
+    std::shared_ptr<CurrentLayerIndex> layer_;
+    QScrollArea* scroll_ = nullptr;
+    std::vector<CustomChoiceChip*> chips_;
+};
+
+// The LAYER tab: the layer selector beside the selected layer's keyboard.
+class LayerEditorView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LayerEditorView(ProviderContainer& container, QWidget* parent = nullptr);
+    ~LayerEditorView() override;
+
+    LayerIndexSelectView* layerSelector() const { return selector_; }
+    // None while no known model is loaded.
+    KeyboardLayoutView* keyboard() const { return keyboard_; }
+    LayerKeyCell* cell(int index) const;
+
+private:
+    void rebuildKeyboard();
+
+    ProviderContainer& container_;
+    std::shared_ptr<CurrentLayerIndex> layer_;
+    std::shared_ptr<KeycapTextsSource> texts_;
+    QVBoxLayout* keyboardBox_ = nullptr;
+    LayerIndexSelectView* selector_ = nullptr;
+    KeyboardLayoutView* keyboard_ = nullptr;
+};
+
+// "/edit/keymap": the title, the model, the command bar and the LAYER and MACRO tabs.
+class KeymapEditorPage : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit KeymapEditorPage(ProviderContainer& container, QWidget* parent = nullptr);
+
+    KeymapCommandBar* commandBar() const { return commandBar_; }
+    QTabWidget* tabs() const { return tabs_; }
+    LayerEditorView* layerEditor() const { return layerEditor_; }
+
+private:
+    ProviderContainer& container_;
+    KeymapCommandBar* commandBar_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    LayerEditorView* layerEditor_ = nullptr;
+};
+
+} // namespace korvane

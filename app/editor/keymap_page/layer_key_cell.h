@@ -1,0 +1,63 @@
+#pragma once
+
+#include "model/layout/keycap_shape.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <memory>
+
+namespace korvane {
+
+class Keycap;
+class KeycapTextsSource;
+class KorvaneConfigViewState;
+class LayerKeyBehavior;
+class LayerKeyIsEdited;
+class ProviderContainer;
+struct KeyPosition;
+
+// One key of the layer keyboard: its current behavior on a shaded cap, coloured when edited.
+// A click opens the key-action dialog; its result edits this key alone.
+class LayerKeyCell : public QWidget {
+    Q_OBJECT
+
+public:
+    static inline const QColor idleColour{0x2a, 0x2a, 0x2a};
+
+    LayerKeyCell(ProviderContainer& container, const KeyPosition& keyPosition, KeycapShape shape,
+        std::shared_ptr<KeycapTextsSource> texts, QWidget* parent = nullptr);
+    ~LayerKeyCell() override;
+
+    KeyPosition keyPosition() const;
+    bool hovered() const { return hovered_; }
+    // The cap now shown; replaced whenever this key's behavior or edited state changes.
+    Keycap* keycap() const { return keycap_; }
+    QColor capColour() const;
+
+    // What a click does; public so that tests and the keyboard focus path share it.
+    void openKeyActionDialog();
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refresh();
+
+    ProviderContainer& container_;
+    // Kept as numbers: moc cannot read the position header.
+    const int layer_;
+    const int index_;
+    const KeycapShape shape_;
+    std::shared_ptr<KeycapTextsSource> texts_;
+    std::shared_ptr<LayerKeyBehavior> behavior_;
+    std::shared_ptr<LayerKeyIsEdited> edited_;
+    bool hovered_ = false;
+    Keycap* keycap_ = nullptr;
+};
+
+} // namespace korvane

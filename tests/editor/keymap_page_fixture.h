@@ -1,0 +1,90 @@
+#pragma once
+
+#include "keyboard/files/config_file.h"
+#include "keyboard/online/online_status_stream.h"
+#include "keyboard/online/session_status_notifier.h"
+#include "keyboard/operations/app_operation_state.h"
+#include "model/keyboard_error.h"
+#include "model/profile/keyboard_model.h"
+#include "state/editor_service.h"
+#include "state/korvane_config_notifier.h"
+#include "state/provider_container.h"
+#include "state/settings/in_memory_preference_store.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+
+inline void initPresetResources() { Q_INIT_RESOURCE(presets); }
+
+namespace korvane::testing {
+
+// The operation controller as the session status sees it.
+class ScriptedOperations : public OperationStateNotifier {
+public:
+    ScriptedOperations() : OperationStateNotifier(AppOperationState::idle()) {}
+    void start() { setState(state().toLoading()); }
+};
+
+// The keyboard the online poll finds: none (0) or a product code.
+struct PolledKeyboard {
+    std::atomic<std::int64_t> productCode{0};
+};
+
+// A container with a preset loaded into the editors and a session status driven by the test.
+struct KeymapPageContainer {
+    explicit KeymapPageContainer(const char* preset = "KORVANE_JIS_MACOS.config")
+        : keyboard(std::make_shared<PolledKeyboard>())
+        , operations(std::make_shared<ScriptedOperations>())
+        , stream(std::make_shared<OnlineStatusStream>(
+              [keyboard = keyboard]() -> OnlineStatusStream::OnlineInfo {
+                  const std::int64_t code = keyboard->productCode;
+                  if (code == 0)
+                      throw KeyboardError(KeyboardErrorType::deviceNotFound);
+                  return {FirmwareInfo(code, 0x010200, 0x010200), KeyboardStatusInfo(1, 90, 91)};
+              },
+              std::chrono::milliseconds(10)))
+        , container(overrides())
+    {
+        keyboardModelList().fill();
+        initPresetResources();
+        QFile file(QString(":/assets/presets/") + preset);
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("preset resource missing");
+        const auto json = nlohmann::ordered_json::parse(file.readAll().toStdString());
+        container.read<KorvaneConfigNotifier>().setFromOperation(ConfigFile::fromJson(json).config());
+        container.read<EditorService>().resetAllEditors();
+    }
+
+    // Waits until the session status heard a poll with the keyboard as it is now.
+    bool plug(std::int64_t productCode)
+    {
+        keyboard->productCode = productCode;
+        auto& session = container.read<SessionStatusNotifier>();
+        const bool online = productCode != 0;
+        stream->refresh();
+        return QTest::qWaitFor([&] { return session.state().flags.korvaneIsOnline == online && session.state().online.isOnline() == online && stream->latest(); }, 5000);
+    }
+
+    ProviderOverrides overrides()
+    {
+        ProviderOverrides o;
+        o.value<PreferenceStore>(std::make_shared<InMemoryPreferenceStore>());
+        o.factory<SessionStatusNotifier>([stream = stream, operations = operations](ProviderContainer& c) {
+            return new SessionStatusNotifier(*stream, c.read<KorvaneConfigNotifier>(), *operations);
+        });
+        return o;
+    }
+
+    std::shared_ptr<PolledKeyboard> keyboard;
+    std::shared_ptr<ScriptedOperations> operations;
+    std::shared_ptr<OnlineStatusStream> stream;
+    ProviderContainer container;
+};
+
+} // namespace korvane::testing

@@ -1,0 +1,273 @@
+#include "keymap_page_fixture.h"
+
+#include "editor/drawing/keyboard_layout_view.h"
+#include "editor/drawing/keycap.h"
+#include "editor/key_action/behavior_type_selector.h"
+#include "editor/key_action/key_action_dialog.h"
+#include "editor/keymap_page/keymap_command_bar.h"
+#include "editor/keymap_page/keymap_editor_page.h"
+#include "editor/keymap_page/layer_key_cell.h"
+#include "key_action_fixture.h"
+#include "model/edit/key_position.h"
+#include "state/dirty_flags.h"
+#include "state/editor_selections.h"
+#include "state/layer_key_providers.h"
+#include "state/layers_editor.h"
+#include "ui/content_dialog.h"
+#include "ui/custom_choice_chip.h"
+#include "ui/ui_theme.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace korvane {
+namespace {
+
+using testing::chooseComboItem;
+using testing::comboRowOf;
+using testing::flushDeletes;
+using testing::KeymapPageContainer;
+
+constexpr std::int64_t jis = 1;
+constexpr std::int64_t us = 2;
+
+struct EnablementCase {
+    const char* name;
+    SessionFlags flags;
+    bool dirty;
+    bool layerTab;
+    KeymapCommandEnablement expected;
+};
+
+TEST(KeymapCommandEnablement, KeyboardCommandsNeedAFreeMatchingKeyboardAndEditCommandsNeedEdits)
+{
+    const SessionFlags free{.korvaneIsOnline = true, .configIsLoaded = true};
+    const SessionFlags busy{.korvaneIsOnline = true, .configIsLoaded = true, .disableOperation = true};
+    const SessionFlags mismatch{.korvaneIsOnline = true, .configIsLoaded = true, .modelMismatch = true, .editOnly = true};
+    const SessionFlags offline{.configIsLoaded = true, .editOnly = true};
+    const EnablementCase cases[] = {
+        {"free, clean", free, false, true, {true, true, false, false, true}},
+        {"free, dirty", free, true, true, {true, true, true, true, true}},
+        {"free, dirty, macro tab", free, true, false, {true, true, false, true, true}},
+        {"busy, dirty", busy, true, true, {false, false, false, false, false}},
+        {"mismatch, dirty", mismatch, true, true, {false, false, true, true, false}},
+        {"offline, clean", offline, false, true, {false, false, false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(keymapCommandEnablement(c.flags, c.dirty, c.layerTab), c.expected);
+    }
+}
+
+class KeymapPageTest : public ::testing::Test {
+protected:
+    BehaviorPtr keyAt(int layer, int index)
+    {
+        return env.container.watch<LayerKeyBehavior>(KeyPosition{layer, index})->value();
+    }
+
+    // Opens the cell's dialog by a click and returns it.
+    KeyActionDialog* clickCell(LayerKeyCell* cell)
+    {
+        QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = top->findChild<KeyActionDialog*>(); dialog && dialog->isVisible())
+                return dialog;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<KeyActionDialog*>(top); dialog && dialog->isVisible())
+                return dialog;
+        return nullptr;
+    }
+
+    void applyType(KeyActionDialog* dialog, const QString& typeName)
+    {
+        const int row = comboRowOf(dialog->typeSelector(), typeName);
+        ASSERT_GE(row, 0) << typeName.toStdString();
+        chooseComboItem(dialog->typeSelector(), row);
+        ASSERT_TRUE(dialog->applyButton()->isEnabled());
+        QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
+        flushDeletes();
+    }
+
+    void TearDown() override { DialogScript::clear(); }
+
+    KeymapPageContainer env;
+};
+
+TEST_F(KeymapPageTest, ShowsEveryKeyOfTheSelectedLayerWithItsLoadedBehavior)
+{
+    KeymapEditorPage page(env.container);
+    page.resize(1100, 700);
+    page.show();
+    KeyboardLayoutView* keyboard = page.layerEditor()->keyboard();
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_EQ(keyboard->size(), QSize(826, 330));
+    ASSERT_FALSE(keyboard->keyViews().empty());
+    for (QWidget* view : keyboard->keyViews()) {
+        auto* cell = qobject_cast<LayerKeyCell*>(view);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->keyPosition().layer, 0);
+        ASSERT_NE(cell->keycap(), nullptr);
+        EXPECT_TRUE(sameBehavior(cell->keycap()->behavior(), keyAt(0, cell->keyPosition().index)));
+        EXPECT_EQ(cell->capColour(), LayerKeyCell::idleColour);
+    }
+    EXPECT_EQ(page.tabs()->tabText(0), "LAYER");
+    EXPECT_EQ(page.tabs()->tabText(1), "MACRO");
+}
+
+TEST_F(KeymapPageTest, LayerChipsStackBottomUpWithTooltipsAndSelectTheLayerOfEveryCell)
+{
+    KeymapEditorPage page(env.container);
+    page.show();
+    const auto& chips = page.layerEditor()->layerSelector()->chips();
+    ASSERT_GE(chips.size(), 2u);
+    EXPECT_TRUE(chips[0]->selected());
+    EXPECT_GT(chips[0]->mapTo(&page, QPoint()).y(), chips[1]->mapTo(&page, QPoint()).y());
+    EXPECT_EQ(chips[1]->toolTip(), "Edit layer 1 .");
+    QTest::mouseClick(chips[1], Qt::LeftButton);
+    EXPECT_TRUE(chips[1]->selected());
+    EXPECT_FALSE(chips[0]->selected());
+    for (QWidget* view : page.layerEditor()->keyboard()->keyViews()) {
+        auto* cell = qobject_cast<LayerKeyCell*>(view);
+        EXPECT_EQ(cell->keyPosition().layer, 1);
+        EXPECT_TRUE(sameBehavior(cell->keycap()->behavior(), keyAt(1, cell->keyPosition().index)));
+    }
+}
+
+TEST_F(KeymapPageTest, ApplyingABehaviorEditsExactlyTheClickedKeyAndRedrawsOnlyItsCell)
+{
+    KeymapEditorPage page(env.container);
+    page.resize(1100, 700);
+    page.show();
+    LayerEditorView* editor = page.layerEditor();
+    const auto& views = editor->keyboard()->keyViews();
+    ASSERT_GT(views.size(), 3u);
+    auto* target = qobject_cast<LayerKeyCell*>(views[2]);
+    const int index = target->keyPosition().index;
+
+    std::map<int, BehaviorPtr> before;
+    std::map<int, Keycap*> capsBefore;
+    for (QWidget* view : views) {
+        auto* cell = qobject_cast<LayerKeyCell*>(view);
+        before[cell->keyPosition().index] = keyAt(0, cell->keyPosition().index);
+        capsBefore[cell->keyPosition().index] = cell->keycap();
+    }
+    ASSERT_NE(before[index]->type(), BehaviorType::capsWord);
+
+    KeyActionDialog* dialog = clickCell(target);
+    ASSERT_NE(dialog, nullptr);
+    applyType(dialog, "CapsWord");
+
+    EXPECT_EQ(keyAt(0, index)->type(), BehaviorType::capsWord);
+    EXPECT_EQ(target->keycap()->behavior()->type(), BehaviorType::capsWord);
+    EXPECT_NE(target->keycap(), capsBefore[index]);
+    EXPECT_EQ(target->capColour(), UiTheme::current().accentLight());
+    for (QWidget* view : views) {
+        auto* cell = qobject_cast<LayerKeyCell*>(view);
+        const int other = cell->keyPosition().index;
+        if (other == index)
+            continue;
+        EXPECT_TRUE(sameBehavior(keyAt(0, other), before[other])) << other;
+        EXPECT_EQ(cell->keycap(), capsBefore[other]) << "cell " << other << " was redrawn";
+    }
+    // Other layers keep the key.
+    EXPECT_NE(keyAt(1, index)->type(), BehaviorType::capsWord);
+
+    QTest::mouseClick(page.commandBar()->undoButton(), Qt::LeftButton);
+    EXPECT_TRUE(sameBehavior(keyAt(0, index), before[index]));
+    EXPECT_TRUE(sameBehavior(target->keycap()->behavior(), before[index]));
+    EXPECT_EQ(target->capColour(), LayerKeyCell::idleColour);
+}
+
+TEST_F(KeymapPageTest, CancellingTheDialogChangesNothing)
+{
+    KeymapEditorPage page(env.container);
+    page.show();
+    auto* target = page.layerEditor()->cell(0) ? page.layerEditor()->cell(0)
+                                               : qobject_cast<LayerKeyCell*>(page.layerEditor()->keyboard()->keyViews()[0]);
+    const int index = target->keyPosition().index;
+    const BehaviorPtr before = keyAt(0, index);
+    KeyActionDialog* dialog = clickCell(target);
+    ASSERT_NE(dialog, nullptr);
+    QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+    flushDeletes();
+    EXPECT_TRUE(sameBehavior(keyAt(0, index), before));
+    EXPECT_FALSE(env.container.watch<EditKeymapIsDirty>()->value());
+}
+
+TEST_F(KeymapPageTest, CommandsFollowTheSessionFlagsTheDirtyKeymapAndTheTab)
+{
+    KeymapEditorPage page(env.container);
+    page.show();
+    KeymapCommandBar* bar = page.commandBar();
+    const auto enabled = [bar] {
+        return KeymapCommandEnablement{bar->uploadButton()->isEnabled(), bar->downloadButton()->isEnabled(),
+            bar->undoButton()->isEnabled(), bar->discardButton()->isEnabled(), bar->resetButton()->isEnabled()};
+    };
+
+    ASSERT_TRUE(env.plug(0));
+    EXPECT_EQ(enabled(), (KeymapCommandEnablement{false, false, false, false, false}));
+
+    ASSERT_TRUE(env.plug(jis));
+    EXPECT_EQ(enabled(), (KeymapCommandEnablement{true, true, false, false, true}));
+    EXPECT_FALSE(bar->uploadBadge()->isVisible());
+
+    env.container.read<LayersEditor>().edit(KeyPosition{0, 0}, *keyAt(1, 5));
+    EXPECT_EQ(enabled(), (KeymapCommandEnablement{true, true, true, true, true}));
+    EXPECT_TRUE(bar->uploadBadge()->isVisible());
+
+    page.tabs()->setCurrentIndex(1);
+    EXPECT_EQ(env.container.read<CurrentView>().state(), EditViewType::macro);
+    EXPECT_FALSE(bar->undoButton()->isEnabled());
+    page.tabs()->setCurrentIndex(0);
+
+    ASSERT_TRUE(env.plug(us)); // the loaded JIS keymap on a US keyboard: edits only
+    EXPECT_EQ(enabled(), (KeymapCommandEnablement{false, false, true, true, false}));
+
+    ASSERT_TRUE(env.plug(jis));
+    env.operations->start();
+    EXPECT_EQ(enabled(), (KeymapCommandEnablement{false, false, false, false, false}));
+}
+
+TEST_F(KeymapPageTest, DiscardDropsEveryEditWithoutAsking)
+{
+    KeymapEditorPage page(env.container);
+    page.show();
+    ASSERT_TRUE(env.plug(jis));
+    const BehaviorPtr first = keyAt(0, 0);
+    env.container.read<LayersEditor>().edit(KeyPosition{0, 0}, *keyAt(1, 5));
+    env.container.read<LayersEditor>().edit(KeyPosition{0, 1}, *keyAt(1, 5));
+    QTest::mouseClick(page.commandBar()->discardButton(), Qt::LeftButton);
+    EXPECT_TRUE(DialogScript::asked().empty());
+    EXPECT_TRUE(sameBehavior(keyAt(0, 0), first));
+    EXPECT_FALSE(env.container.watch<EditKeymapIsDirty>()->value());
+}
+
+TEST_F(KeymapPageTest, DownloadWithEditsAsksAndStopsOnCancelAndResetAlwaysAsks)
+{
+    KeymapEditorPage page(env.container);
+    page.show();
+    ASSERT_TRUE(env.plug(jis));
+    env.container.read<LayersEditor>().edit(KeyPosition{0, 0}, *keyAt(1, 5));
+
+    DialogScript::answerNext(false);
+    QTest::mouseClick(page.commandBar()->downloadButton(), Qt::LeftButton);
+    EXPECT_EQ(DialogScript::asked().size(), 1u);
+    EXPECT_TRUE(env.container.watch<EditKeymapIsDirty>()->value());
+
+    DialogScript::answerNext(false);
+    QTest::mouseClick(page.commandBar()->resetButton(), Qt::LeftButton);
+    ASSERT_EQ(DialogScript::asked().size(), 2u);
+    EXPECT_EQ(DialogScript::asked().back(),
+        "Reset the keymap of the currently connected keyboard to the initial factory defaults.");
+    EXPECT_TRUE(env.container.watch<EditKeymapIsDirty>()->value());
+}
+
+} // namespace
+} // namespace korvane
