@@ -114,7 +114,12 @@ protected:
     }
 
     ConnectionStatusCard& card() { return *page->statusCard(); }
-    UnitStatusChip* chip(const char* name) { return page->findChild<UnitStatusChip*>(name); }
+    // The chip of the layout shown now (both layouts are built).
+    UnitStatusChip* chip(const char* name)
+    {
+        auto* chips = page->findChild<WidthSwitch*>("unitChips");
+        return chips ? chips->child()->findChild<UnitStatusChip*>(name) : nullptr;
+    }
     QString labelIn(QWidget* parent, const char* name)
     {
         auto* label = parent ? parent->findChild<QLabel*>(name) : nullptr;
@@ -260,21 +265,34 @@ TEST_F(LoadPageTest, narrowWidthsStackTheChipsAndTheChoices)
 {
     build();
     ASSERT_TRUE(waitUntil([&] { return card().statusView()->outcome() == "connected"; }));
+    // Sizes the page so that the switch gets exactly `width`.
+    const auto widen = [&](WidthSwitch* target, int width) {
+        for (int attempt = 0; attempt < 4 && target->width() != width; ++attempt) {
+            page->resize(page->width() + width - target->width(), 3000);
+            QApplication::processEvents();
+        }
+        return target->width();
+    };
     auto* chips = page->findChild<WidthSwitch*>("unitChips");
     ASSERT_NE(chips, nullptr);
-    chips->resize(420, chips->height());
+    ASSERT_EQ(widen(chips, 420), 420);
     EXPECT_TRUE(chips->wide());
-    chips->resize(419, chips->height());
+    EXPECT_EQ(chip("leftUnitChip")->position(), SplitCardSide::left);
+    ASSERT_EQ(widen(chips, 419), 419);
     EXPECT_FALSE(chips->wide());
     EXPECT_EQ(chip("leftUnitChip")->position(), SplitCardSide::standalone);
     EXPECT_EQ(chip("rightUnitChip")->position(), SplitCardSide::standalone);
+    // Swapped on a shown page, the stacked chips are shown.
+    EXPECT_TRUE(chip("leftUnitChip")->isVisible());
+    EXPECT_TRUE(chip("rightUnitChip")->isVisible());
 
     auto* choices = page->findChild<WidthSwitch*>("choicesSwitch");
-    choices->resize(680, choices->height());
-    EXPECT_TRUE(choices->wide());
-    choices->resize(679, choices->height());
-    EXPECT_FALSE(choices->wide());
+    ASSERT_EQ(widen(choices, 680), 680);
+    EXPECT_TRUE(page->choices()->sideBySide());
+    ASSERT_EQ(widen(choices, 679), 679);
     EXPECT_FALSE(page->choices()->sideBySide());
+    EXPECT_TRUE(page->choices()->keyboardButton()->isVisible());
+    EXPECT_TRUE(page->choices()->fileButton()->isVisible());
 }
 
 TEST(UnitStatusChipValues, batteryColourTextFillAndIconFollowTheLevel)

@@ -62,10 +62,13 @@ ConfigLoadChoices::ConfigLoadChoices(bool isOnline, std::function<void()> onLoad
 
 LoadChoiceButton* ConfigLoadChoices::keyboardButton() const
 {
-    return findChild<LoadChoiceButton*>("loadFromKeyboardButton");
+    return findChild<WidthSwitch*>("choicesSwitch")->child()->findChild<LoadChoiceButton*>("loadFromKeyboardButton");
 }
 
-LoadChoiceButton* ConfigLoadChoices::fileButton() const { return findChild<LoadChoiceButton*>("loadFromFileButton"); }
+LoadChoiceButton* ConfigLoadChoices::fileButton() const
+{
+    return findChild<WidthSwitch*>("choicesSwitch")->child()->findChild<LoadChoiceButton*>("loadFromFileButton");
+}
 
 bool ConfigLoadChoices::sideBySide() const { return findChild<WidthSwitch*>("choicesSwitch")->wide(); }
 

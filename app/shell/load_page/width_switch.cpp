@@ -5,20 +5,23 @@
 
 namespace korvane {
 
-WidthSwitch::WidthSwitch(int threshold, Builder build, QWidget* parent)
-    : QWidget(parent), threshold_(threshold), build_(std::move(build))
+WidthSwitch::WidthSwitch(int threshold, const Builder& build, QWidget* parent)
+    : QWidget(parent), threshold_(threshold)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    rebuild(true);
+    wideChild_ = build(true, this);
+    narrowChild_ = build(false, this);
+    layout->addWidget(wideChild_);
+    layout->addWidget(narrowChild_);
+    narrowChild_->hide();
 }
 
-void WidthSwitch::rebuild(bool wide)
+void WidthSwitch::show(bool wide)
 {
     wide_ = wide;
-    delete child_;
-    child_ = build_(wide, this);
-    layout()->addWidget(child_);
+    wideChild_->setVisible(wide);
+    narrowChild_->setVisible(!wide);
     updateGeometry();
 }
 
@@ -27,15 +30,8 @@ void WidthSwitch::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const bool wide = event->size().width() >= threshold_;
     if (wide != wide_)
-        rebuild(wide);
+        show(wide);
 }
-
-int WidthSwitch::heightForWidth(int width) const
-{
-    return layout()->hasHeightForWidth() ? layout()->heightForWidth(width) : layout()->sizeHint().height();
-}
-
-QSize WidthSwitch::sizeHint() const { return layout()->sizeHint(); }
 
 // Narrow enough to be laid out stacked.
 QSize WidthSwitch::minimumSizeHint() const { return {0, layout()->minimumSize().height()}; }

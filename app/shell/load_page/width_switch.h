@@ -6,33 +6,31 @@
 
 namespace korvane {
 
-// Holds one child built for the current width: `wide` from `threshold` on, else `narrow`; the
-// child is rebuilt only when the width crosses the threshold.
+// Shows the child built for the current width: the `wide` one from `threshold` on, else the
+// narrow one. Both are built once; crossing the threshold only swaps which one is shown, as
+// a swap can itself resize the switch while it lays out.
 class WidthSwitch : public QWidget {
     Q_OBJECT
 
 public:
     using Builder = std::function<QWidget*(bool wide, QWidget* parent)>;
 
-    WidthSwitch(int threshold, Builder build, QWidget* parent = nullptr);
+    WidthSwitch(int threshold, const Builder& build, QWidget* parent = nullptr);
 
     bool wide() const { return wide_; }
-    QWidget* child() const { return child_; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    QSize sizeHint() const override;
+    QWidget* child() const { return wide_ ? wideChild_ : narrowChild_; }
     QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void rebuild(bool wide);
+    void show(bool wide);
 
     int threshold_;
-    Builder build_;
     bool wide_ = true;
-    QWidget* child_ = nullptr;
+    QWidget* wideChild_ = nullptr;
+    QWidget* narrowChild_ = nullptr;
 };
 
 } // namespace korvane
