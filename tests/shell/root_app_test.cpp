@@ -98,7 +98,7 @@ TEST(AppRouter, RouterViewBuildsThePageOfTheLocation)
         routes[0].page = [](ProviderContainer&, QWidget* parent) { return new QWidget(parent); };
         routes[4].page = [](ProviderContainer&, QWidget* parent) { return new QWidget(parent); };
         return new AppRouter(c, routes);
-    }));
+    }).value<FileDialogs>(std::make_shared<CancellingFileDialogs>()));
     RouterView view(container);
     EXPECT_EQ(view.page()->objectName(), "HomeRoute");
     container.read<AppRouter>().go("/settings");

@@ -7,6 +7,7 @@
 #include "shell/update/url_launcher.h"
 #include "state/provider_container.h"
 #include "state/settings/in_memory_preference_store.h"
+#include "shell_fixture.h"
 #include "update_fakes.h"
 
 #include <QElapsedTimer>
@@ -43,6 +44,7 @@ struct PageFixture {
                         .value<KeyboardStatusSource>(std::make_shared<FakeStatusSource>())
                         // The home page's operations need dialogs; no test here opens one.
                         .value<FileDialogs>(std::make_shared<QtFileDialogs>())
+                        .value<OnlineStatusStream>(shelltest::offlineStream())
                         .value<UrlLauncher>(std::static_pointer_cast<UrlLauncher>(launcher))
                         .value<UpdateCheckRepository>(std::make_shared<UpdateCheckRepository>(
                             "https://docs.korvane.example/docs/download/latest.json", fetcher)))

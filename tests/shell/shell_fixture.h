@@ -1,5 +1,8 @@
 #pragma once
 
+#include "keyboard/files/file_dialogs.h"
+#include "keyboard/online/online_status_stream.h"
+#include "model/keyboard_error.h"
 #include "log/app_logger.h"
 #include "shell/settings/system_accent_color.h"
 #include "shell/window/window_manager.h"
@@ -57,6 +60,28 @@ public:
     std::vector<std::string> calls;
 };
 
+// Every file dialog is cancelled by the user.
+class CancellingFileDialogs final : public korvane::FileDialogs {
+public:
+    QFuture<std::optional<QString>> chooseSaveLocation(const korvane::FileTypeGroup&, const QString&) override
+    {
+        return QtFuture::makeReadyFuture(std::optional<QString>());
+    }
+    QFuture<std::optional<QString>> chooseFileToOpen(const korvane::FileTypeGroup&) override
+    {
+        return QtFuture::makeReadyFuture(std::optional<QString>());
+    }
+};
+
+inline std::shared_ptr<korvane::OnlineStatusStream> offlineStream()
+{
+    return std::make_shared<korvane::OnlineStatusStream>(
+        []() -> korvane::OnlineStatusStream::OnlineInfo {
+            throw korvane::KeyboardError(korvane::KeyboardErrorType::deviceNotFound);
+        },
+        std::chrono::hours(1));
+}
+
 // The overrides every shell test needs: an in-memory store, a fixed accent, a fake window.
 inline korvane::ProviderOverrides shellOverrides(std::shared_ptr<FakeWindowManager> window,
                                                  std::shared_ptr<korvane::InMemoryPreferenceStore> store = nullptr)
@@ -65,6 +90,11 @@ inline korvane::ProviderOverrides shellOverrides(std::shared_ptr<FakeWindowManag
     overrides.value<korvane::PreferenceStore>(store ? store : std::make_shared<korvane::InMemoryPreferenceStore>());
     overrides.value<korvane::SystemAccentColor>(std::make_shared<korvane::SystemAccentColor>());
     overrides.value<korvane::WindowManager>(std::move(window));
+    // The navigation shell watches the operation controller, which needs the file dialogs.
+    overrides.value<korvane::FileDialogs>(std::make_shared<CancellingFileDialogs>());
+    // An offline keyboard whose poll touches nothing of the container, which a test destroys
+    // while a poll of the simulated keyboard could still run.
+    overrides.value<korvane::OnlineStatusStream>(offlineStream());
     return overrides;
 }
 

@@ -56,8 +56,7 @@ private:
 // SettingsRoute, in this order, all inside RootShellRoute.
 std::vector<AppRoute> appRoutes();
 
-// RootShellRoute's frame around the current page; the plain page host until the navigation
-// shell is there.
+// RootShellRoute's frame around the current page: the navigation shell.
 QWidget* buildRootShell(ProviderContainer& container, QWidget* pageHost, QWidget* parent);
 
 } // namespace korvane

@@ -1,6 +1,7 @@
 #include "editor/device_page/device_config_editor_page.h"
 #include "shell/router/app_router.h"
 #include "editor/keymap_page/keymap_editor_page.h"
+#include "shell/navigation/root_navigation_page.h"
 #include "shell/settings_page/application_settings_page.h"
 #include "shell/test_page/keyboard_event_test_page.h"
 
@@ -23,10 +24,9 @@ std::vector<AppRoute> appRoutes()
     };
 }
 
-QWidget* buildRootShell(ProviderContainer&, QWidget* pageHost, QWidget* parent)
+QWidget* buildRootShell(ProviderContainer& container, QWidget* pageHost, QWidget* parent)
 {
-    pageHost->setParent(parent);
-    return pageHost;
+    return new RootNavigationPage(container, pageHost, parent);
 }
 
 } // namespace korvane
