@@ -120,7 +120,7 @@ TEST(NavigationShell, AsyncValueUiShowsTheOutcomeOfAnOperation)
     struct Case {
         const char* name;
         AppOperationState state;
-        InfoBarSeverity severity;
+        InfoBar::Severity severity;
         QString title;
         QString content;
         bool longForm;
@@ -131,15 +131,15 @@ TEST(NavigationShell, AsyncValueUiShowsTheOutcomeOfAnOperation)
     const std::vector<Case> cases{
         {"keyboard error without detail",
          AppOperationState::idle().toError(std::make_exception_ptr(KeyboardError(KeyboardErrorType::deviceBusy)), ""),
-         InfoBarSeverity::error, tr(busy), "", false, 10000},
+         InfoBar::Severity::error, tr(busy), "", false, 10000},
         {"keyboard error with detail",
          AppOperationState::idle().toError(
              std::make_exception_ptr(KeyboardError(KeyboardErrorType::deviceBusy, "port 3")), ""),
-         InfoBarSeverity::error, tr(busy), "port 3", true, 10000},
+         InfoBar::Severity::error, tr(busy), "port 3", true, 10000},
         {"other failure", AppOperationState::idle().toError(std::make_exception_ptr(std::runtime_error("boom")), ""),
-         InfoBarSeverity::error, tr(fatal), "boom", true, 10000},
+         InfoBar::Severity::error, tr(fatal), "boom", true, 10000},
         {"finished", AppOperationState::finished(AppOperationResult{AppOperationType::loadFile, QDateTime::currentDateTime()}),
-         InfoBarSeverity::success, "Success!", "", false, 3000},
+         InfoBar::Severity::success, "Success!", "", false, 3000},
     };
     for (const auto& c : cases) {
         Shell shell;
@@ -163,7 +163,7 @@ TEST(NavigationShell, LoadingShowsNoBarAndANewBarReplacesTheOneShown)
     QPointer<QWidget> first = shell.page.infoBars().current();
     shell.page.asyncValueUI(AppOperationState::idle().toError(std::make_exception_ptr(std::runtime_error("x")), ""));
     EXPECT_FALSE(first && first->isVisible());
-    EXPECT_EQ(shell.bar()->severity(), InfoBarSeverity::error);
+    EXPECT_EQ(shell.bar()->severity(), InfoBar::Severity::error);
 }
 
 TEST(NavigationShell, FailedOperationShowsTheTranslatedMessageInTheErrorBar)
@@ -171,7 +171,7 @@ TEST(NavigationShell, FailedOperationShowsTheTranslatedMessageInTheErrorBar)
     Shell shell;
     shell.finish(shell.operations().loadFromFile());
     ASSERT_NE(shell.bar(), nullptr);
-    EXPECT_EQ(shell.bar()->severity(), InfoBarSeverity::error);
+    EXPECT_EQ(shell.bar()->severity(), InfoBar::Severity::error);
     EXPECT_EQ(shell.bar()->title(), tr(KeyboardError(KeyboardErrorType::fileOperaronCancelled).localizedMessage()));
     EXPECT_FALSE(shell.bar()->longForm());
     EXPECT_FALSE(shell.page.busyOverlay()->isVisible());
@@ -192,7 +192,7 @@ TEST(NavigationShell, BusyOverlayCoversThePageWhileAnOperationRunsAndSuccessFoll
     EXPECT_FALSE(overlay->isVisible());
     ASSERT_NE(shell.bar(), nullptr);
     EXPECT_EQ(shell.bar()->title(), "Success!");
-    EXPECT_EQ(shell.bar()->severity(), InfoBarSeverity::success);
+    EXPECT_EQ(shell.bar()->severity(), InfoBar::Severity::success);
 }
 
 TEST(NavigationShell, CloseAfterStartUpAsksAndYesEndsWithCodeZero)

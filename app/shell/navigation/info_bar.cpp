@@ -13,16 +13,16 @@ namespace korvane {
 
 namespace {
 
-QString background(InfoBarSeverity severity, bool dark)
+QString background(InfoBar::Severity severity, bool dark)
 {
     switch (severity) {
-    case InfoBarSeverity::success:
+    case InfoBar::Severity::success:
         return dark ? "#393d1b" : "#dff6dd";
-    case InfoBarSeverity::warning:
+    case InfoBar::Severity::warning:
         return dark ? "#433519" : "#fff4ce";
-    case InfoBarSeverity::error:
+    case InfoBar::Severity::error:
         return dark ? "#442726" : "#fde7e9";
-    case InfoBarSeverity::info:
+    case InfoBar::Severity::info:
         break;
     }
     return dark ? "#272727" : "#f6f6f6";
@@ -30,7 +30,7 @@ QString background(InfoBarSeverity severity, bool dark)
 
 } // namespace
 
-InfoBar::InfoBar(InfoBarSeverity severity, const QString& title, const QString& content, bool longForm,
+InfoBar::InfoBar(InfoBar::Severity severity, const QString& title, const QString& content, bool longForm,
                  bool closable, QWidget* parent)
     : QFrame(parent), severity_(severity), title_(title), content_(content), longForm_(longForm), closable_(closable)
 {

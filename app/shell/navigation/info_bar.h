@@ -9,18 +9,18 @@ class QTimer;
 
 namespace korvane {
 
-enum class InfoBarSeverity { info, success, warning, error };
-
 // One message of the shell: title and optional content, side by side (short form) or the
 // content below the title (long form), with an optional close button.
 class InfoBar : public QFrame {
     Q_OBJECT
 
 public:
-    InfoBar(InfoBarSeverity severity, const QString& title, const QString& content, bool longForm,
+    enum class Severity { info, success, warning, error };
+
+    InfoBar(Severity severity, const QString& title, const QString& content, bool longForm,
             bool closable, QWidget* parent = nullptr);
 
-    InfoBarSeverity severity() const { return severity_; }
+    Severity severity() const { return severity_; }
     QString title() const { return title_; }
     QString content() const { return content_; }
     bool longForm() const { return longForm_; }
@@ -30,7 +30,7 @@ signals:
     void closeRequested();
 
 private:
-    InfoBarSeverity severity_;
+    Severity severity_;
     QString title_;
     QString content_;
     bool longForm_;

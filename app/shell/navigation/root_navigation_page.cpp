@@ -232,12 +232,12 @@ void RootNavigationPage::asyncValueUI(const AppOperationState& state)
     if (hasError) {
         const KeyboardError error = shownError(state.error());
         const QString detail = text(error.detailText());
-        infoBars_->show(new InfoBar(InfoBarSeverity::error, text(error.localizedMessage()), detail, !detail.isEmpty(), true),
+        infoBars_->show(new InfoBar(InfoBar::Severity::error, text(error.localizedMessage()), detail, !detail.isEmpty(), true),
                         std::chrono::milliseconds(errorDisplayMs));
         return;
     }
     if (hasValue)
-        infoBars_->show(new InfoBar(InfoBarSeverity::success, "Success!", QString(), false, true),
+        infoBars_->show(new InfoBar(InfoBar::Severity::success, "Success!", QString(), false, true),
                         InfoBarHost::defaultDisplayTime);
 }
 
