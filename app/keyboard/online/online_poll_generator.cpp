@@ -17,13 +17,22 @@ void OnlinePollGenerator::dispose() {
   disposed_ = true;
 }
 
+void OnlinePollGenerator::waitForRound() {
+  try {
+    if (running_.isValid()) running_.waitForFinished();
+  } catch (...) {
+    // The round's own continuation reports failures; here only its end counts.
+  }
+}
+
 void OnlinePollGenerator::round() {
   if (disposed_) {
     appLogger().trace("already disposed");
     deleteLater();
     return;
   }
-  runInBackground(read_).then(this, [this](QFuture<OnlineStatusStream::OnlineInfo> polled) {
+  running_ = runInBackground(read_);
+  running_.then(this, [this](QFuture<OnlineStatusStream::OnlineInfo> polled) {
     try {
       const auto [firmware, status] = polled.result();
       finishRound(OnlineStatus::online(firmware, status));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFuture>
 #include <QObject>
 #include <QPointer>
 
@@ -18,6 +19,8 @@ class OnlinePollGenerator : public QObject {
 
   void round();
   void dispose();
+  // Blocks until the read in flight (if any) ended: what it reads may die with its owner.
+  void waitForRound();
 
  private:
   void finishRound(const OnlineStatus& status);
@@ -26,6 +29,7 @@ class OnlinePollGenerator : public QObject {
   std::chrono::milliseconds interval_;
   QPointer<OnlineStatusStream> listener_;
   bool disposed_ = false;
+  QFuture<OnlineStatusStream::OnlineInfo> running_;
 };
 
 }  // namespace korvane

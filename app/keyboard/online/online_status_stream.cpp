@@ -9,7 +9,12 @@ OnlineStatusStream::OnlineStatusStream(ReadOnlineInfo read, std::chrono::millise
   start();
 }
 
-OnlineStatusStream::~OnlineStatusStream() { disposeGenerator(); }
+OnlineStatusStream::~OnlineStatusStream() {
+  disposeGenerator();
+  // Disposed loops still reading hold the repository by reference; it goes after this stream.
+  for (const auto& generator : started_)
+    if (generator) generator->waitForRound();
+}
 
 void OnlineStatusStream::refresh() {
   disposeGenerator();
@@ -20,6 +25,8 @@ void OnlineStatusStream::refresh() {
 
 void OnlineStatusStream::start() {
   generator_ = new OnlinePollGenerator(read_, interval_, this);
+  std::erase_if(started_, [](const auto& generator) { return generator.isNull(); });
+  started_.emplace_back(generator_);
   generator_->round();
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <vector>
 #include <optional>
 #include <utility>
 
@@ -48,6 +49,8 @@ class OnlineStatusStream : public Notifier {
   ReadOnlineInfo read_;
   std::chrono::milliseconds interval_;
   QPointer<OnlinePollGenerator> generator_;
+  // Every loop started, for the wait at destruction; they delete themselves when they end.
+  std::vector<QPointer<OnlinePollGenerator>> started_;
   std::optional<OnlineStatus> latest_;
   std::exception_ptr error_;
 };
