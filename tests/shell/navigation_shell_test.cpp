@@ -5,6 +5,7 @@
 #include "i18n/translations.h"
 #include "keyboard/operations/app_async_operation_controller.h"
 #include "model/keyboard_error.h"
+#include "model/profile/keyboard_model.h"
 #include "shell/navigation/info_bar.h"
 #include "shell/navigation/root_navigation_page.h"
 #include "shell/router/app_router.h"
@@ -13,6 +14,8 @@
 #include "state/korvane_config_notifier.h"
 #include "ui/content_dialog.h"
 #include "ui/loading_page.h"
+
+#include "simulator.h"
 
 #include <QFuture>
 #include <QTest>
@@ -179,6 +182,9 @@ TEST(NavigationShell, FailedOperationShowsTheTranslatedMessageInTheErrorBar)
 
 TEST(NavigationShell, BusyOverlayCoversThePageWhileAnOperationRunsAndSuccessFollows)
 {
+    // Start-up knows the models; a test run on its own must too, or no keyboard is matched.
+    keyboardModelList().fill();
+    keyboard_sim::Simulator::instance().reset({keyboard_sim::Model::us});
     Shell shell;
     shell.page.show();
     // The simulated keyboard answers the download.
