@@ -25,7 +25,9 @@ fi
 font_dir=third_party/node_modules/@fontsource/barlow
 if [ ! -f "$font_dir/package.json" ]; then
   mkdir -p third_party
-  npm install --prefix third_party --no-audit --no-fund --silent @fontsource/barlow@5 >/dev/null
+  # Without the registry the build still works; keycaps then fall back to the default font.
+  npm install --prefix third_party --no-audit --no-fund --silent @fontsource/barlow@5 >/dev/null \
+    || echo "setup: the keycap font could not be installed from npm; keycaps use the default font" >&2
 fi
 
 # Lets the logged-in user open the keyboard's configuration interface without root, on machines
