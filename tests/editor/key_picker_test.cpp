@@ -114,6 +114,8 @@ TEST_F(KeyPickerTest, ChipsShowPlainLabelsWithoutSearchAndEveryCategorysCountDur
 
 TEST_F(KeyPickerTest, SearchTintsHitsFadesTheRestAndClearingRestoresColoursAndLabels)
 {
+    for (KeyGroupCategory category : allKeyGroupCategories)
+        QTest::mouseClick(picker->chip(category), Qt::LeftButton);
     type("vol");
     const UiTheme& theme = UiTheme::current();
     int hits = 0;
@@ -148,6 +150,8 @@ TEST_F(KeyPickerTest, SearchTintsHitsFadesTheRestAndClearingRestoresColoursAndLa
 
 TEST_F(KeyPickerTest, TypingRestylesTheKeysItHasAndCreatesNone)
 {
+    for (KeyGroupCategory category : allKeyGroupCategories)
+        QTest::mouseClick(picker->chip(category), Qt::LeftButton);
     const std::vector<PickerKeycap*> before = allKeycaps();
     const int widgets = static_cast<int>(picker->findChildren<QWidget*>().size());
     type("e");
@@ -182,6 +186,8 @@ TEST_F(KeyPickerTest, CategoryStartsAtTheModelsGridAndSurvivesLeavingThePageButT
 
 TEST_F(KeyPickerTest, LayerGroupsSitInOneLayerExpanderAsSectionsWithTheRestOfTheirNames)
 {
+    EXPECT_EQ(picker->groupTree(KeyGroupCategory::quantum), nullptr) << "built before it was shown";
+    QTest::mouseClick(picker->chip(KeyGroupCategory::quantum), Qt::LeftButton);
     KeyGroupTree* tree = picker->groupTree(KeyGroupCategory::quantum);
     ASSERT_NE(tree, nullptr);
     Expander* layer = nullptr;

@@ -154,29 +154,39 @@ void KeyPickerPanel::refresh()
 void KeyPickerPanel::rebuildPages()
 {
     builtFrom_ = all_->value();
-    const bool searchActive = searchEntered_->state();
     for (KeyGroupCategory category : allKeyGroupCategories) {
         auto* scroll = static_cast<QScrollArea*>(pages_->widget(static_cast<int>(index(category))));
-        const FilteredKeyCategory* filtered = builtFrom_ ? categoryOf(filtered_->state(), category) : nullptr;
-        QWidget* content = nullptr;
-        if (filtered) {
-            switch (category) {
-            case KeyGroupCategory::ansi:
-                content = new PickerKeyboard(ansiPickerLayout(), *filtered, "ANSI", searchActive, texts_);
-                break;
-            case KeyGroupCategory::isoJis:
-                content = new PickerKeyboard(isoJisPickerLayout(), *filtered, "ISO/JIS", searchActive, texts_);
-                break;
-            case KeyGroupCategory::quantum:
-            case KeyGroupCategory::device:
-                content = new KeyGroupTree(*filtered, searchActive, texts_);
-                break;
-            }
-        }
         // setWidget deletes the page it replaces.
-        scroll->setWidget(content ? content : new QWidget);
-        pageContents_[index(category)] = content;
+        scroll->setWidget(new QWidget);
+        pageContents_[index(category)] = nullptr;
     }
+    buildPage(category_.state());
+}
+
+// A category's keys are built when it is first shown, so opening the page builds one category.
+void KeyPickerPanel::buildPage(KeyGroupCategory category)
+{
+    if (pageContents_[index(category)] || !builtFrom_)
+        return;
+    const FilteredKeyCategory* filtered = categoryOf(filtered_->state(), category);
+    if (!filtered)
+        return;
+    const bool searchActive = searchEntered_->state();
+    QWidget* content = nullptr;
+    switch (category) {
+    case KeyGroupCategory::ansi:
+        content = new PickerKeyboard(ansiPickerLayout(), *filtered, "ANSI", searchActive, texts_);
+        break;
+    case KeyGroupCategory::isoJis:
+        content = new PickerKeyboard(isoJisPickerLayout(), *filtered, "ISO/JIS", searchActive, texts_);
+        break;
+    case KeyGroupCategory::quantum:
+    case KeyGroupCategory::device:
+        content = new KeyGroupTree(*filtered, searchActive, texts_);
+        break;
+    }
+    static_cast<QScrollArea*>(pages_->widget(static_cast<int>(index(category))))->setWidget(content);
+    pageContents_[index(category)] = content;
 }
 
 void KeyPickerPanel::updateChips()
@@ -194,6 +204,7 @@ void KeyPickerPanel::showCategory()
 {
     for (KeyGroupCategory category : allKeyGroupCategories)
         chips_[index(category)]->setSelected(category == category_.state());
+    buildPage(category_.state());
     pages_->setCurrentIndex(static_cast<int>(index(category_.state())));
 }
 

@@ -24,8 +24,8 @@ class ProviderContainer;
 class SearchTextEntriedNotifier;
 
 // Below the layer keyboard: the search box and the category chips over the selected category's
-// keys, which are dragged onto the key cells. Built once per categorized map; the search and the
-// category restyle and switch what is there.
+// keys, which are dragged onto the key cells. Each category's keys are built once per categorized
+// map, when first shown; the search restyles them and the chips switch between them.
 class KeyPickerPanel : public QWidget {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ public:
 
     KeyPickerSearchBox* searchBox() const { return searchBox_; }
     CustomChoiceChip* chip(KeyGroupCategory category) const { return chips_[index(category)]; }
-    // The page shown for each category; null until a known model is loaded.
+    // The page of each category; null until a known model is loaded and the category was shown.
     PickerKeyboard* pickerKeyboard(KeyGroupCategory category) const;
     KeyGroupTree* groupTree(KeyGroupCategory category) const;
     QStackedWidget* pages() const { return pages_; }
@@ -45,6 +45,7 @@ private:
     void onTextChanged(const QString& text);
     void refresh();
     void rebuildPages();
+    void buildPage(KeyGroupCategory category);
     void updateChips();
     void showCategory();
 
