@@ -1,11 +1,23 @@
 # Key picker: "vol" finds the two volume keys, one of them is dragged onto a key cell with the
 # real pointer and becomes that key; Escape during a drag changes nothing; Undo takes the edit back.
 
-# The keycap shown inside a cell's rectangle: its tooltip is the key's description.
+# The keycap shown inside a cell's rectangle: its tooltip is the key's description. The awk reads
+# to the end: leaving early would break the pipe, and pipefail would end the run without a word.
 cell_tooltip()
 {
     widget_rows 'korvane::Keycap$' | awk -F'\t' -v x="$1" -v y="$2" -v w="$3" -v h="$4" \
-        '$4 >= x && $5 >= y && $4 + $6 <= x + w && $5 + $7 <= y + h { print $10; exit }'
+        '!found && $4 >= x && $5 >= y && $4 + $6 <= x + w && $5 + $7 <= y + h { print $10; found = 1 }'
+}
+
+# Waits (5 s) until the cell's keycap tooltip matches the pattern.
+wait_cell_tooltip()
+{
+    local i
+    for i in $(seq 50); do
+        [[ "$(cell_tooltip "$1" "$2" "$3" "$4")" =~ $5 ]] && return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # Presses at the first point, moves there in steps, then runs $5 (still pressed) before the release.
@@ -36,7 +48,7 @@ read -r px py pw ph <<<"$(wait_widget 'KeyPickerPanel' '' 5)"
 source_rect=""
 for i in $(seq 30); do
     # Keys scrolled out of view are not listed.
-    source_rect=$(widget_rows 'PickerKeycap' | awk -F'\t' '$10 ~ /Volume Up/ { print $4, $5, $6, $7; exit }')
+    source_rect=$(widget_rows 'PickerKeycap' | awk -F'\t' '!found && $10 ~ /Volume Up/ { print $4, $5, $6, $7; found = 1 }')
     if [ -n "$source_rect" ]; then
         read -r sx sy sw sh <<<"$source_rect"
         [ $((sy + sh)) -lt $((py + ph - 20)) ] && [ "$sy" -gt $((py + 60)) ] && break
@@ -64,8 +76,8 @@ assert_alive
 # The real drop, with a look at the cell while the key is over it.
 drag_holding $((sx + sw / 2)) $((sy + sh / 2)) $((tx + tw / 2)) $((ty + th / 2)) 'shot 60-picker-drag-over >/dev/null'
 assert_alive
-after=$(cell_tooltip "$tx" "$ty" "$tw" "$th")
-case "$after" in *"Volume Up"*) ;; *) fail "the dropped key did not reach the cell (tooltip: $after)" ;; esac
+wait_cell_tooltip "$tx" "$ty" "$tw" "$th" 'Volume Up' \
+    || fail "the dropped key did not reach the cell (tooltip: $(cell_tooltip "$tx" "$ty" "$tw" "$th"))"
 [ "$(cell_tooltip "$cx" "$cy" "$cw" "$ch")" = "$other_before" ] || fail "the drop changed another cell"
 shot 60-picker-dropped >/dev/null
 
