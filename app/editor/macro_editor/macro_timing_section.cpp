@@ -65,6 +65,8 @@ MacroTimingSection::MacroTimingSection(ProviderContainer& container, int macroIn
     description_->setWordWrap(true);
     lines->addWidget(description_);
     defaultButton_ = new QPushButton(text(globalTranslations().editMacroConfigDialog().defaultButton().label()), header);
+    // Enter in the number box submits the number; as a dialog's default it would reset it instead.
+    defaultButton_->setAutoDefault(false);
     lines->addWidget(defaultButton_, 0, Qt::AlignLeft);
 
     auto* content = new QWidget;
