@@ -41,16 +41,6 @@ public:
     }
 };
 
-KeycapOptions keyPressKeycapOptions()
-{
-    return KeycapOptions{.textColor = Qt::white,
-        .labelSize = 12,
-        .legendSize = 18,
-        .labelBackground = std::nullopt,
-        .hideModifierMarker = false,
-        .showTooltip = true};
-}
-
 } // namespace
 
 StringToKeyPressDialog::StringToKeyPressDialog(ProviderContainer& container, int maxLength,
@@ -158,7 +148,8 @@ void StringToKeyPressDialog::showKeyPresses(std::vector<BehaviorPtr> next)
         cap->deleteLater();
     }
     for (std::size_t i = same; i < next.size(); ++i) {
-        auto* cap = new Keycap(next[i], stringKeyPressKeycapStyle(), keyPressKeycapOptions(), texts_, keycapRow_);
+        // The texts of a square macro step; the cap itself has no border.
+        auto* cap = new Keycap(next[i], stringKeyPressKeycapStyle(), macroStepKeycapOptions(false), texts_, keycapRow_);
         keycapFlow_->addWidget(cap);
         cap->show();
         keycaps_.push_back(cap);
