@@ -42,14 +42,17 @@ wait_widget 'QPlainTextEdit' >/dev/null
 type_text 'Hi!'
 wait_widget 'Keycap' >/dev/null
 shot 50-macro-string >/dev/null
-click_widget 'QPushButton' '^Insert to macro$'
+# Keys, not the pointer, inside the dialog: the probe's rectangles of the overlay dialog's card can
+# lag behind where the window manager put it.
+key Tab
+key space
 wait_gone 'StringToKeyPressDialog'
 macro_expect_steps 4
 
 click_widget 'QPushButton' '^Add String Sequence$'
 wait_widget 'QPlainTextEdit' >/dev/null
 type_text 'no'
-click_widget 'QPushButton' '^Cancel$'
+key Escape
 wait_gone 'StringToKeyPressDialog'
 macro_expect_steps 4
 
