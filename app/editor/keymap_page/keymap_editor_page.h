@@ -18,6 +18,7 @@ class KeycapTextsSource;
 class KeymapCommandBar;
 class KorvaneConfigViewState;
 class LayerKeyCell;
+class MacroEditorView;
 class ProviderContainer;
 
 // The chips of the loaded layers, layer 0 at the bottom; a chip selects its layer.
@@ -75,12 +76,14 @@ public:
     KeymapCommandBar* commandBar() const { return commandBar_; }
     QTabWidget* tabs() const { return tabs_; }
     LayerEditorView* layerEditor() const { return layerEditor_; }
+    MacroEditorView* macroEditor() const { return macroEditor_; }
 
 private:
     ProviderContainer& container_;
     KeymapCommandBar* commandBar_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     LayerEditorView* layerEditor_ = nullptr;
+    MacroEditorView* macroEditor_ = nullptr;
 };
 
 } // namespace korvane
