@@ -145,6 +145,18 @@ void reportSamples(benchmark::State& state, std::vector<double> samples)
     state.counters["median_per_budget"] = samples[samples.size() / 2] / budgetMs;
 }
 
+// Times one step as the iteration's time and keeps it, in milliseconds, as a sample.
+template <class Step>
+void timeStep(benchmark::State& state, std::vector<double>& samples, Step step)
+{
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    state.SetIterationTime(ms / 1000);
+    samples.push_back(ms);
+}
+
 struct Change {
     const char* from;
     const char* to;
@@ -177,13 +189,10 @@ void BM_PageChange(benchmark::State& state)
     for (auto _ : state) {
         s.router().go(change.from);
         s.frame();
-        QElapsedTimer clock;
-        clock.start();
-        s.router().go(change.to);
-        s.frame();
-        const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        state.SetIterationTime(ms / 1000);
-        samples.push_back(ms);
+        timeStep(state, samples, [&] {
+            s.router().go(change.to);
+            s.frame();
+        });
     }
     reportSamples(state, samples);
 }
@@ -195,14 +204,8 @@ void BM_FrameWithoutChange(benchmark::State& state)
     s.router().go("/edit/keymap");
     s.frame();
     std::vector<double> samples;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        s.frame();
-        const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-        state.SetIterationTime(ms / 1000);
-        samples.push_back(ms);
-    }
+    for (auto _ : state)
+        timeStep(state, samples, [&] { s.frame(); });
     reportSamples(state, samples);
 }
 
