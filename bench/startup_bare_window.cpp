@@ -11,7 +11,9 @@ protected:
     {
         if (event->type() == QEvent::Paint && !painted_) {
             painted_ = true;
-            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            // The event loop ends once this frame is painted and flushed; work queued behind
+            // the frame is not the frame's.
+            QCoreApplication::exit(0);
         }
         return QWidget::event(event);
     }

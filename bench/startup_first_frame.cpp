@@ -19,7 +19,9 @@ public:
     {
         if (!done_ && event->type() == QEvent::Paint && std::strcmp(watched->metaObject()->className(), "korvane::RootApp") == 0) {
             done_ = true;
-            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            // The event loop ends once this frame is painted and flushed; work queued behind
+            // the frame is not the frame's.
+            QCoreApplication::exit(0);
         }
         return false;
     }

@@ -22,7 +22,6 @@ LoadingPage::LoadingPage(const QString& message, QWidget* parent)
     , message_(message)
 {
     initUiAssets();
-    logo_ = QPixmap(":/assets/icon/loading-logo.png");
     setAttribute(Qt::WA_NoMousePropagation);
     turning_ = new QVariantAnimation(this);
     turning_->setStartValue(0.0);
@@ -33,7 +32,27 @@ LoadingPage::LoadingPage(const QString& message, QWidget* parent)
         angle_ = value.toReal();
         update();
     });
-    turning_->start();
+}
+
+void LoadingPage::showEvent(QShowEvent* event)
+{
+    // Read when first shown: the busy overlay stands hidden for most of its life, and reading
+    // the image at start-up is work the first frame would wait for.
+    if (logo_.isNull())
+        logo_.load(":/assets/icon/loading-logo.png", "PNG");
+    if (turning_->state() == QAbstractAnimation::Paused)
+        turning_->resume();
+    else
+        turning_->start();
+    QWidget::showEvent(event);
+}
+
+void LoadingPage::hideEvent(QHideEvent* event)
+{
+    // A hidden page has nothing to turn; the timer would only wake the UI thread.
+    if (turning_->state() == QAbstractAnimation::Running)
+        turning_->pause();
+    QWidget::hideEvent(event);
 }
 
 void LoadingPage::setMessage(const QString& message)

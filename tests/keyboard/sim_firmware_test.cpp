@@ -172,6 +172,30 @@ TEST_F(SimFirmware, faultsOnDemand)
     EXPECT_FALSE(log[2].response.has_value());
 }
 
+// Like a real keyboard, the answer is there only some time after the request; until then a
+// non-blocking read finds nothing, and a second read later gets it whole.
+TEST_F(SimFirmware, answersOnlyAfterItsDelay)
+{
+    using Clock = std::chrono::steady_clock;
+    Simulator::instance().setAnswerDelay(std::chrono::milliseconds(20));
+    hid_device* dev = openVendorInterface();
+    std::vector<unsigned char> request = {0, 0x02, 0};
+    request.resize(65);
+    const auto sent = Clock::now();
+    ASSERT_EQ(hid_write(dev, request.data(), request.size()), 65);
+    unsigned char buffer[64];
+    int n = hid_read(dev, buffer, sizeof buffer);
+    if (Clock::now() - sent < std::chrono::milliseconds(20)) {
+        EXPECT_EQ(n, 0) << "an answer before its delay";
+    }
+    while (n == 0)
+        n = hid_read(dev, buffer, sizeof buffer);
+    EXPECT_GE(Clock::now() - sent, std::chrono::milliseconds(20));
+    EXPECT_EQ(n, 64);
+    EXPECT_EQ(buffer[0], 0x02);
+    hid_close(dev);
+}
+
 TEST_F(SimFirmware, refusesReportIdsOtherThanZero)
 {
     hid_device* dev = openVendorInterface();
@@ -189,10 +213,13 @@ TEST(SimEnvironment, preloadedSimulatorTakesItsKeyboardsAndFaultsFromTheEnvironm
 {
     setenv("KORVANE_SIM_KEYBOARDS", "jis,us", 1);
     setenv("KORVANE_SIM_FAULTS", "protocol=2,noBattery,busy=7,vendor=0x1234", 1);
+    setenv("KORVANE_SIM_LATENCY_US", "1500", 1);
     auto& sim = keyboard_sim::Simulator::instance();
     sim.configureFromEnvironment();
     unsetenv("KORVANE_SIM_KEYBOARDS");
     unsetenv("KORVANE_SIM_FAULTS");
+    unsetenv("KORVANE_SIM_LATENCY_US");
+    EXPECT_EQ(sim.answerDelay(), std::chrono::microseconds(1500));
     ASSERT_EQ(sim.keyboardCount(), 2);
     EXPECT_EQ(sim.keyboard(0).model(), keyboard_sim::Model::jis);
     EXPECT_EQ(sim.keyboard(1).model(), keyboard_sim::Model::us);
@@ -203,6 +230,7 @@ TEST(SimEnvironment, preloadedSimulatorTakesItsKeyboardsAndFaultsFromTheEnvironm
         EXPECT_EQ(sim.keyboard(i).vendorId(), 0x1234);
     }
     sim.reset();
+    EXPECT_EQ(sim.answerDelay(), std::chrono::microseconds(0)) << "a reset is the keyboard as shipped";
 }
 
 } // namespace

@@ -6,10 +6,15 @@
 #include "shell/router/app_router.h"
 #include "shell/router/router_view.h"
 #include "shell/settings/app_theme.h"
+#include "state/editor_selections.h"
 #include "state/korvane_config_notifier.h"
 #include "ui/ui_theme.h"
 
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 
 using namespace korvane;
 using namespace shelltest;
@@ -104,6 +109,71 @@ TEST(AppRouter, RouterViewBuildsThePageOfTheLocation)
     container.read<AppRouter>().go("/settings");
     EXPECT_EQ(view.page()->objectName(), "SettingsRoute");
     EXPECT_EQ(view.page()->parentWidget(), view.pageHost());
+}
+
+// A page change does not build the page again: the page of a route stays and is shown again,
+// hidden meanwhile. A route that does not keep its page gets a new one on each visit.
+TEST(AppRouter, RouterViewKeepsItsPagesAndShowsThemAgain)
+{
+    int built = 0;
+    ProviderContainer container(ProviderOverrides().factory<AppRouter>([&built](ProviderContainer& c) {
+        auto routes = appRoutes();
+        for (auto& route : routes)
+            route.page = [&built](ProviderContainer&, QWidget* parent) {
+                ++built;
+                return new QWidget(parent);
+            };
+        return new AppRouter(c, routes);
+    }).value<FileDialogs>(std::make_shared<CancellingFileDialogs>()));
+    RouterView view(container);
+    view.show();
+    auto& router = container.read<AppRouter>();
+    QWidget* home = view.page();
+    router.go("/settings");
+    QWidget* settings = view.page();
+    EXPECT_TRUE(home->isHidden());
+    router.go("/");
+    EXPECT_EQ(view.page(), home);
+    EXPECT_TRUE(home->isVisible());
+    EXPECT_TRUE(settings->isHidden());
+    router.go("/settings");
+    EXPECT_EQ(view.page(), settings);
+    EXPECT_EQ(built, 2);
+
+    router.go("/tools/keyboard_event_test");
+    QPointer<QWidget> test = view.page();
+    router.go("/");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(test) << "the keyboard test page is not kept";
+    router.go("/tools/keyboard_event_test");
+    EXPECT_EQ(built, 4);
+}
+
+// Coming back to the keymap page, it shows layer and macro 0, as a page built anew does.
+TEST(AppRouter, TheKeymapPageComesBackAtLayerAndMacroZero)
+{
+    ProviderContainer container(ProviderOverrides().factory<AppRouter>([](ProviderContainer& c) {
+        auto routes = appRoutes();
+        routes[0].page = [](ProviderContainer&, QWidget* parent) { return new QWidget(parent); };
+        // Holds the selections while it stands, as the keymap page does.
+        routes[1].page = [](ProviderContainer& c, QWidget* parent) {
+            auto* page = new QWidget(parent);
+            QObject::connect(page, &QObject::destroyed, page,
+                             [layer = c.watch<CurrentLayerIndex>(), macro = c.watch<CurrentMacroIndex>()] {});
+            return page;
+        };
+        return new AppRouter(c, routes);
+    }).value<FileDialogs>(std::make_shared<CancellingFileDialogs>()));
+    RouterView view(container);
+    auto& router = container.read<AppRouter>();
+    router.go("/edit/keymap");
+    container.watch<CurrentLayerIndex>()->set(5);
+    container.watch<CurrentMacroIndex>()->set(3);
+    router.go("/");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    router.go("/edit/keymap");
+    EXPECT_EQ(container.watch<CurrentLayerIndex>()->state(), 0);
+    EXPECT_EQ(container.watch<CurrentMacroIndex>()->state(), 0);
 }
 
 TEST(RootApp, ALoadOnTheLoadPageLeadsToTheKeymapPage)

@@ -13,6 +13,7 @@ struct hid_device_ {
     bool nonblocking = false;
     std::vector<unsigned char> written;              // bytes of the report being written
     std::deque<std::vector<unsigned char>> answers;  // reports waiting to be read
+    std::chrono::steady_clock::time_point answersReady;  // when the answers may be read
     int awaited = -1;                                // exchange whose answer is due, -1 when none
     std::wstring error;
 };
@@ -65,6 +66,8 @@ void Simulator::configureFromEnvironment()
         }
         reset(list);
     }
+    if (const char* latency = std::getenv("KORVANE_SIM_LATENCY_US"))
+        setAnswerDelay(std::chrono::microseconds(std::max(0L, std::strtol(latency, nullptr, 10))));
     const char* faults = std::getenv("KORVANE_SIM_FAULTS");
     if (!faults)
         return;
@@ -106,6 +109,7 @@ void Simulator::reset(const std::vector<Model>& keyboards)
     log_.clear();
     violations_.clear();
     readHook_ = nullptr;
+    answerDelay_ = std::chrono::microseconds(0);
     initFails_ = false;
     globalError_.clear();
     ++generation_;
@@ -133,6 +137,18 @@ void Simulator::setInitFails(bool fails)
 {
     std::lock_guard lock(mutex_);
     initFails_ = fails;
+}
+
+void Simulator::setAnswerDelay(std::chrono::microseconds delay)
+{
+    std::lock_guard lock(mutex_);
+    answerDelay_ = delay;
+}
+
+std::chrono::microseconds Simulator::answerDelay() const
+{
+    std::lock_guard lock(mutex_);
+    return answerDelay_;
 }
 
 void Simulator::setReadHook(std::function<void()> hook)
@@ -356,6 +372,7 @@ void Simulator::process(hid_device_* device)
         if (k.faults.shortReadAt && *k.faults.shortReadAt == exchange)
             report.resize(32);
         device->answers.push_back(std::move(report));
+        device->answersReady = std::chrono::steady_clock::now() + answerDelay_;
     }
     log_.push_back(entry);
 }
@@ -383,7 +400,8 @@ int Simulator::hidRead(hid_device_* device, unsigned char* data, std::size_t len
     }
     if (!device->nonblocking)
         violations_.push_back("hid_read on a blocking handle");
-    if (device->answers.empty())
+    // A non-blocking read finds nothing while the keyboard is still working on its answer.
+    if (device->answers.empty() || std::chrono::steady_clock::now() < device->answersReady)
         return 0;
     auto& head = device->answers.front();
     std::size_t take = std::min(length, head.size());

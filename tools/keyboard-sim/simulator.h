@@ -2,6 +2,7 @@
 
 #include "sim_keyboard.h"
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -30,6 +31,8 @@ struct Exchange {
 //   KORVANE_SIM_FAULTS     comma list: silence, readError, writeError, openFails, noBattery,
 //                          wrongSubCode, protocol=N, busy=N, productCode=N, layers=N, vendor=N, usage=N,
 //                          product=N (USB product id)
+//   KORVANE_SIM_LATENCY_US answer delay in microseconds: an answer can be read only that long
+//                          after its request (a real keyboard takes about 1000)
 class Simulator {
 public:
     static Simulator& instance();
@@ -46,6 +49,9 @@ public:
     void configureFromEnvironment();
 
     void setInitFails(bool fails);
+    // Each answer becomes readable only this long after its request was complete (0: at once).
+    void setAnswerDelay(std::chrono::microseconds delay);
+    std::chrono::microseconds answerDelay() const;
     // Called at the start of every hid_read, outside the lock (lets a test act mid-read).
     void setReadHook(std::function<void()> hook);
 
@@ -85,6 +91,7 @@ private:
     std::set<hid_device_info*> enumerations_;
     std::function<void()> readHook_;
     std::wstring globalError_;
+    std::chrono::microseconds answerDelay_{0};
     bool initFails_ = false;
     int initCalls_ = 0;
     int generation_ = 0;

@@ -23,17 +23,46 @@ RouterView::RouterView(ProviderContainer& container, QWidget* parent)
     showLocation();
 }
 
+QWidget* RouterView::pageFor(const AppRoute* route)
+{
+    if (route && route->keepPage) {
+        if (auto found = kept_.find(route); found != kept_.end())
+            return found->second;
+    }
+    QWidget* page = route && route->page ? route->page(container_, pageHost_) : new QWidget(pageHost_);
+    page->setObjectName(route ? route->name : "UnknownRoute");
+    pageHost_->layout()->addWidget(page);
+    if (route && route->keepPage)
+        kept_[route] = page;
+    return page;
+}
+
+void RouterView::leave(QWidget* page)
+{
+    const AppRoute* route = route_;
+    if (route && route->keepPage && kept_.count(route)) {
+        page->hide();
+    } else {
+        pageHost_->layout()->removeWidget(page);
+        page->deleteLater();
+    }
+    if (route && route->leave)
+        route->leave(container_);
+}
+
 void RouterView::showLocation()
 {
     const AppRoute* route = router_.route(router_.location());
-    QWidget* next = route && route->page ? route->page(container_, pageHost_) : new QWidget(pageHost_);
-    next->setObjectName(route ? route->name : "UnknownRoute");
-    if (page_) {
-        pageHost_->layout()->removeWidget(page_);
-        page_->deleteLater();
-    }
+    if (page_ && route == route_ && kept_.count(route))
+        return;
+    // Built before the old page goes, as before: a page that watches what the old one watched
+    // finds it still there.
+    QWidget* next = pageFor(route);
+    if (page_ && page_ != next)
+        leave(page_);
     page_ = next;
-    pageHost_->layout()->addWidget(page_);
+    route_ = route;
+    page_->show();
 }
 
 } // namespace korvane

@@ -8,11 +8,13 @@
 #include "ui/license_registry.h"
 #include "ui/ui_texts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLocale>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <optional>
 
@@ -49,17 +51,26 @@ std::string adoptDeviceLocale()
 void registerKeycapFont()
 {
     initKeycapFontResource();
-    for (const char* weight : {"400", "500", "600", "700"}) {
-        QString path = QString(":/assets/fonts/barlow-latin-%1-normal.woff2").arg(weight);
-        int id = QFontDatabase::addApplicationFont(path);
-        if (id < 0) {
-            appLogger().warning("The keycap font could not be loaded: " + path.toStdString());
-            continue;
+    // Only keycaps use it, and no keycap shows before a configuration is loaded: the font database
+    // (thread-safe) takes it on a worker thread while the UI thread goes on with the first frame.
+    QtConcurrent::run([] {
+        std::string family;
+        for (const char* weight : {"400", "500", "600", "700"}) {
+            QString path = QString(":/assets/fonts/barlow-latin-%1-normal.woff2").arg(weight);
+            int id = QFontDatabase::addApplicationFont(path);
+            if (id < 0) {
+                appLogger().warning("The keycap font could not be loaded: " + path.toStdString());
+                continue;
+            }
+            auto families = QFontDatabase::applicationFontFamilies(id);
+            if (!families.isEmpty())
+                family = families.first().toStdString();
         }
-        auto families = QFontDatabase::applicationFontFamilies(id);
-        if (!families.isEmpty())
-            loadedFamily() = families.first().toStdString();
-    }
+        return family;
+    }).then(QCoreApplication::instance(), [](const std::string& family) {
+        if (!family.empty())
+            loadedFamily() = family;
+    });
     LicenseRegistry::addLicense([] {
         QFile file(":/assets/fonts/OFL.txt");
         if (!file.open(QIODevice::ReadOnly))

@@ -1,6 +1,7 @@
 #include "shell/update/network_release_fetcher.h"
 
 #include "shell/update/update_check_error.h"
+#include "ui/first_frame.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -21,6 +22,15 @@ bool NetworkReleaseFetcher::mayFollow(const QUrl& target)
 }
 
 void NetworkReleaseFetcher::get(const QUrl& url, std::chrono::milliseconds timeout, Answered answered, Failed failed)
+{
+    // The first request loads the TLS library and reads the certificates on the UI thread; at
+    // start-up that waits until the window has its first frame.
+    afterFirstFrame(&manager_, [this, url, timeout, answered = std::move(answered), failed = std::move(failed)]() mutable {
+        start(url, timeout, std::move(answered), std::move(failed));
+    });
+}
+
+void NetworkReleaseFetcher::start(const QUrl& url, std::chrono::milliseconds timeout, Answered answered, Failed failed)
 {
     QNetworkRequest request(url);
     request.setTransferTimeout(int(timeout.count()));

@@ -18,6 +18,8 @@ public:
     static bool mayFollow(const QUrl& target);
 
 private:
+    void start(const QUrl& url, std::chrono::milliseconds timeout, Answered answered, Failed failed);
+
     QNetworkAccessManager manager_;
 };
 

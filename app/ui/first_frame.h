@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+namespace korvane {
+
+// Runs `work` on the UI thread once a shown window has painted its first frame, or at once when
+// that has happened or no window is shown (nothing to wait for). Work for the start-up that the
+// first frame does not need waits here. Dropped when `context` is gone by then.
+void afterFirstFrame(QObject* context, std::function<void()> work);
+
+} // namespace korvane

@@ -1,0 +1,250 @@
+// Page changes on the real shell (root application, navigation shell, every page, providers and
+// the simulated keyboard), offscreen: how long the UI thread is held from a tap on a pane item to
+// the next painted frame, and the longest UI-thread block while a load finishes and leads to the
+// keymap page. Each against the 16 ms budget of one frame.
+#include "keyboard/files/file_dialogs.h"
+#include "keyboard/operations/app_async_operation_controller.h"
+#include "keyboard/version/package_info.h"
+#include "model/profile/keyboard_model.h"
+#include "shell/load_page/online_status_keyboard_source.h"
+#include "shell/root/root_app.h"
+#include "shell/router/app_router.h"
+#include "shell/settings/system_accent_color.h"
+#include "shell/update/release_fetcher.h"
+#include "shell/update/update_check_repository.h"
+#include "shell/window/window_manager.h"
+#include "simulator.h"
+#include "state/provider_container.h"
+#include "state/settings/in_memory_preference_store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace korvane {
+namespace {
+
+constexpr double budgetMs = 16;
+
+// The update check never reaches the network here.
+class SilentFetcher final : public ReleaseFetcher {
+public:
+    void get(const QUrl&, std::chrono::milliseconds, Answered, Failed) override {}
+};
+
+class NoDialogs final : public FileDialogs {
+public:
+    QFuture<std::optional<QString>> chooseSaveLocation(const FileTypeGroup&, const QString&) override
+    {
+        return QtFuture::makeReadyFuture(std::optional<QString>());
+    }
+    QFuture<std::optional<QString>> chooseFileToOpen(const FileTypeGroup&) override
+    {
+        return QtFuture::makeReadyFuture(std::optional<QString>());
+    }
+};
+
+ProviderOverrides shellOverrides()
+{
+    ProviderOverrides overrides;
+    overrides.value<PackageInfo>(std::make_shared<PackageInfo>(PackageInfo::fromApplication()));
+    overrides.value<PreferenceStore>(std::make_shared<InMemoryPreferenceStore>());
+    overrides.value<SystemAccentColor>(std::make_shared<SystemAccentColor>());
+    overrides.value<WindowManager>(std::make_shared<WindowManager>());
+    overrides.value<FileDialogs>(std::make_shared<NoDialogs>());
+    overrides.value<UpdateCheckRepository>(
+        std::make_shared<UpdateCheckRepository>("https://docs.korvane.example/latest.json", std::make_shared<SilentFetcher>()));
+    overrides.factory<KeyboardStatusSource>([](ProviderContainer& c) { return new OnlineStatusKeyboardSource(c); });
+    return overrides;
+}
+
+// The shell as the application shows it, in a window of the application's size.
+struct Shell {
+    Shell()
+        : container(shellOverrides())
+        , root(new RootApp(container))
+    {
+        root->resize(1300, 890);
+        root->show();
+        frame();
+    }
+
+    AppRouter& router() { return container.read<AppRouter>(); }
+
+    // What stands between a change and the user seeing it: posted layout and polish work, the
+    // old page's deletion and one synchronous paint of the window.
+    void frame()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        root->repaint();
+    }
+
+    // Runs the event loop until `done` holds (or 10 s); gives the longest gap between two runs of
+    // a 1 ms timer, less that 1 ms: the longest UI-thread block meanwhile.
+    double longestBlockMsUntil(const std::function<bool()>& done, int settleMs = 50)
+    {
+        QEventLoop loop;
+        QTimer probe;
+        probe.setTimerType(Qt::PreciseTimer);
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = clock.nsecsElapsed();
+        qint64 worst = 0;
+        qint64 doneAt = -1;
+        QObject::connect(&probe, &QTimer::timeout, &loop, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            worst = std::max(worst, now - last);
+            last = now;
+            if (doneAt < 0 && done())
+                doneAt = now;
+            if ((doneAt >= 0 && now - doneAt > settleMs * 1000000LL) || now > 10000000000LL)
+                loop.quit();
+        });
+        probe.start(1);
+        loop.exec();
+        return std::max(0.0, static_cast<double>(worst) / 1e6 - 1.0);
+    }
+
+    void loadFromKeyboard()
+    {
+        auto& operations = container.read<AppAsyncOperationController>();
+        bool finished = false;
+        operations.loadConfigAll().then(root, [&finished] { finished = true; });
+        longestBlockMsUntil([&] { return finished; }, 0);
+    }
+
+    ProviderContainer container;
+    RootApp* root;
+};
+
+Shell& shell()
+{
+    static Shell* instance = [] {
+        keyboardModelList().fill();
+        keyboard_sim::Simulator::instance().reset({keyboard_sim::Model::us});
+        // A real keyboard takes about 1 ms for an answer.
+        keyboard_sim::Simulator::instance().setAnswerDelay(std::chrono::microseconds(1000));
+        return new Shell;
+    }();
+    return *instance;
+}
+
+void reportSamples(benchmark::State& state, std::vector<double> samples)
+{
+    std::sort(samples.begin(), samples.end());
+    state.counters["median_ms"] = samples[samples.size() / 2];
+    state.counters["worst_ms"] = samples.back();
+    state.counters["budget_ms"] = budgetMs;
+    state.counters["median_per_budget"] = samples[samples.size() / 2] / budgetMs;
+}
+
+// Times one step as the iteration's time and keeps it, in milliseconds, as a sample.
+template <class Step>
+void timeStep(benchmark::State& state, std::vector<double>& samples, Step step)
+{
+    QElapsedTimer clock;
+    clock.start();
+    step();
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    state.SetIterationTime(ms / 1000);
+    samples.push_back(ms);
+}
+
+struct Change {
+    const char* from;
+    const char* to;
+};
+
+const Change changes[] = {
+    {"/", "/edit/keymap"},
+    {"/edit/keymap", "/edit/device_config"},
+    {"/edit/device_config", "/settings"},
+    {"/settings", "/"},
+    {"/edit/keymap", "/"},
+    {"/", "/settings"},
+    {"/settings", "/edit/keymap"},
+    {"/edit/keymap", "/tools/keyboard_event_test"},
+};
+
+// A tap on a pane item with a configuration loaded: go to the page and paint the next frame.
+void BM_PageChange(benchmark::State& state)
+{
+    Shell& s = shell();
+    static bool loaded = false;
+    if (!loaded) {
+        s.router().go("/");
+        s.loadFromKeyboard();
+        loaded = true;
+    }
+    const Change change = changes[state.range(0)];
+    state.SetLabel(std::string(change.from) + " -> " + change.to);
+    std::vector<double> samples;
+    for (auto _ : state) {
+        s.router().go(change.from);
+        s.frame();
+        timeStep(state, samples, [&] {
+            s.router().go(change.to);
+            s.frame();
+        });
+    }
+    reportSamples(state, samples);
+}
+
+// The reference: one frame of the same window without a change (layout and a full paint).
+void BM_FrameWithoutChange(benchmark::State& state)
+{
+    Shell& s = shell();
+    s.router().go("/edit/keymap");
+    s.frame();
+    std::vector<double> samples;
+    for (auto _ : state)
+        timeStep(state, samples, [&] { s.frame(); });
+    reportSamples(state, samples);
+}
+
+// A whole load from the simulated keyboard on the load page: its end leads to the keymap page.
+// The figure is the longest UI-thread block from the start of the load until the keymap page
+// stands and has settled.
+void BM_PageChangeAfterLoad(benchmark::State& state)
+{
+    Shell& s = shell();
+    auto& operations = s.container.read<AppAsyncOperationController>();
+    std::vector<double> samples;
+    for (auto _ : state) {
+        s.router().go("/");
+        s.frame();
+        bool finished = false;
+        QElapsedTimer clock;
+        clock.start();
+        operations.loadConfigAll().then(s.root, [&finished] { finished = true; });
+        const double block = s.longestBlockMsUntil([&] { return finished && s.router().location() == "/edit/keymap"; });
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        samples.push_back(block);
+    }
+    reportSamples(state, samples);
+}
+
+} // namespace
+} // namespace korvane
+
+BENCHMARK(korvane::BM_PageChange)->DenseRange(0, 7)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(korvane::BM_FrameWithoutChange)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(korvane::BM_PageChangeAfterLoad)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
