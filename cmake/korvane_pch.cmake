@@ -1,0 +1,37 @@
+# Precompiled headers: the library headers that most translation units parse, parsed once per
+# target instead of once per file. Only headers from outside the project go in, so touching a
+# project header rebuilds no more than it did without them.
+#   korvane_precompile(<target> <set>...)   sets: std json qt_core qt_widgets test bench
+set(korvane_pch_std
+  <algorithm> <array> <chrono> <cstddef> <cstdint> <functional> <map> <memory> <mutex> <optional>
+  <ostream> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <utility> <variant> <vector>)
+set(korvane_pch_json <nlohmann/json.hpp>)
+set(korvane_pch_qt_core
+  <QByteArray> <QDateTime> <QFuture> <QList> <QObject> <QPointer> <QString> <QStringList> <QTimer>
+  <QUrl> <QVariant>)
+set(korvane_pch_qt_widgets
+  <QApplication> <QColor> <QComboBox> <QDialog> <QFrame> <QHBoxLayout> <QIcon> <QKeyEvent> <QLabel>
+  <QLineEdit> <QMouseEvent> <QPainter> <QPainterPath> <QPen> <QPixmap> <QPushButton> <QScrollArea>
+  <QStyle> <QToolButton> <QVBoxLayout> <QWidget>)
+set(korvane_pch_test <gmock/gmock.h> <gtest/gtest.h> <QSignalSpy> <QTest>)
+set(korvane_pch_bench <benchmark/benchmark.h>)
+
+option(KORVANE_PCH "Precompile the heavy library headers" ON)
+
+function(korvane_precompile target)
+  if(NOT KORVANE_PCH)
+    return()
+  endif()
+  set(headers "")
+  foreach(set ${ARGN})
+    list(APPEND headers ${korvane_pch_${set}})
+  endforeach()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# A target whose flags match `owner` (same libraries, same options) takes its compiled header.
+function(korvane_precompile_from target owner)
+  if(KORVANE_PCH)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  endif()
+endfunction()
