@@ -35,3 +35,11 @@ function(korvane_precompile_from target owner)
     target_precompile_headers(${target} REUSE_FROM ${owner})
   endif()
 endfunction()
+
+# GCC 12 raises its known false alarms on std::string's inlined copies (-Warray-bounds and kin) in
+# some files only when they are built on a precompiled header, where the same file built without
+# one is clean. They stay visible as warnings, but no longer fail the -Werror build.
+if(KORVANE_PCH AND KORVANE_WERROR AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU"
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  add_compile_options(-Wno-error=array-bounds -Wno-error=restrict -Wno-error=stringop-overflow)
+endif()
