@@ -16,7 +16,10 @@ set(korvane_pch_qt_widgets
 set(korvane_pch_test <gmock/gmock.h> <gtest/gtest.h> <QSignalSpy> <QTest>)
 set(korvane_pch_bench <benchmark/benchmark.h>)
 
-option(KORVANE_PCH "Precompile the heavy library headers" ON)
+# Off by default: on this toolchain (GCC 12) a compiled header is 66-266 MB, and mapping it costs
+# 3-6 s of system time per file, about what it saves in parsing except for Qt Widgets files; and
+# GCC 12 gives false -Warray-bounds alarms on files built on one (see below).
+option(KORVANE_PCH "Precompile the heavy library headers" OFF)
 
 function(korvane_precompile target)
   if(NOT KORVANE_PCH)
