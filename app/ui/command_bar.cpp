@@ -70,6 +70,7 @@ CommandBar::CommandBar(QWidget* parent)
     more_->setPopupMode(QToolButton::InstantPopup);
     more_->setMenu(menu_);
     more_->setAccessibleName("More");
+    more_->setStyleSheet("QToolButton::menu-indicator { image: none; }");
     more_->hide();
     connect(&UiTheme::current(), &UiTheme::changed, this, &CommandBar::applyIcons);
     applyIcons();

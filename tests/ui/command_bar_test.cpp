@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -113,12 +114,19 @@ TEST(CommandBar, TheMoreButtonOpensTheMenu)
 {
     Bar b;
     b.resizeTo(b.bar.moreButton()->sizeHint().width() + 10);
-    QTest::mouseClick(b.bar.moreButton(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return b.bar.overflowMenu()->isVisible(); }, 2000));
     QMenu* menu = b.bar.overflowMenu();
-    const QPoint at = menu->actionGeometry(b.bar.overflowAction(b.buttons[1])).center();
-    QTest::mouseMove(menu, at);
-    QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+    bool opened = false;
+    // The press runs the menu's own event loop; the entry is clicked from inside it.
+    QTimer::singleShot(0, menu, [&] {
+        opened = QTest::qWaitFor([&] { return menu->isVisible(); }, 2000);
+        const QPoint at = menu->actionGeometry(b.bar.overflowAction(b.buttons[1])).center();
+        QTest::mouseMove(menu, at);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, at);
+        if (menu->isVisible())
+            menu->close();
+    });
+    QTest::mouseClick(b.bar.moreButton(), Qt::LeftButton);
+    EXPECT_TRUE(opened);
     EXPECT_EQ(b.ran, (std::vector<QString>{"Download"}));
     EXPECT_FALSE(menu->isVisible());
 }
