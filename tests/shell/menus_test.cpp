@@ -5,6 +5,8 @@
 #include "shell/menus/global_action_menu.h"
 #include "shell/menus/global_actions.h"
 #include "shell/menus/macos_menu_bar.h"
+#include "shell/navigation/info_bar.h"
+#include "shell/navigation/root_navigation_page.h"
 #include "shell/update/update_check_dialog.h"
 #include "state/layers_editor.h"
 
@@ -404,6 +406,40 @@ TEST_F(ActionMenuTest, OwnEnablingAndTheKeyboardEntryFollowTheConnection)
     dialogs->release();
     finish();
     EXPECT_TRUE(menu().isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MenusTest, SaveFromTheShellsMenuBarReportsItsOutcomeInTheInfoBars)
+{
+    QTemporaryDir dir;
+    RootNavigationPage& page = *keep(new RootNavigationPage(*container, new QWidget));
+    page.resize(1000, 700);
+    page.show();
+    operations().loadFromPreset(PresetType::macosUs);
+    finish();
+    MacosMenuBar* bar = page.menuBar();
+    ASSERT_NE(bar, nullptr);
+    const auto barTitle = [&] {
+        auto* shown = qobject_cast<InfoBar*>(page.infoBars().current());
+        return shown ? shown->title() : QString("<none>");
+    };
+
+    // The dialog closed without a choice: the error bar, and nothing written.
+    ASSERT_TRUE(openByClick(bar, bar->fileMenu()->menuAction(), bar->fileMenu()));
+    clickEntry(bar->fileMenu(), bar->saveAction());
+    finish();
+    EXPECT_EQ(barTitle(), "The file operation was canceled.");
+
+    const QString path = dir.filePath("backup.config");
+    dialogs->answer(path);
+    ASSERT_TRUE(openByClick(bar, bar->fileMenu()->menuAction(), bar->fileMenu()));
+    clickEntry(bar->fileMenu(), bar->saveAction());
+    finish();
+    EXPECT_EQ(barTitle(), "Success!");
+    EXPECT_TRUE(QFile::exists(path));
 }
 
 } // namespace
