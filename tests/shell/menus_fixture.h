@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings_page_fixture.h"
 #include "update_fakes.h"
 
 #include "keyboard/files/file_dialogs.h"
@@ -83,16 +84,6 @@ private:
     }
 };
 
-class RecordingLauncher final : public UrlLauncher {
-public:
-    bool open(const QUrl& url) override
-    {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<QUrl> opened;
-};
-
 // The whole application state over the simulated keyboard, polled for real.
 class MenusTest : public ::testing::Test {
 protected:
@@ -173,7 +164,7 @@ protected:
     }
 
     std::shared_ptr<ScriptedDialogs> dialogs = std::make_shared<ScriptedDialogs>();
-    std::shared_ptr<RecordingLauncher> launcher = std::make_shared<RecordingLauncher>();
+    std::shared_ptr<updatetest::RecordingUrlLauncher> launcher = std::make_shared<updatetest::RecordingUrlLauncher>();
     std::unique_ptr<ProviderContainer> container;
     std::vector<std::unique_ptr<QWidget>> widgets;
 };
