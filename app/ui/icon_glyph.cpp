@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 namespace korvane {
 
@@ -126,20 +127,6 @@ void drawUndo(QPainter& painter, qreal s)
     painter.drawLine(QPointF(s * 0.14, s * 0.42), QPointF(s * 0.36, s * 0.64));
 }
 
-void drawDiscard(QPainter& painter, qreal s)
-{
-    painter.drawLine(QPointF(s * 0.12, s * 0.22), QPointF(s * 0.88, s * 0.22));
-    painter.drawLine(QPointF(s * 0.38, s * 0.1), QPointF(s * 0.62, s * 0.1));
-    QPainterPath bin;
-    bin.moveTo(s * 0.2, s * 0.22);
-    bin.lineTo(s * 0.26, s * 0.9);
-    bin.lineTo(s * 0.74, s * 0.9);
-    bin.lineTo(s * 0.8, s * 0.22);
-    painter.drawPath(bin);
-    painter.drawLine(QPointF(s * 0.42, s * 0.38), QPointF(s * 0.42, s * 0.74));
-    painter.drawLine(QPointF(s * 0.58, s * 0.38), QPointF(s * 0.58, s * 0.74));
-}
-
 // A circle open at its top right, with an arrow head; `twoWay` adds the mirrored half (sync).
 void drawCircularArrow(QPainter& painter, qreal s, bool twoWay)
 {
@@ -177,6 +164,16 @@ void drawChrome(QPainter& painter, qreal s, IconGlyph glyph)
         painter.drawLine(QPointF(s * 0.78, s * 0.22), QPointF(s * 0.22, s * 0.78));
         break;
     }
+// A waste bin: lid with handle, body with two ribs.
+void drawDeleteBin(QPainter& painter, qreal s)
+{
+    painter.drawLine(QPointF(s * 0.14, s * 0.24), QPointF(s * 0.86, s * 0.24));
+    painter.drawPolyline(QPolygonF({QPointF(s * 0.38, s * 0.24), QPointF(s * 0.4, s * 0.1), QPointF(s * 0.6, s * 0.1),
+        QPointF(s * 0.62, s * 0.24)}));
+    painter.drawPolyline(QPolygonF({QPointF(s * 0.22, s * 0.24), QPointF(s * 0.28, s * 0.9), QPointF(s * 0.72, s * 0.9),
+        QPointF(s * 0.78, s * 0.24)}));
+    painter.drawLine(QPointF(s * 0.42, s * 0.4), QPointF(s * 0.43, s * 0.74));
+    painter.drawLine(QPointF(s * 0.58, s * 0.4), QPointF(s * 0.57, s * 0.74));
 }
 
 } // namespace
@@ -226,9 +223,6 @@ QPixmap iconGlyphPixmap(IconGlyph glyph, const QColor& color, int size)
     case IconGlyph::undo:
         drawUndo(painter, size);
         break;
-    case IconGlyph::discard:
-        drawDiscard(painter, size);
-        break;
     case IconGlyph::reset:
     case IconGlyph::sync:
         drawCircularArrow(painter, size, glyph == IconGlyph::sync);
@@ -238,6 +232,9 @@ QPixmap iconGlyphPixmap(IconGlyph glyph, const QColor& color, int size)
     case IconGlyph::chromeRestore:
     case IconGlyph::chromeClose:
         drawChrome(painter, size, glyph);
+        break;
+    case IconGlyph::deleteBin:
+        drawDeleteBin(painter, size);
         break;
     }
     return pixmap;

@@ -12,6 +12,7 @@ namespace korvane {
 enum class IconGlyph : char16_t {
     search = 0xE721,
     warning = 0xE7BA,
+    deleteBin = 0xE74D,
     arrowRight = 0xF7A1,
     more = 0xE712,
     save = 0xE74E,
@@ -22,7 +23,6 @@ enum class IconGlyph : char16_t {
     upload = 0xE898,
     download = 0xE896,
     undo = 0xE7A7,
-    discard = 0xE74D,
     reset = 0xE72C,
     sync = 0xE895,
     chromeMinimize = 0xE921,

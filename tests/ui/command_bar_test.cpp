@@ -17,7 +17,7 @@ struct Bar {
     {
         const std::vector<std::pair<const char*, IconGlyph>> items{
             {"Upload", IconGlyph::upload}, {"Download", IconGlyph::download}, {"Undo", IconGlyph::undo},
-            {"Discard", IconGlyph::discard}, {"Manufacture Reset", IconGlyph::reset}};
+            {"Discard", IconGlyph::deleteBin}, {"Manufacture Reset", IconGlyph::reset}};
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (i == 2 || i == 4)
                 bar.addSeparator();

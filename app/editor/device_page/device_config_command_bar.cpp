@@ -32,7 +32,7 @@ DeviceConfigCommandBar::DeviceConfigCommandBar(ProviderContainer& container, QWi
     download_ = addItem("download", IconGlyph::download, text(t.download().button()), text(t.download().tooltip()),
         [this] { download(); });
     addSeparator();
-    discard_ = addItem("discard", IconGlyph::discard, text(t.clear().button()), text(t.clear().tooltip()),
+    discard_ = addItem("discard", IconGlyph::deleteBin, text(t.clear().button()), text(t.clear().tooltip()),
         [this] { editor_.discard(); });
     addSeparator();
     reset_ = addItem("manufactoryReset", IconGlyph::reset, text(t.reset().button()), text(t.reset().tooltip()),

@@ -43,7 +43,7 @@ KeymapCommandBar::KeymapCommandBar(ProviderContainer& container, QWidget* parent
     addSeparator();
     undo_ = addItem("undo", IconGlyph::undo, text(t.undo().button()), text(t.undo().tooltip()),
         [this] { container_.read<LayersEditor>().undo(); });
-    discard_ = addItem("discard", IconGlyph::discard, text(t.clear().button()), text(t.clear().tooltip()), [this] {
+    discard_ = addItem("discard", IconGlyph::deleteBin, text(t.clear().button()), text(t.clear().tooltip()), [this] {
         container_.read<LayersEditor>().discard();
         container_.read<MacrosEditor>().discard();
     });
