@@ -164,6 +164,8 @@ void drawChrome(QPainter& painter, qreal s, IconGlyph glyph)
         painter.drawLine(QPointF(s * 0.78, s * 0.22), QPointF(s * 0.22, s * 0.78));
         break;
     }
+}
+
 // A waste bin: lid with handle, body with two ribs.
 void drawDeleteBin(QPainter& painter, qreal s)
 {
