@@ -230,6 +230,13 @@ QVariant WindowManagerPlugin::handle(const QString& method, const QVariantList& 
             w.windowHandle()->startSystemMove();
         return true;
     }
+    if (method == "startResizing") {
+        if (w.windowHandle())
+            w.windowHandle()->startSystemResize(Qt::Edges(arguments.value(0).toInt()));
+        return true;
+    }
+    if (method == "isMaximized")
+        return w.isMaximized();
     if (method == "minimize") {
         w.showMinimized();
         return true;

@@ -14,6 +14,7 @@
 #include "shell/startup/app_startup_gate.h"
 #include "shell/startup/qt_log_hooks.h"
 #include "state/provider_container.h"
+#include "ui/window_resize_grips.h"
 
 #include <QDebug>
 #include <QStandardPaths>
@@ -97,6 +98,10 @@ void appMain(QObject* engine)
         windowManager->setPreventClose(true);
         windowManager->focus();
     });
+#ifndef Q_OS_MACOS
+    // A window without a frame of the system gets its edges from us.
+    new WindowResizeGrips(view->window(), [windowManager](Qt::Edges edges) { windowManager->startResizing(edges); });
+#endif
 
     setupLogger(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     installQtMessageHook();

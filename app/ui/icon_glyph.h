@@ -14,6 +14,21 @@ enum class IconGlyph : char16_t {
     warning = 0xE7BA,
     deleteBin = 0xE74D,
     arrowRight = 0xF7A1,
+    more = 0xE712,
+    save = 0xE74E,
+    openFile = 0xE8E5,
+    document = 0xE8A5,
+    preset = 0xE8F1,
+    keyboard = 0xE765,
+    upload = 0xE898,
+    download = 0xE896,
+    undo = 0xE7A7,
+    reset = 0xE72C,
+    sync = 0xE895,
+    chromeMinimize = 0xE921,
+    chromeMaximize = 0xE922,
+    chromeRestore = 0xE923,
+    chromeClose = 0xE8BB,
 };
 
 QPixmap iconGlyphPixmap(IconGlyph glyph, const QColor& color, int size);

@@ -57,6 +57,13 @@ public:
         calls.push_back("destroy");
         WindowManager::destroy(std::move(done));
     }
+    void startDragging() override { calls.push_back("startDragging"); }
+    void minimize() override { calls.push_back("minimize"); }
+    void toggleMaximized() override
+    {
+        calls.push_back("toggleMaximized");
+        WindowManager::toggleMaximized();
+    }
     std::vector<std::string> calls;
 };
 

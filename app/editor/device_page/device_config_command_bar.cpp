@@ -8,12 +8,6 @@
 #include "state/dirty_flags.h"
 #include "state/provider_container.h"
 #include "ui/content_dialog.h"
-#include "ui/ui_theme.h"
-
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QStyle>
 #include <QToolButton>
 
 namespace korvane {
@@ -22,32 +16,10 @@ namespace {
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
-QToolButton* commandItem(QWidget* parent, const char* name, QStyle::StandardPixmap icon, const std::string& label,
-                         const std::string& tooltip)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setAutoRaise(true);
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setIcon(parent->style()->standardIcon(icon));
-    button->setText(text(label));
-    button->setToolTip(text(tooltip));
-    return button;
-}
-
-QFrame* separator(QWidget* parent)
-{
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::VLine);
-    line->setFrameShadow(QFrame::Plain);
-    line->setFixedHeight(20);
-    return line;
-}
-
 } // namespace
 
 DeviceConfigCommandBar::DeviceConfigCommandBar(ProviderContainer& container, QWidget* parent)
-    : QWidget(parent)
+    : CommandBar(parent)
     , container_(container)
     , session_(container.read<SessionStatusNotifier>())
     , editor_(container.read<DeviceConfigEditor>())
@@ -55,31 +27,17 @@ DeviceConfigCommandBar::DeviceConfigCommandBar(ProviderContainer& container, QWi
 {
     setObjectName("deviceConfigCommandBar");
     const auto& t = globalTranslations().deviceConfigCommandBar();
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
-    upload_ = commandItem(this, "upload", QStyle::SP_ArrowUp, t.upload().button(), t.upload().tooltip());
-    download_ = commandItem(this, "download", QStyle::SP_ArrowDown, t.download().button(), t.download().tooltip());
-    discard_ = commandItem(this, "discard", QStyle::SP_DialogDiscardButton, t.clear().button(), t.clear().tooltip());
-    reset_ = commandItem(this, "manufactoryReset", QStyle::SP_BrowserReload, t.reset().button(), t.reset().tooltip());
-    row->addWidget(upload_);
-    row->addWidget(download_);
-    row->addWidget(separator(this));
-    row->addWidget(discard_);
-    row->addWidget(separator(this));
-    row->addWidget(reset_);
+    upload_ = addItem("upload", IconGlyph::upload, text(t.upload().button()), text(t.upload().tooltip()),
+        [this] { operations().flushDeviceConfig(); });
+    download_ = addItem("download", IconGlyph::download, text(t.download().button()), text(t.download().tooltip()),
+        [this] { download(); });
+    addSeparator();
+    discard_ = addItem("discard", IconGlyph::deleteBin, text(t.clear().button()), text(t.clear().tooltip()),
+        [this] { editor_.discard(); });
+    addSeparator();
+    reset_ = addItem("manufactoryReset", IconGlyph::reset, text(t.reset().button()), text(t.reset().tooltip()),
+        [this] { manufactoryReset(); });
 
-    // A small accent dot at the top-left corner of Upload.
-    badge_ = new QLabel(upload_);
-    badge_->setObjectName("uploadDirtyBadge");
-    badge_->setFixedSize(8, 8);
-    badge_->move(1, 1);
-    badge_->setStyleSheet(QString("background: %1; border-radius: 4px;").arg(UiTheme::current().accent().name()));
-
-    connect(upload_, &QToolButton::clicked, this, [this] { operations().flushDeviceConfig(); });
-    connect(download_, &QToolButton::clicked, this, &DeviceConfigCommandBar::download);
-    connect(discard_, &QToolButton::clicked, this, [this] { editor_.discard(); });
-    connect(reset_, &QToolButton::clicked, this, &DeviceConfigCommandBar::manufactoryReset);
     connect(&session_, &Notifier::changed, this, &DeviceConfigCommandBar::refresh);
     connect(dirty_.get(), &Notifier::changed, this, &DeviceConfigCommandBar::refresh);
     refresh();
@@ -89,7 +47,7 @@ DeviceConfigCommandBar::~DeviceConfigCommandBar() = default;
 
 AppAsyncOperationController& DeviceConfigCommandBar::operations() { return container_.read<AppAsyncOperationController>(); }
 
-bool DeviceConfigCommandBar::showsDirtyBadge() const { return !badge_->isHidden(); }
+bool DeviceConfigCommandBar::showsDirtyBadge() const { return !badge(upload_)->isHidden(); }
 
 void DeviceConfigCommandBar::refresh()
 {
@@ -100,7 +58,7 @@ void DeviceConfigCommandBar::refresh()
     download_->setEnabled(keyboardCommands);
     reset_->setEnabled(keyboardCommands);
     discard_->setEnabled(!flags.disableOperation && dirty);
-    badge_->setVisible(dirty);
+    setBadgeVisible(upload_, dirty);
 }
 
 void DeviceConfigCommandBar::download()

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/command_bar.h"
 
 #include <memory>
 
-class QLabel;
 class QToolButton;
 
 namespace korvane {
@@ -16,7 +15,7 @@ class ProviderContainer;
 class SessionStatusNotifier;
 
 // Upload, Download | Discard | Manufacture Reset of the device settings.
-class DeviceConfigCommandBar : public QWidget {
+class DeviceConfigCommandBar : public CommandBar {
     Q_OBJECT
 
 public:
@@ -46,7 +45,6 @@ private:
     QToolButton* download_ = nullptr;
     QToolButton* discard_ = nullptr;
     QToolButton* reset_ = nullptr;
-    QLabel* badge_ = nullptr;
 };
 
 } // namespace korvane

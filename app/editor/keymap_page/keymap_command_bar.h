@@ -2,10 +2,10 @@
 
 #include "keyboard/online/session_flags.h"
 
-#include <QToolButton>
-#include <QWidget>
+#include "ui/command_bar.h"
 
-#include <functional>
+#include <QToolButton>
+
 #include <memory>
 
 namespace korvane {
@@ -28,12 +28,8 @@ struct KeymapCommandEnablement {
 };
 KeymapCommandEnablement keymapCommandEnablement(const SessionFlags& flags, bool keymapIsDirty, bool layerTabShown);
 
-// A command-bar button with its tooltip; disabled while it has no action.
-QToolButton* newTooltipCommandBarItem(const QString& label, const QString& tooltip, std::function<void()> action,
-    QWidget* parent = nullptr);
-
 // Upload, Download | Undo, Discard | Manufacture Reset, for the keymap.
-class KeymapCommandBar : public QWidget {
+class KeymapCommandBar : public CommandBar {
     Q_OBJECT
 
 public:
@@ -46,7 +42,7 @@ public:
     QToolButton* discardButton() const { return discard_; }
     QToolButton* resetButton() const { return reset_; }
     // The information badge on Upload while the keymap has edits.
-    QWidget* uploadBadge() const { return badge_; }
+    QWidget* uploadBadge() const { return badge(upload_); }
 
 private:
     void refresh();
@@ -62,7 +58,6 @@ private:
     QToolButton* undo_ = nullptr;
     QToolButton* discard_ = nullptr;
     QToolButton* reset_ = nullptr;
-    QWidget* badge_ = nullptr;
 };
 
 } // namespace korvane

@@ -7,22 +7,26 @@
 #include "keyboard/operations/editor_sync_handler.h"
 #include "log/app_logger.h"
 #include "model/keyboard_error.h"
+#include "shell/menus/global_action_menu.h"
+#include "shell/menus/macos_menu_bar.h"
 #include "shell/navigation/info_bar.h"
 #include "shell/navigation/quit_confirm_dialog.h"
 #include "shell/navigation/root_title_bar.h"
 #include "shell/navigation/shell_options.h"
+#include "shell/navigation/window_caption_buttons.h"
 #include "shell/router/app_router.h"
 #include "shell/update/documentation_site.h"
 #include "shell/update/update_check_refresh_coordinator.h"
 #include "shell/update/update_notice_listener.h"
 #include "shell/update/url_launcher.h"
 #include "state/provider_container.h"
+#include "ui/elided_label.h"
 #include "ui/loading_page.h"
 #include "ui/ui_theme.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -114,19 +118,26 @@ RootNavigationPage::RootNavigationPage(ProviderContainer& container, QWidget* ch
     container.read<UpdateCheckRefreshCoordinator>();
     container.read<EditorSyncHandler>();
 
-    auto* title = new QLabel("Korvane Tool");
+    auto* title = new ElidedLabel("Korvane Tool");
     title->setObjectName("rootTitle");
     title->setAlignment(Qt::AlignCenter);
     QFont font = title->font();
     font.setWeight(QFont::DemiBold);
     title->setFont(font);
-    title->setMinimumWidth(0);
-    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(new RootTitleBar(windowManager_, title, nullptr, this));
+    QWidget* leading = nullptr;
+    if (shellOptions.useMacosMenuBar) {
+        menuBar_ = new MacosMenuBar(container, this, this);
+#ifndef Q_OS_MACOS
+        // Off macOS there is no menu bar of the system: the bar shares the window's title row.
+        menuBar_->setNativeMenuBar(false);
+        leading = menuBar_;
+#endif
+    }
+    layout->addWidget(new RootTitleBar(windowManager_, title, buildHeaderActions(), leading, this));
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -159,6 +170,34 @@ RootNavigationPage::RootNavigationPage(ProviderContainer& container, QWidget* ch
 RootNavigationPage::~RootNavigationPage()
 {
     windowManager_.removeListener(this);
+}
+
+QWidget* RootNavigationPage::buildHeaderActions()
+{
+    auto* actions = new QWidget;
+    actions->setObjectName("headerActions");
+    auto* row = new QHBoxLayout(actions);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    if (shellOptions.showActionMenu) {
+        actionMenu_ = new GlobalActionMenu(container_, this);
+        row->addWidget(actionMenu_);
+    }
+    // Off macOS the window has no buttons of the system, so the caption buttons are always there.
+    bool captionButtons = shellOptions.showWindowButtons;
+#ifndef Q_OS_MACOS
+    captionButtons = true;
+#endif
+    if (captionButtons) {
+        if (shellOptions.showWindowButtons) {
+            auto* divider = new QFrame(actions);
+            divider->setFrameShape(QFrame::VLine);
+            divider->setFixedHeight(20);
+            row->addWidget(divider);
+        }
+        row->addWidget(new WindowCaptionButtons(windowManager_, actions));
+    }
+    return actions;
 }
 
 QWidget* RootNavigationPage::buildPane()

@@ -15,6 +15,8 @@ namespace korvane {
 class AppAsyncOperationController;
 class AppOperationState;
 class AppRouter;
+class GlobalActionMenu;
+class MacosMenuBar;
 class InfoBarHost;
 class LoadingPage;
 class ProviderContainer;
@@ -53,11 +55,15 @@ public:
     // Items then footer items, in the pane's order.
     const std::vector<QToolButton*>& paneButtons() const { return buttons_; }
     bool updateNoticeShown() const;
+    MacosMenuBar* menuBar() const { return menuBar_; }
+    // Only with the shell option that shows it.
+    GlobalActionMenu* actionMenu() const { return actionMenu_; }
 
     void asyncValueUI(const AppOperationState& state);
     void onWindowClose() override;
 
 private:
+    QWidget* buildHeaderActions();
     QWidget* buildPane();
     QWidget* buildBody();
     void showBusy();
@@ -74,6 +80,8 @@ private:
     LoadingPage* overlay_ = nullptr;
     InfoBarHost* infoBars_ = nullptr;
     UpdateNoticeListener* updateNotice_ = nullptr;
+    MacosMenuBar* menuBar_ = nullptr;
+    GlobalActionMenu* actionMenu_ = nullptr;
     std::vector<QToolButton*> buttons_;
     std::vector<PaneItem> items_;
     SessionFlags flags_;

@@ -2,22 +2,31 @@
 
 #include "shell/window/window_manager.h"
 
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 
 namespace korvane {
 
-RootTitleBar::RootTitleBar(WindowManager& windowManager, QWidget* title, QWidget* actions, QWidget* parent)
+RootTitleBar::RootTitleBar(WindowManager& windowManager, QWidget* title, QWidget* actions, QWidget* leading,
+                           QWidget* parent)
     : QWidget(parent), windowManager_(windowManager)
 {
     setObjectName("rootTitleBar");
     setFixedHeight(height);
-    // Title and actions share one cell: the title spans the bar, the actions lie over its end.
-    auto* layout = new QGridLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(title, 0, 0);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    if (leading) {
+        // As wide as its entries: the empty rest of the row stays the drag area.
+        leading->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        row->addWidget(leading, 0, Qt::AlignVCenter);
+    }
+    if (title)
+        row->addWidget(title, 1);
+    else
+        row->addStretch(1);
     if (actions)
-        layout->addWidget(actions, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
+        row->addWidget(actions, 0, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void RootTitleBar::mousePressEvent(QMouseEvent* event)

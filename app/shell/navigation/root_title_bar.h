@@ -6,15 +6,17 @@ namespace korvane {
 
 class WindowManager;
 
-// The shell's 32 high bar: the whole bar drags the window and a double click maximises or
-// restores it; `actions` sit at its right edge.
+// The window's one title row, 32 high: `leading` (the menu bar) at its start, `title` centred
+// in the room between, `actions` at its end. The rest of the row is the drag area: dragging
+// moves the window and a double click maximises or restores it.
 class RootTitleBar : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int height = 32;
 
-    RootTitleBar(WindowManager& windowManager, QWidget* title, QWidget* actions, QWidget* parent = nullptr);
+    RootTitleBar(WindowManager& windowManager, QWidget* title, QWidget* actions, QWidget* leading = nullptr,
+                 QWidget* parent = nullptr);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -92,4 +92,19 @@ void PluginWindowManager::toggleMaximized()
     channel_.invoke("toggleMaximized");
 }
 
+bool PluginWindowManager::isMaximized() const
+{
+    return channel_.invoke("isMaximized").toBool();
+}
+
+void PluginWindowManager::startResizing(Qt::Edges edges)
+{
+    channel_.invoke("startResizing", {static_cast<int>(edges.toInt())});
+}
+
+void PluginWindowManager::close()
+{
+    channel_.invoke("close");
+}
+
 } // namespace korvane

@@ -23,6 +23,9 @@ public:
     void startDragging() override;
     void minimize() override;
     void toggleMaximized() override;
+    bool isMaximized() const override;
+    void startResizing(Qt::Edges edges) override;
+    void close() override;
 
 private:
     PlatformChannel& channel_;

@@ -7,7 +7,6 @@
 #include "state/config_view_state.h"
 #include "state/provider_container.h"
 #include "ui/ui_theme.h"
-#include "ui/window_caption.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -49,10 +48,6 @@ RootApp::RootApp(ProviderContainer& container, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-#ifndef Q_OS_MACOS
-    // The title bar is hidden; off macOS the window has no caption buttons of its own.
-    layout->addWidget(new WindowCaption(this));
-#endif
     routerView_ = new RouterView(container, this);
     layout->addWidget(routerView_, 1);
 

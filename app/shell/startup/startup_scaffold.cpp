@@ -1,5 +1,7 @@
 #include "startup_scaffold.h"
 
+#include "shell/navigation/root_title_bar.h"
+#include "shell/navigation/window_caption_buttons.h"
 #include "ui/ui_theme.h"
 
 #include <QPainter>
@@ -14,7 +16,13 @@ StartupScaffold::StartupScaffold(QWidget* child, WindowManager& windowManager, Q
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(child_);
+    layout->setSpacing(0);
+#ifndef Q_OS_MACOS
+    // The same caption as after start-up, so the window can be moved and closed meanwhile.
+    caption_ = new RootTitleBar(windowManager_, nullptr, new WindowCaptionButtons(windowManager_), nullptr, this);
+    layout->addWidget(caption_);
+#endif
+    layout->addWidget(child_, 1);
     windowManager_.addListener(this);
 }
 

@@ -16,6 +16,8 @@ public:
     ~StartupScaffold() override;
 
     QWidget* child() const { return child_; }
+    // The window's caption row; none on macOS, whose title bar keeps its own buttons.
+    QWidget* caption() const { return caption_; }
     void onWindowClose() override;
 
 protected:
@@ -23,6 +25,7 @@ protected:
 
 private:
     QWidget* child_;
+    QWidget* caption_ = nullptr;
     WindowManager& windowManager_;
 };
 

@@ -37,11 +37,17 @@ public:
     // Takes the window down; `done` runs when it is gone.
     virtual void destroy(std::function<void()> done);
     virtual void startDragging() {}
+    // Resizes the window by the pointer from the given edges, as the window system does it.
+    virtual void startResizing(Qt::Edges edges) { lastResizeEdges_ = edges; }
     virtual void minimize() {}
-    virtual void toggleMaximized() {}
+    virtual void toggleMaximized() { maximized_ = !maximized_; }
+    virtual bool isMaximized() const { return maximized_; }
+    // The window's own close: with close prevention on it becomes a close request.
+    virtual void close() { reportCloseRequest(); }
 
     bool visible() const { return visible_; }
     const WindowOptions& appliedOptions() const { return options_; }
+    Qt::Edges lastResizeEdges() const { return lastResizeEdges_; }
 
     void addListener(WindowListener* listener);
     void removeListener(WindowListener* listener);
@@ -54,6 +60,8 @@ protected:
     WindowOptions options_;
     bool visible_ = false;
     bool preventClose_ = false;
+    bool maximized_ = false;
+    Qt::Edges lastResizeEdges_;
 
 private:
     std::vector<WindowListener*> listeners_;
