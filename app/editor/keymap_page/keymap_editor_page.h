@@ -14,6 +14,7 @@ class CurrentLayerIndex;
 class CustomChoiceChip;
 class KeyboardLayoutView;
 class KeycapTextsSource;
+class EditedModelLabel;
 class KeymapCommandBar;
 class KorvaneConfigViewState;
 class LayerKeyCell;
@@ -70,12 +71,14 @@ public:
     explicit KeymapEditorPage(ProviderContainer& container, QWidget* parent = nullptr);
 
     KeymapCommandBar* commandBar() const { return commandBar_; }
+    EditedModelLabel* modelLabel() const { return modelLabel_; }
     QTabWidget* tabs() const { return tabs_; }
     LayerEditorView* layerEditor() const { return layerEditor_; }
 
 private:
     ProviderContainer& container_;
     KeymapCommandBar* commandBar_ = nullptr;
+    EditedModelLabel* modelLabel_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     LayerEditorView* layerEditor_ = nullptr;
 };

@@ -53,6 +53,8 @@ public:
     // Items then footer items, in the pane's order.
     const std::vector<QToolButton*>& paneButtons() const { return buttons_; }
     bool updateNoticeShown() const;
+    // The colour the pane's icons are drawn in for the current theme.
+    static QColor paneIconInk();
 
     void asyncValueUI(const AppOperationState& state);
     void onWindowClose() override;
@@ -60,6 +62,7 @@ public:
 private:
     QWidget* buildPane();
     QWidget* buildBody();
+    void paintPaneIcons();
     void showBusy();
     void updateFlags();
     void updateSelection();
