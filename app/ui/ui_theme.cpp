@@ -1,5 +1,7 @@
 #include "ui_theme.h"
 
+#include <QFontInfo>
+
 namespace korvane {
 
 UiTheme& UiTheme::current()
@@ -35,6 +37,10 @@ QFont pageHeaderTextStyle()
     QFont font;
     font.setPixelSize(28);
     font.setWeight(QFont::DemiBold);
+    // Fonts without a semi-bold face (the Japanese system font has regular and bold only) would
+    // fall back to regular.
+    if (QFontInfo(font).weight() < QFont::DemiBold)
+        font.setWeight(QFont::Bold);
     return font;
 }
 
