@@ -4,34 +4,40 @@
 # Mean brightness of a screenshot, 0 (black) to 1 (white).
 theme_brightness() { convert "$1" -colorspace Gray -format '%[fx:mean]' info:; }
 
+# Whether two screenshots differ in more than 500 pixels; compare may print a large count as 1.2e+06.
+theme_differ() {
+    # compare itself answers 1 when they differ.
+    { compare -metric AE "$1" "$2" null: 2>&1 || true; } | awk '{ exit !($1 + 0 > 500) }'
+}
+
 # Opens the colour mode box and clicks its entry number $1 (1 System, 2 Light, 3 Dark).
 theme_choose() {
-    # The page's boxes top to bottom: keyboard layout, key notation, colour mode, accent mode.
     local box
-    box=$(find_widgets 'QComboBox$' | sed -n 3p)
+    box=$(widget_rows 'QComboBox$' | awk -F'\t' '$2 == "themeMode" { print $4, $5, $6, $7; exit }')
     [ -n "$box" ] || fail "no colour mode box on the settings page"
     # shellcheck disable=SC2086
     click $(centre $box)
+    # The open list: System, Light and Dark, one row each.
     local list
-    list=$(wait_widget 'ComboBoxListView' '' 5) || fail "the colour mode list did not open"
+    list=$(wait_widget 'QComboBoxPrivateContainer' '' 5) || fail "the colour mode list did not open"
     read -r lx ly lw lh <<<"$list"
     click $((lx + lw / 2)) $((ly + lh * (2 * $1 - 1) / 6))
-    wait_gone 'ComboBoxListView' '' 5 || fail "the colour mode list stayed open"
+    wait_gone 'QComboBoxPrivateContainer' '' 5 || fail "the colour mode list stayed open"
     sleep 0.5
 }
 
 click_widget '.' '^Application Settings$'
-wait_widget 'QLabel' '^APPLICATION SETTINGS$' >/dev/null
+wait_widget 'PageHeader' '^APPLICATION SETTINGS$' >/dev/null
 sleep 0.5
 theme_light=$(shot 30-settings-light)
 theme_choose 3
 theme_dark=$(shot 30-settings-dark)
-images_differ "$theme_light" "$theme_dark" || fail "the settings page looks the same after choosing Dark"
+theme_differ "$theme_light" "$theme_dark" || fail "the settings page looks the same after choosing Dark"
 awk -v l="$(theme_brightness "$theme_light")" -v d="$(theme_brightness "$theme_dark")" 'BEGIN { exit !(d < l - 0.2) }' \
     || fail "choosing Dark did not darken the window"
 theme_choose 1
 theme_back=$(shot 30-settings-back)
-images_differ "$theme_dark" "$theme_back" || fail "the settings page stayed dark after choosing System"
+theme_differ "$theme_dark" "$theme_back" || fail "the settings page stayed dark after choosing System"
 awk -v l="$(theme_brightness "$theme_light")" -v b="$(theme_brightness "$theme_back")" 'BEGIN { exit !(b > l - 0.05) }' \
     || fail "choosing System did not bring the light window back"
 assert_alive
