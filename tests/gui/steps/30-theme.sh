@@ -13,7 +13,7 @@ theme_differ() {
 # Opens the colour mode box and clicks its entry number $1 (1 System, 2 Light, 3 Dark).
 theme_choose() {
     local box
-    box=$(widget_rows 'QComboBox$' | awk -F'\t' '$2 == "themeMode" { print $4, $5, $6, $7; exit }')
+    box=$(widget_rows 'QComboBox$' | awk -F'\t' '$2 == "themeMode" && !found { print $4, $5, $6, $7; found = 1 }')
     [ -n "$box" ] || fail "no colour mode box on the settings page"
     # shellcheck disable=SC2086
     click $(centre $box)
