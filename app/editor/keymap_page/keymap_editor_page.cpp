@@ -2,6 +2,7 @@
 
 #include "editor/drawing/keyboard_views.h"
 #include "editor/drawing/keycap_texts_source.h"
+#include "editor/key_picker/key_picker_panel.h"
 #include "editor/keymap_page/keymap_command_bar.h"
 #include "editor/keymap_page/layer_key_cell.h"
 #include "editor/model_label/edited_model_label.h"
@@ -128,8 +129,8 @@ LayerEditorView::LayerEditorView(ProviderContainer& container, QWidget* parent)
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
     column->addWidget(divider);
-    // The key picker goes below; until it is there the space stays empty.
-    column->addStretch(1);
+    picker_ = new KeyPickerPanel(container_, texts_, this);
+    column->addWidget(picker_, 1);
 
     connect(&container_.read<KorvaneConfigViewState>(), &Notifier::changed, this, &LayerEditorView::rebuildKeyboard);
     connect(layer_.get(), &Notifier::changed, this, [this] {

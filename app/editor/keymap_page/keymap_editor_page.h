@@ -12,6 +12,7 @@ namespace korvane {
 
 class CurrentLayerIndex;
 class CustomChoiceChip;
+class KeyPickerPanel;
 class KeyboardLayoutView;
 class KeycapTextsSource;
 class EditedModelLabel;
@@ -39,7 +40,7 @@ private:
     std::vector<CustomChoiceChip*> chips_;
 };
 
-// The LAYER tab: the layer selector beside the selected layer's keyboard.
+// The LAYER tab: the layer selector beside the selected layer's keyboard, the key picker below.
 class LayerEditorView : public QWidget {
     Q_OBJECT
 
@@ -51,6 +52,7 @@ public:
     // None while no known model is loaded.
     KeyboardLayoutView* keyboard() const { return keyboard_; }
     LayerKeyCell* cell(int index) const;
+    KeyPickerPanel* picker() const { return picker_; }
 
 private:
     void rebuildKeyboard();
@@ -61,6 +63,7 @@ private:
     QVBoxLayout* keyboardBox_ = nullptr;
     LayerIndexSelectView* selector_ = nullptr;
     KeyboardLayoutView* keyboard_ = nullptr;
+    KeyPickerPanel* picker_ = nullptr;
 };
 
 // "/edit/keymap": the title, the model, the command bar and the LAYER and MACRO tabs.
