@@ -48,7 +48,10 @@ QStringList cutOff(QWidget& window)
             continue;
         if (widget->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
             continue;  // elides on purpose
-        const QString name = QString("%1 '%2'").arg(widget->metaObject()->className(), widget->property("text").toString());
+        const QString text = widget->property("text").toString();
+        if (text.isEmpty())
+            continue;  // icons and Qt's own helpers (a line edit's clear button) have no text to cut
+        const QString name = QString("%1 '%2'").arg(widget->metaObject()->className(), text);
         auto* label = qobject_cast<QLabel*>(widget);
         const bool wraps = label && label->wordWrap();
         if (!wraps && widget->width() < widget->minimumSizeHint().width())
