@@ -5,6 +5,7 @@
 #include "editor/key_picker/key_picker_panel.h"
 #include "editor/keymap_page/keymap_command_bar.h"
 #include "editor/keymap_page/layer_key_cell.h"
+#include "editor/macro_editor/macro_editor_view.h"
 #include "editor/model_label/edited_model_label.h"
 #include "editor/param_editors/editor_lookups.h"
 #include "i18n/translation_registry.h"
@@ -183,8 +184,8 @@ KeymapEditorPage::KeymapEditorPage(ProviderContainer& container, QWidget* parent
     tabs_->setStyleSheet("QTabBar::tab { min-width: 80px; max-width: 240px; }");
     layerEditor_ = new LayerEditorView(container_, tabs_);
     tabs_->addTab(layerEditor_, QStringLiteral("LAYER"));
-    // The macro editor takes this tab once it is there.
-    tabs_->addTab(new QWidget(tabs_), QStringLiteral("MACRO"));
+    macroEditor_ = new MacroEditorView(container_, tabs_);
+    tabs_->addTab(macroEditor_, QStringLiteral("MACRO"));
     auto& view = container_.read<CurrentView>();
     tabs_->setCurrentIndex(view.state() == EditViewType::layer ? 0 : 1);
     connect(tabs_, &QTabWidget::currentChanged, this, [&view](int index) {

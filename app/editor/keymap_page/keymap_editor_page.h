@@ -19,6 +19,7 @@ class EditedModelLabel;
 class KeymapCommandBar;
 class KorvaneConfigViewState;
 class LayerKeyCell;
+class MacroEditorView;
 class ProviderContainer;
 
 // The chips of the loaded layers, layer 0 at the bottom; a chip selects its layer.
@@ -77,6 +78,7 @@ public:
     EditedModelLabel* modelLabel() const { return modelLabel_; }
     QTabWidget* tabs() const { return tabs_; }
     LayerEditorView* layerEditor() const { return layerEditor_; }
+    MacroEditorView* macroEditor() const { return macroEditor_; }
 
 private:
     ProviderContainer& container_;
@@ -84,6 +86,7 @@ private:
     EditedModelLabel* modelLabel_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     LayerEditorView* layerEditor_ = nullptr;
+    MacroEditorView* macroEditor_ = nullptr;
 };
 
 } // namespace korvane
