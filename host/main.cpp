@@ -1,4 +1,5 @@
 #include "app_delegate.h"
+#include "app_view_controller.h"
 #include "host_application.h"
 #include "main_window.h"
 
@@ -12,5 +13,8 @@ int main(int argc, char** argv)
     korvane::host::AppDelegate delegate;
     korvane::host::MainWindow window;
     window.awakeFromNib();
+    // The view controller has said why; without the library no window would ever show or end the process.
+    if (!window.viewController()->libraryLoaded())
+        return EXIT_FAILURE;
     std::exit(application.exec());
 }

@@ -10,12 +10,17 @@
 #include "shell/platform/plugin_system_accent_color.h"
 #include "shell/platform/plugin_window_manager.h"
 #include "shell/root/root_app.h"
+#include "shell/startup/qt_toolkit_translations.h"
 #include "shell/startup/startup_steps.h"
+#include "shell/startup/third_party_licenses.h"
 #include "shell/startup/app_startup_gate.h"
 #include "shell/startup/qt_log_hooks.h"
 #include "state/provider_container.h"
 #include "ui/window_resize_grips.h"
 
+#include "i18n/translation_registry.h"
+
+#include <QCoreApplication>
 #include <QDebug>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -75,9 +80,12 @@ void appMain(QObject* engine)
 
     // Locale of the texts, matched from the system.
     std::string localeText = adoptDeviceLocale();
+    // Qt's own texts in the same locale; nothing is loaded unless it is Japanese.
+    new QtToolkitTranslations(TranslationRegistry::instance(), QString(), QCoreApplication::instance());
 
     // The keycap font, and its licence for the licence page, read only when the page asks.
     registerKeycapFont();
+    registerThirdPartyLicenses();
 
     auto* accent = new PluginSystemAccentColor(PlatformChannel::find(engine, "system_theme", view));
     if (accent->available())
@@ -86,6 +94,7 @@ void appMain(QObject* engine)
         qDebug() << "system_theme: no accent colour service on this platform, keeping the default accent";
 
     buildKeyboardModels();
+    setApplicationIcon();
 
     PlatformChannel* windowChannel = PlatformChannel::find(engine, "window_manager", view);
     std::shared_ptr<WindowManager> windowManager =

@@ -48,11 +48,8 @@ QPushButton* ContentDialog::addAction(const QString& label, bool filled, int res
 {
     auto* button = new QPushButton(label, this);
     button->setDefault(filled);
-    if (filled) {
-        const auto& theme = UiTheme::current();
-        button->setStyleSheet(QString("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: 6px; }")
-                                  .arg(theme.accent().name(), theme.textOnAccent().name(), theme.accentDark().name()));
-    }
+    if (filled)
+        button->setStyleSheet(filledButtonStyleSheet());
     connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
     actions_->addWidget(button, 1);
     return button;

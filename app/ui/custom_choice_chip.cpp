@@ -51,8 +51,12 @@ void CustomChoiceChip::paintEvent(QPaintEvent*)
     path.addRoundedRect(box, 8, 8);
 
     QColor fill, text, border;
-    bool active = isDown() || underMouse();
-    if (selected_) {
+    bool active = isEnabled() && (isDown() || underMouse());
+    if (!isEnabled()) {
+        fill = selected_ ? theme.accentDisabled() : theme.controlFillDisabled();
+        text = selected_ ? theme.textOnAccentDisabled() : theme.textDisabled();
+        border = selected_ ? QColor(Qt::transparent) : theme.controlStroke();
+    } else if (selected_) {
         fill = isDown() ? theme.accentDark() : underMouse() ? theme.accentLight() : theme.accent();
         text = theme.textOnAccent();
         border = active ? theme.strokeOnAccentPressed() : theme.strokeOnAccent();

@@ -8,10 +8,12 @@
 
 namespace korvane {
 
-// One licence of the licence page: the packages it covers and its text.
+// One licence of the licence page: the packages it covers, its text and its short name
+// ("LGPL-3.0", "OFL-1.1"; empty when the text names it).
 struct LicenseEntry {
     QStringList packages;
     QString text;
+    QString license;
 };
 
 // The toolkit's licence registry: collectors are added at start-up and run only when the

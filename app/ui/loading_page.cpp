@@ -1,14 +1,10 @@
 #include "loading_page.h"
 
+#include "ui/ui_assets.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
-
-// Pulls the images into any executable that shows the page, not only those that link whole archives.
-static void initUiAssets()
-{
-    Q_INIT_RESOURCE(ui_assets);
-}
 
 namespace korvane {
 

@@ -1,5 +1,7 @@
 #include "ui_theme.h"
 
+#include <QFontInfo>
+
 namespace korvane {
 
 UiTheme& UiTheme::current()
@@ -28,6 +30,27 @@ QFont sectionTitleTextStyle()
     font.setPixelSize(20);
     font.setWeight(QFont::DemiBold);
     return font;
+}
+
+QFont pageHeaderTextStyle()
+{
+    QFont font;
+    font.setPixelSize(28);
+    font.setWeight(QFont::DemiBold);
+    // Fonts without a semi-bold face (the Japanese system font has regular and bold only) would
+    // fall back to regular.
+    if (QFontInfo(font).weight() < QFont::DemiBold)
+        font.setWeight(QFont::Bold);
+    return font;
+}
+
+QString filledButtonStyleSheet(const QString& padding)
+{
+    const auto& theme = UiTheme::current();
+    return QString("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: %4; }"
+                   "QPushButton:disabled { background: %5; color: %6; border-color: transparent; }")
+        .arg(theme.accent().name(), theme.textOnAccent().name(), theme.accentDark().name(), padding,
+             theme.accentDisabled().name(QColor::HexArgb), theme.textOnAccentDisabled().name(QColor::HexArgb));
 }
 
 } // namespace korvane

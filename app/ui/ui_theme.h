@@ -26,6 +26,11 @@ public:
     QColor controlStroke() const { return dark_ ? QColor(255, 255, 255, 0x12) : QColor(0, 0, 0, 0x0f); }
     QColor strokeOnAccent() const { return QColor(255, 255, 255, 0x14); }
     QColor strokeOnAccentPressed() const { return QColor(0, 0, 0, 0x66); }
+    // What a disabled control paints with: dimmed text, a grey in place of the accent.
+    QColor textDisabled() const { return dark_ ? QColor(255, 255, 255, 0x5d) : QColor(0, 0, 0, 0x5c); }
+    QColor accentDisabled() const { return dark_ ? QColor(255, 255, 255, 0x28) : QColor(0, 0, 0, 0x37); }
+    QColor textOnAccentDisabled() const { return dark_ ? QColor(255, 255, 255, 0x87) : QColor(255, 255, 255); }
+    QColor controlFillDisabled() const { return dark_ ? QColor(255, 255, 255, 0x0b) : QColor(0xf9, 0xf9, 0xf9, 0x4d); }
 
     void set(bool dark, const QColor& accent, const QColor& accentLight, const QColor& accentDark);
 
@@ -42,5 +47,9 @@ private:
 // The subtitle style of the theme's typography (size 20, semi-bold): titles of settings
 // sections and dialogs.
 QFont sectionTitleTextStyle();
+// The title style of the theme's typography (size 28, semi-bold): the header of every page.
+QFont pageHeaderTextStyle();
+// The accent-filled button, dimmed while disabled; `padding` as in a style sheet.
+QString filledButtonStyleSheet(const QString& padding = QStringLiteral("6px"));
 
 } // namespace korvane

@@ -195,7 +195,7 @@ shot()
 images_differ()
 {
     local pixels
-    pixels=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
-    pixels=${pixels%% *}
-    [ "${pixels%.*}" -gt "${3:-500}" ] 2>/dev/null
+    # compare prints large counts in exponent form (1.2e+06): let awk read the number.
+    pixels=$(compare -metric AE "$1" "$2" null: 2>&1 | awk '{ printf "%d", $1 }' || true)
+    [ "${pixels:-0}" -gt "${3:-500}" ] 2>/dev/null
 }

@@ -8,7 +8,17 @@
 #include "shell/settings/app_theme.h"
 #include "state/editor_selections.h"
 #include "state/korvane_config_notifier.h"
+#include "shell/navigation/root_navigation_page.h"
+#include "ui/content_dialog.h"
+#include "ui/theme_palette.h"
 #include "ui/ui_theme.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QStyle>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +68,43 @@ struct Root {
     ProviderContainer container;
     RootApp root;
 };
+
+std::map<std::string, std::string> themeEntry(const char* mode)
+{
+    return {{"appTheme", std::string(R"({"themeMode":")") + mode + R"(","accentColorMode":"manual","accentColor":"orange"})"}};
+}
+
+// The colour of the most opaque pixel: the ink of an outline icon.
+QColor inkOf(const QIcon& icon)
+{
+    const QImage image = icon.pixmap(QSize(16, 16)).toImage();
+    QColor ink(0, 0, 0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (QColor pixel = image.pixelColor(x, y); pixel.alpha() > ink.alpha())
+                ink = pixel;
+    return ink;
+}
+
+// The pixel of a rendered widget that differs most from its corner: the text's colour.
+QColor textColourOf(QWidget& widget)
+{
+    const QImage image = widget.grab().toImage();
+    const QColor back = image.pixelColor(0, 0);
+    QColor ink = back;
+    int most = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const int distance = std::abs(pixel.red() - back.red()) + std::abs(pixel.green() - back.green()) +
+                std::abs(pixel.blue() - back.blue());
+            if (distance > most) {
+                most = distance;
+                ink = pixel;
+            }
+        }
+    return ink;
+}
 
 KorvaneConfig someConfig()
 {
@@ -236,4 +283,97 @@ TEST(RootApp, FocusGlowOnlyOnVeryWideViews)
     EXPECT_EQ(r.root.focusGlowFactor(), 0.0);
     r.root.resize(11600, 890);
     EXPECT_EQ(r.root.focusGlowFactor(), 2.0);
+}
+
+TEST(RootAppTheme, DisabledControlsHaveTheirOwnDimmedColoursInBothThemes)
+{
+    for (const char* mode : {"light", "dark"}) {
+        Root r(themeEntry(mode));
+        const QPalette palette = QApplication::palette();
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Button,
+                                         QPalette::Highlight})
+            EXPECT_NE(palette.color(QPalette::Disabled, role), palette.color(QPalette::Active, role))
+                << mode << " role " << int(role);
+
+        // An enabled and a disabled command side by side, as Upload and Undo stand.
+        QWidget bar;
+        QToolButton upload(&bar), undo(&bar);
+        upload.setText("Upload");
+        undo.setText("Upload");
+        upload.setAutoRaise(true);
+        undo.setAutoRaise(true);
+        undo.setEnabled(false);
+        upload.adjustSize();
+        undo.adjustSize();
+        const QColor live = textColourOf(upload);
+        const QColor dimmed = textColourOf(undo);
+        EXPECT_GT(std::abs(live.lightness() - dimmed.lightness()), 40)
+            << mode << ": " << live.name().toStdString() << " vs " << dimmed.name().toStdString();
+    }
+}
+
+TEST(RootAppTheme, DialogsAreTopLevelWindowsAndStillTakeTheThemeLive)
+{
+    Root r(themeEntry("dark"));
+    ContentDialog dialog(&r.root);
+    auto* text = new QLabel("Are you sure you want to quit the application?");
+    dialog.setContent(text);
+    ASSERT_TRUE(dialog.isWindow());
+    EXPECT_LT(dialog.palette().color(QPalette::Window).lightness(), 64);
+    EXPECT_GT(text->palette().color(QPalette::WindowText).lightness(), 200);
+
+    // Open while the user switches: the shown window follows.
+    dialog.show();
+    r.container.read<AppTheme>().setThemeMode(ThemeMode::light);
+    QCoreApplication::processEvents();
+    EXPECT_GT(dialog.palette().color(QPalette::Window).lightness(), 200);
+    EXPECT_LT(text->palette().color(QPalette::WindowText).lightness(), 64);
+    // The platform's own palette (light offscreen) is still read beneath the theme's.
+    forgetSystemPalette();
+    EXPECT_FALSE(systemPaletteIsDark());
+    dialog.hide();
+}
+
+TEST(RootAppTheme, PaneIconsTakeTheInkOfTheThemeAtStartAndAfterALiveSwitch)
+{
+    auto inks = [](RootApp& root) {
+        std::vector<QColor> colours;
+        for (QToolButton* button : root.findChild<RootNavigationPage*>()->paneButtons())
+            colours.push_back(inkOf(button->icon()));
+        return colours;
+    };
+    Root r(themeEntry("dark"));
+    ASSERT_NE(r.root.findChild<RootNavigationPage*>(), nullptr);
+    for (const QColor& ink : inks(r.root))
+        EXPECT_GT(ink.lightness(), 200) << "light ink on the dark pane, also right after start";
+
+    r.container.read<AppTheme>().setThemeMode(ThemeMode::light);
+    for (const QColor& ink : inks(r.root))
+        EXPECT_LT(ink.lightness(), 64);
+    r.container.read<AppTheme>().setThemeMode(ThemeMode::dark);
+    for (const QColor& ink : inks(r.root))
+        EXPECT_GT(ink.lightness(), 200);
+}
+
+TEST(RootAppTheme, TooltipsAppearAtOnceAndAtSizeFourteen)
+{
+    Root r;
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 0);
+    EXPECT_EQ(QToolTip::font().pixelSize(), 14);
+
+    QWidget window;
+    window.resize(200, 100);
+    QToolButton button(&window);
+    button.setText("Undo");
+    button.setToolTip("Undo the last edit");
+    button.setGeometry(20, 20, 80, 30);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseMove(&window, QPoint(5, 5));
+    QTest::mouseMove(&button, QPoint(10, 10));
+    // Qt's own delay is 700 ms; the theme's is none.
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 300));
+    EXPECT_EQ(QToolTip::text(), "Undo the last edit");
+    QToolTip::hideText();
 }

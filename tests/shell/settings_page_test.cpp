@@ -8,6 +8,8 @@
 #include "shell/settings_page/application_settings_page.h"
 #include "shell/settings_page/license_page.h"
 #include "shell/settings_page/settings_expander.h"
+#include "shell/startup/qt_toolkit_translations.h"
+#include "shell/startup/third_party_licenses.h"
 #include "shell/update/documentation_site.h"
 #include "shell/update/update_check_dialog.h"
 #include "state/settings/app_keyboard.h"
@@ -16,7 +18,13 @@
 #include "update_log_capture.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QTextBrowser>
 #include <QPushButton>
@@ -195,14 +203,40 @@ TEST(ApplicationInformationCard, VersionRowWithAndWithoutBuildNumber)
 {
     struct Case {
         const char* build;
-        const char* shown;
+        QString shown;
     };
-    for (const Case& c : {Case{"12", "1.4.0+12(8272cff)"}, Case{"", "1.4.0(8272cff)"}}) {
+    const QString revision = ApplicationInformationCard::sourceRevision();
+    for (const Case& c : {Case{"12", "1.4.0+12" + revision}, Case{"", "1.4.0" + revision}}) {
         PageFixture fixture({}, PackageInfo{"Korvane Tool", "1.4.0", c.build});
         ApplicationInformationCard card(fixture.container);
         EXPECT_EQ(card.findChild<QLabel*>("versionText")->text(), c.shown);
         EXPECT_EQ(labelTexts(card, "rowTitle"), (QStringList{"Version", "Licenses", "Check for Updates"}));
     }
+}
+
+TEST(ApplicationInformationCard, TheRevisionIsACommitOfTheseSources)
+{
+    const QString revision = ApplicationInformationCard::sourceRevision();
+    ASSERT_TRUE(revision.startsWith('(') && revision.endsWith(')')) << revision.toStdString();
+    const QString commit = revision.mid(1, revision.size() - 2);
+    const QString sources = qEnvironmentVariable("KORVANE_SOURCE_DIR");
+    if (sources.isEmpty())
+        GTEST_SKIP() << "KORVANE_SOURCE_DIR is not set";
+    auto git = [&sources](const QStringList& arguments) {
+        QProcess process;
+        process.start("git", QStringList{"-C", sources} + arguments);
+        process.waitForFinished(10000);
+        return std::pair{process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+                         QString::fromUtf8(process.readAllStandardOutput()).trimmed()};
+    };
+    const auto [isCheckout, top] = git({"rev-parse", "--show-toplevel"});
+    if (!isCheckout || QFileInfo(top).canonicalFilePath() != QFileInfo(sources).canonicalFilePath()) {
+        EXPECT_EQ(revision, "(-)");
+        return;
+    }
+    // Configured at some commit of this checkout; later commits do not change it until the next configure.
+    EXPECT_TRUE(QRegularExpression("^[0-9a-f]{7,}$").match(commit).hasMatch()) << commit.toStdString();
+    EXPECT_TRUE(git({"cat-file", "-e", commit + "^{commit}"}).first) << commit.toStdString() << " is no commit here";
 }
 
 TEST(ApplicationInformationCard, ReleaseNotesOpenTheDocumentationSite)
@@ -233,9 +267,20 @@ TEST(ApplicationInformationCard, CheckForUpdatesOpensTheDialog)
     dialog->reject();
 }
 
+// The licence page's list, and the text shown for each of its rows.
+std::vector<std::pair<QString, QString>> listedLicenses(LicensePage& page)
+{
+    std::vector<std::pair<QString, QString>> listed;
+    for (int row = 0; row < page.packageList()->count(); ++row) {
+        page.packageList()->setCurrentRow(row);
+        listed.emplace_back(page.packageList()->item(row)->text(), page.licenseText()->toPlainText());
+    }
+    return listed;
+}
+
 TEST(ApplicationInformationCard, LicencesListTheRegisteredOnes)
 {
-    LicenseRegistry::addLicense([] { return std::vector<LicenseEntry>{{{"Barlow"}, "SIL Open Font License 1.1"}}; });
+    LicenseRegistry::addLicense([] { return std::vector<LicenseEntry>{{{"Barlow"}, "SIL Open Font License 1.1", "OFL-1.1"}}; });
     PageFixture fixture;
     QWidget window;
     auto* card = new ApplicationInformationCard(fixture.container, &window);
@@ -243,13 +288,60 @@ TEST(ApplicationInformationCard, LicencesListTheRegisteredOnes)
     QTest::mouseClick(card->findChild<QToolButton*>("licensesButton"), Qt::LeftButton);
     auto* page = window.findChild<LicensePage*>();
     ASSERT_NE(page, nullptr);
-    EXPECT_FALSE(page->findChild<QLabel*>("appIcon")->pixmap().isNull()) << "an icon stands in for a missing image";
+    const QImage icon = page->findChild<QLabel*>("appIcon")->pixmap().toImage();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixelColor(icon.width() / 2 - 4, icon.height() / 4 + 4).name(), QString("#f7630c"))
+        << "our own picture, not the stand-in";
     EXPECT_FALSE(page->findChild<QLabel*>("appVersion")->text().contains('+')) << "no build number";
     EXPECT_EQ(page->findChild<QLabel*>("legalNotice")->text(), LicensePage::legalNotice);
-    const QString listed = page->findChild<QTextBrowser*>("licenses")->toPlainText();
-    EXPECT_TRUE(listed.contains("Barlow")) << listed.toStdString();
-    EXPECT_TRUE(listed.contains("SIL Open Font License 1.1"));
+    EXPECT_EQ(page->windowTitle(), "Licenses");
+    bool found = false;
+    for (const auto& [name, text] : listedLicenses(*page))
+        if (name.contains("Barlow")) {
+            found = true;
+            EXPECT_TRUE(text.contains("SIL Open Font License 1.1")) << text.toStdString();
+        }
+    EXPECT_TRUE(found);
     page->reject();
+}
+
+TEST(LicensePage, NamesEveryLinkedComponentWithItsLicenceText)
+{
+    registerThirdPartyLicenses();
+    const PackageInfo package{"Korvane Tool", "1.0.0", "1"};
+    LicensePage page(package);
+    std::map<QString, QString> texts;
+    for (const auto& [name, text] : listedLicenses(page))
+        texts[name] = text;
+    struct Expected {
+        QString row;
+        QString inText;
+    };
+    for (const Expected& e : {Expected{"Qt\nLGPL-3.0", "GNU LESSER GENERAL PUBLIC LICENSE"}, Expected{"Qt\nLGPL-3.0", "Qt"},
+                              Expected{"hidapi\nGPL-3.0 or BSD-3-Clause or HIDAPI", "Alan Ott"},
+                              Expected{"nlohmann-json\nMIT", "Niels Lohmann"}, Expected{"spdlog\nMIT", "Gabi Melman"},
+                              Expected{"fmt\nMIT", "Victor Zverovich"}}) {
+        ASSERT_TRUE(texts.count(e.row)) << e.row.toStdString();
+        EXPECT_TRUE(texts[e.row].contains(e.inText)) << e.row.toStdString() << " lacks " << e.inText.toStdString();
+    }
+}
+
+TEST(LicensePage, TitleAndCloseFollowTheLocale)
+{
+    const PackageInfo package{"Korvane Tool", "1.0.0", "1"};
+    LicensePage page(package);
+    auto* close = page.findChild<QDialogButtonBox*>("licenseButtons")->button(QDialogButtonBox::Close);
+    const QString english = close->text();
+    EXPECT_EQ(page.windowTitle(), "Licenses");
+    {
+        QtToolkitTranslations toolkit(TranslationRegistry::instance());
+        LocaleScope japanese(AppLocale::ja);
+        ASSERT_TRUE(waitUntil([&] { return page.windowTitle() == QString::fromUtf8("ライセンス"); }))
+            << page.windowTitle().toStdString();
+        EXPECT_TRUE(close->text().contains(QString::fromUtf8("閉じる"))) << close->text().toStdString();
+    }
+    ASSERT_TRUE(waitUntil([&] { return page.windowTitle() == "Licenses"; }));
+    EXPECT_EQ(close->text(), english);
 }
 
 } // namespace

@@ -4,13 +4,18 @@
 #include "shell/startup/app_startup_gate.h"
 #include "shell/startup/app_startup_views.h"
 #include "shell/startup/startup_scaffold.h"
+#include "shell/startup/qt_toolkit_translations.h"
 #include "shell/startup/startup_steps.h"
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
 #include "ui/ui_texts.h"
 #include "ui/loading_page.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -207,4 +212,44 @@ TEST(StartupSteps, ControlsTextsFollowTheLocaleOfTheTables)
     registry.setLocale(AppLocale::en);
     EXPECT_EQ(uiText("common.widget.cancel"), "Cancel");
     EXPECT_EQ(uiText("common.widget.discardDialog.content"), "The state being edited will be discarded. Discard and reload?");
+}
+
+TEST(StartupSteps, EveryWindowCarriesTheApplicationIcon)
+{
+    QApplication::setWindowIcon(QIcon());
+    setApplicationIcon();
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.pixmap(QSize(64, 64)).toImage().pixelColor(8, 32).name(), QString("#f7630c")) << "the orange frame";
+    QWidget window;
+    EXPECT_EQ(window.windowIcon().cacheKey(), icon.cacheKey());
+}
+
+TEST(QtToolkitTranslations, QtsOwnTextsFollowTheLocaleOfTheTables)
+{
+    TranslationRegistry registry;
+    registry.setLocale(AppLocale::en);
+    QtToolkitTranslations toolkit(registry);
+    EXPECT_FALSE(toolkit.installed());
+    QDialogButtonBox buttons(QDialogButtonBox::Close | QDialogButtonBox::Cancel);
+    QFileDialog dialog(nullptr, QString(), QString(), "Korvane config (*.config)");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto englishFileName = dialog.findChild<QLabel*>("fileNameLabel")->text();
+    const QString englishCancel = buttons.button(QDialogButtonBox::Cancel)->text();
+    EXPECT_TRUE(englishCancel.contains("Cancel")) << englishCancel.toStdString();
+
+    registry.setLocale(AppLocale::ja);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(toolkit.installed());
+    EXPECT_TRUE(buttons.button(QDialogButtonBox::Cancel)->text().contains(QString::fromUtf8("キャンセル")));
+    EXPECT_TRUE(buttons.button(QDialogButtonBox::Close)->text().contains(QString::fromUtf8("閉じる")));
+    const QString japaneseFileName = dialog.findChild<QLabel*>("fileNameLabel")->text();
+    EXPECT_NE(japaneseFileName, englishFileName);
+    EXPECT_TRUE(japaneseFileName.contains(QString::fromUtf8("ファイル"))) << japaneseFileName.toStdString();
+
+    registry.setLocale(AppLocale::en);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(toolkit.installed());
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), englishCancel);
+    EXPECT_EQ(dialog.findChild<QLabel*>("fileNameLabel")->text(), englishFileName);
 }

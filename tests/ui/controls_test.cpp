@@ -2,6 +2,7 @@
 #include "ui/custom_choice_chip.h"
 #include "ui/loading_page.h"
 #include "ui/status_chip.h"
+#include "ui/ui_theme.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -30,6 +31,39 @@ TEST(CustomChoiceChip, RoomyHasMorePadding)
     EXPECT_EQ(normal.padding(), QMargins(10, 4, 10, 4));
     EXPECT_EQ(roomy.padding(), QMargins(14, 6, 14, 6));
     EXPECT_GT(roomy.sizeHint().width(), normal.sizeHint().width());
+}
+
+TEST(CustomChoiceChip, DisabledChipsAreDrawnDimmedInBothThemes)
+{
+    for (bool dark : {false, true}) {
+        UiTheme::current().set(dark, QColor(0xf7, 0x63, 0x0c), QColor(0xf9, 0x91, 0x54), QColor(0xd1, 0x54, 0x0a));
+        for (bool selected : {true, false}) {
+            CustomChoiceChip live("Layer 1", selected, {});
+            CustomChoiceChip locked("Layer 1", selected, {});
+            locked.setEnabled(false);
+            live.resize(live.sizeHint());
+            locked.resize(live.sizeHint());
+            // The middle of the chip, between its label's letters: its fill.
+            const QImage a = live.grab().toImage();
+            const QImage b = locked.grab().toImage();
+            EXPECT_NE(a, b) << "dark " << dark << ", selected " << selected;
+            if (selected) {
+                EXPECT_NE(a.pixelColor(3, a.height() / 2), b.pixelColor(3, b.height() / 2)) << "no accent fill while disabled";
+            }
+        }
+    }
+    UiTheme::current().set(false, QColor(0xf7, 0x63, 0x0c), QColor(0xf9, 0x91, 0x54), QColor(0xd1, 0x54, 0x0a));
+}
+
+TEST(FilledButton, DisabledIsDrawnWithoutTheAccent)
+{
+    QPushButton live("Yes"), locked("Yes");
+    live.setStyleSheet(filledButtonStyleSheet());
+    locked.setStyleSheet(filledButtonStyleSheet());
+    locked.setEnabled(false);
+    live.resize(80, 32);
+    locked.resize(80, 32);
+    EXPECT_NE(live.grab().toImage().pixelColor(4, 16), locked.grab().toImage().pixelColor(4, 16));
 }
 
 TEST(LoadingPage, ShowsTheLogoTurningOncePerTwoSeconds)

@@ -6,6 +6,8 @@
 #include "editor/device_page/settings_expander_card.h"
 #include "i18n/translation_registry.h"
 #include "state/provider_log.h"
+#include "ui/header_row.h"
+#include "ui/page_header.h"
 
 #include <QPointer>
 
@@ -51,21 +53,10 @@ void DeviceConfigEditorPage::build()
     page->setContentsMargins(24, 16, 24, 24);
     page->setSpacing(16);
 
-    auto* header = new QHBoxLayout;
-    header->setSpacing(8);
-    auto* title = new QLabel(QStringLiteral("DEVICE CONFIG"), content);  // the same in both languages
-    title->setObjectName("pageHeader");
-    QFont font = title->font();
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    font.setWeight(QFont::DemiBold);
-    title->setFont(font);
-    header->addWidget(title);
     modelLabel_ = new EditedModelLabel(container, content);
-    header->addWidget(modelLabel_, 0, Qt::AlignVCenter);
-    header->addStretch(1);
     commandBar_ = new DeviceConfigCommandBar(container, content);
-    header->addWidget(commandBar_, 0, Qt::AlignVCenter);
-    page->addLayout(header);
+    // The title is the same in both languages.
+    page->addWidget(new HeaderRow(new PageHeader(QStringLiteral("DEVICE CONFIG")), modelLabel_, commandBar_, content));
 
     battery_ = new BatterySection(container, content);
     page->addWidget(battery_);

@@ -6,10 +6,10 @@
 #include "editor/keymap_page/keymap_command_bar.h"
 #include "editor/keymap_page/layer_key_cell.h"
 #include "editor/macro_editor/macro_editor_view.h"
+#include "editor/model_label/edited_model_label.h"
 #include "editor/param_editors/editor_lookups.h"
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
-#include "keyboard/version/product_model_name.h"
 #include "model/edit/key_position.h"
 #include "model/profile/keyboard_model.h"
 #include "state/config_view_state.h"
@@ -17,6 +17,8 @@
 #include "state/provider_container.h"
 #include "state/provider_log.h"
 #include "ui/custom_choice_chip.h"
+#include "ui/header_row.h"
+#include "ui/page_header.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -38,15 +40,6 @@ constexpr int selectorWidth = 80;
 // Far enough down that the bottom, with layer 0, is in view at start.
 constexpr int selectorStartOffset = 500;
 constexpr LayoutSize layerKeyboardSize{826, 330};
-
-QString modelNameOf(ProviderContainer& container)
-{
-    const auto& view = container.read<KorvaneConfigViewState>().value();
-    if (!view.loadedAt)
-        return QStringLiteral("Not loaded");
-    const std::string name = productModelName(view.config.firmware().productCode());
-    return name.empty() ? QStringLiteral("Not loaded") : QString::fromStdString(name);
-}
 
 } // namespace
 
@@ -182,23 +175,9 @@ KeymapEditorPage::KeymapEditorPage(ProviderContainer& container, QWidget* parent
     column->setContentsMargins(16, 12, 16, 0);
     column->setSpacing(8);
 
-    auto* header = new QHBoxLayout;
-    header->setSpacing(8);
-    auto* title = new QLabel(QStringLiteral("KEYMAP"), this);
-    QFont titleFont = title->font();
-    titleFont.setPointSize(20);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    header->addWidget(title);
-    auto* model = new QLabel(modelNameOf(container_), this);
-    model->setObjectName("editedModelLabel");
-    connect(&container_.read<KorvaneConfigViewState>(), &Notifier::changed, model,
-        [this, model] { model->setText(modelNameOf(container_)); });
-    header->addWidget(model);
-    header->addStretch(1);
+    modelLabel_ = new EditedModelLabel(container_, this);
     commandBar_ = new KeymapCommandBar(container_, this);
-    header->addWidget(commandBar_);
-    column->addLayout(header);
+    column->addWidget(new HeaderRow(new PageHeader(QStringLiteral("KEYMAP")), modelLabel_, commandBar_, this));
 
     tabs_ = new QTabWidget(this);
     tabs_->setTabsClosable(false);

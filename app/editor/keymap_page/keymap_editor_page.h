@@ -15,6 +15,7 @@ class CustomChoiceChip;
 class KeyPickerPanel;
 class KeyboardLayoutView;
 class KeycapTextsSource;
+class EditedModelLabel;
 class KeymapCommandBar;
 class KorvaneConfigViewState;
 class LayerKeyCell;
@@ -74,6 +75,7 @@ public:
     explicit KeymapEditorPage(ProviderContainer& container, QWidget* parent = nullptr);
 
     KeymapCommandBar* commandBar() const { return commandBar_; }
+    EditedModelLabel* modelLabel() const { return modelLabel_; }
     QTabWidget* tabs() const { return tabs_; }
     LayerEditorView* layerEditor() const { return layerEditor_; }
     MacroEditorView* macroEditor() const { return macroEditor_; }
@@ -81,6 +83,7 @@ public:
 private:
     ProviderContainer& container_;
     KeymapCommandBar* commandBar_ = nullptr;
+    EditedModelLabel* modelLabel_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     LayerEditorView* layerEditor_ = nullptr;
     MacroEditorView* macroEditor_ = nullptr;

@@ -19,6 +19,8 @@ QFuture<std::optional<QString>> runDialog(QFileDialog* dialog) {
   auto promise = std::make_shared<QPromise<std::optional<QString>>>();
   promise->start();
   dialog->setAttribute(Qt::WA_DeleteOnClose);
+  // Qt's own size leaves the date column and the side bar cut, the more so with Japanese texts.
+  dialog->resize(dialog->sizeHint().expandedTo(QSize(820, 520)));
   QObject::connect(dialog, &QFileDialog::finished, dialog, [promise, dialog](int result) {
     const QStringList chosen = dialog->selectedFiles();
     if (result == QDialog::Accepted && !chosen.isEmpty())

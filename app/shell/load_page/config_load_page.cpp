@@ -18,7 +18,8 @@ namespace korvane {
 
 namespace {
 
-// Keeps its content centred and at most 820 wide, with at least 24 at the sides and bottom.
+// Keeps its content centred and at most 820 wide, with at least 24 at the sides (12 on a narrow
+// window) and 24 at the bottom.
 class CentredBody : public QWidget {
 public:
     CentredBody() { setObjectName("configLoadPageBody"); }
@@ -27,7 +28,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QWidget::resizeEvent(event);
-        const int side = std::max(24, (width() - 820) / 2);
+        // Narrow windows give the card the room of the margins.
+        const int side = width() < 420 ? 12 : std::max(24, (width() - 820) / 2);
         layout()->setContentsMargins(side, 0, side, 24);
     }
 };
@@ -40,7 +42,8 @@ ConfigLoadPage::ConfigLoadPage(ProviderContainer& container, QWidget* parent)
     setObjectName("configLoadPage");
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Narrower than its content, the page scrolls sideways rather than cut the card off.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* body = new CentredBody;
     auto* centre = new QHBoxLayout(body);
     centre->setContentsMargins(24, 0, 24, 24);

@@ -208,13 +208,11 @@ QWidget* RootNavigationPage::buildPane()
     auto* column = new QVBoxLayout(pane);
     column->setContentsMargins(4, 4, 4, 8);
     column->setSpacing(4);
-    const QColor ink = UiTheme::current().dark() ? QColor(Qt::white) : QColor(0x1a, 0x1a, 0x1a);
     auto add = [&](const PaneItem& item) {
         auto* button = new QToolButton(pane);
         button->setText(item.title);
         button->setToolTip(item.title);
         button->setAccessibleName(item.title);
-        button->setIcon(paneIcon(item.icon, ink));
         button->setIconSize(QSize(16, 16));
         button->setFixedSize(40, 36);
         button->setAutoRaise(true);
@@ -231,7 +229,22 @@ QWidget* RootNavigationPage::buildPane()
     column->addStretch(1);
     for (const auto& item : footerItems())
         add(item);
+    paintPaneIcons();
+    // The theme may come after the pane is built, and may change while it stands.
+    connect(&UiTheme::current(), &UiTheme::changed, this, &RootNavigationPage::paintPaneIcons);
     return pane;
+}
+
+void RootNavigationPage::paintPaneIcons()
+{
+    const QColor ink = paneIconInk();
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        buttons_[i]->setIcon(paneIcon(items_[i].icon, ink));
+}
+
+QColor RootNavigationPage::paneIconInk()
+{
+    return UiTheme::current().dark() ? QColor(Qt::white) : QColor(0x1a, 0x1a, 0x1a);
 }
 
 QWidget* RootNavigationPage::buildBody()

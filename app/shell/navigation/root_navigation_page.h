@@ -58,6 +58,8 @@ public:
     MacosMenuBar* menuBar() const { return menuBar_; }
     // Only with the shell option that shows it.
     GlobalActionMenu* actionMenu() const { return actionMenu_; }
+    // The colour the pane's icons are drawn in for the current theme.
+    static QColor paneIconInk();
 
     void asyncValueUI(const AppOperationState& state);
     void onWindowClose() override;
@@ -66,6 +68,7 @@ private:
     QWidget* buildHeaderActions();
     QWidget* buildPane();
     QWidget* buildBody();
+    void paintPaneIcons();
     void showBusy();
     void updateFlags();
     void updateSelection();

@@ -6,6 +6,8 @@
 #include "shell/settings/app_theme.h"
 #include "state/config_view_state.h"
 #include "state/provider_container.h"
+#include "ui/theme_palette.h"
+#include "ui/ui_style.h"
 #include "ui/ui_theme.h"
 
 #include <QApplication>
@@ -26,11 +28,6 @@ std::string identityHash(const void* object)
     text << std::hex << (reinterpret_cast<std::uintptr_t>(object) & 0xFFFFF);
     return text.str();
 }
-
-bool systemIsDark()
-{
-    return QApplication::palette().color(QPalette::Window).lightness() < 128;
-}
 } // namespace
 
 RootApp::RootApp(ProviderContainer& container, QWidget* parent)
@@ -44,6 +41,8 @@ RootApp::RootApp(ProviderContainer& container, QWidget* parent)
     appLogger().trace("! build RootApp(" + identityHash(this) + ") !");
     setObjectName(AppRouter::rootNavigatorKey);
     setWindowTitle(title);
+    // Before the pages are built, so that they are polished once: tooltips without a waiting time.
+    installUiStyle();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -57,31 +56,22 @@ RootApp::RootApp(ProviderContainer& container, QWidget* parent)
         lastView_ = configView_.valueRef();
         redirectToKeymapEditor(previous.get(), *lastView_);
     });
+    // Both themes: tooltips at size 14, in every window.
     QFont tips = QToolTip::font();
     tips.setPixelSize(14);
     QToolTip::setFont(tips);
+    qApp->installEventFilter(this);
     applyTheme();
 }
 
 void RootApp::applyTheme()
 {
     const AppThemeSettings& settings = theme_.state();
-    dark_ = settings.themeMode() == ThemeMode::dark || (settings.themeMode() == ThemeMode::system && systemIsDark());
+    dark_ = settings.themeMode() == ThemeMode::dark || (settings.themeMode() == ThemeMode::system && systemPaletteIsDark());
     AccentColorSwatch swatch = theme_.swatch();
     UiTheme::current().set(dark_, swatch.normal, swatch.light, swatch.dark);
 
-    QPalette palette = QApplication::palette();
-    const auto& ui = UiTheme::current();
-    palette.setColor(QPalette::Window, ui.background());
-    palette.setColor(QPalette::WindowText, ui.text());
-    palette.setColor(QPalette::Text, ui.text());
-    palette.setColor(QPalette::ButtonText, ui.text());
-    palette.setColor(QPalette::Base, dark_ ? QColor(0x2d, 0x2d, 0x2d) : QColor(255, 255, 255));
-    palette.setColor(QPalette::Button, dark_ ? QColor(0x3a, 0x3a, 0x3a) : QColor(0xfb, 0xfb, 0xfb));
-    palette.setColor(QPalette::Highlight, swatch.normal);
-    palette.setColor(QPalette::HighlightedText, ui.textOnAccent());
-    palette.setColor(QPalette::Link, dark_ ? swatch.light : swatch.dark);
-    setPalette(palette);
+    applyThemePalette(UiTheme::current());
     update();
 }
 
@@ -107,12 +97,25 @@ void RootApp::paintEvent(QPaintEvent*)
     QPainter(this).fillRect(rect(), UiTheme::current().background());
 }
 
-void RootApp::changeEvent(QEvent* event)
+RootApp::~RootApp()
 {
-    // Following the system's light or dark appearance while the theme mode says "system".
-    if (event->type() == QEvent::ApplicationPaletteChange && theme_.state().themeMode() == ThemeMode::system)
-        applyTheme();
-    QWidget::changeEvent(event);
+    resetThemePalette();
+}
+
+bool RootApp::eventFilter(QObject* watched, QEvent* event)
+{
+    // The platform's light or dark appearance changed: followed while the theme mode says "system".
+    // Every window hears it; one look afterwards is enough.
+    if (event->type() == QEvent::ThemeChange && !themeChangePending_) {
+        themeChangePending_ = true;
+        QMetaObject::invokeMethod(this, [this] {
+            themeChangePending_ = false;
+            forgetSystemPalette();
+            if (theme_.state().themeMode() == ThemeMode::system)
+                applyTheme();
+        }, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace korvane

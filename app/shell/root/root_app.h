@@ -22,6 +22,7 @@ public:
     static constexpr const char* title = "KORVANE TOOL APP";
 
     explicit RootApp(ProviderContainer& container, QWidget* parent = nullptr);
+    ~RootApp() override;
 
     bool darkTheme() const { return dark_; }
     // 2.0 on a view at least 11520 device pixels wide, else 0.0.
@@ -32,7 +33,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void applyTheme();
@@ -44,6 +45,7 @@ private:
     std::shared_ptr<const ConfigViewState> lastView_;
     RouterView* routerView_ = nullptr;
     bool dark_ = false;
+    bool themeChangePending_ = false;
 };
 
 } // namespace korvane

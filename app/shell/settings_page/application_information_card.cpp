@@ -34,6 +34,11 @@ QToolButton* iconButton(const char* objectName, QStyle::StandardPixmap icon, QWi
 
 } // namespace
 
+QString ApplicationInformationCard::sourceRevision()
+{
+    return QStringLiteral("(" KORVANE_SOURCE_REVISION ")");
+}
+
 ApplicationInformationCard::ApplicationInformationCard(ProviderContainer& container, QWidget* parent)
     : QWidget(parent), container_(container), column_(new QVBoxLayout(this)), locale_(this, [this] { build(); })
 {
@@ -55,7 +60,7 @@ void ApplicationInformationCard::build()
     column_->addWidget(sectionTitle(text(section.title()), this));
     column_->addSpacing(16);
 
-    auto* version = new QLabel(text(PackageInfoUtility(package).versionString()) + sourceRevision, this);
+    auto* version = new QLabel(text(PackageInfoUtility(package).versionString()) + sourceRevision(), this);
     version->setObjectName("versionText");
     version->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column_->addWidget(new SectionCard(rowContent(text(section.version().title())), version, this));

@@ -15,8 +15,9 @@ class ApplicationInformationCard : public QWidget {
     Q_OBJECT
 
 public:
-    // The build of the sources this version was made from, shown after the version.
-    static constexpr const char* sourceRevision = "(8272cff)";
+    // The commit this build was made from, "(-)" when its sources were no git checkout; shown
+    // right after the version.
+    static QString sourceRevision();
     static constexpr const char* releaseNotePath = "/docs/release-note/korvane-tool-release-note";
 
     ApplicationInformationCard(ProviderContainer& container, QWidget* parent = nullptr);

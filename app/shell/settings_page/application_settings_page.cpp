@@ -4,6 +4,7 @@
 #include "shell/settings_page/app_theme_settings_section.h"
 #include "shell/settings_page/application_information_card.h"
 #include "state/provider_log.h"
+#include "ui/page_header.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -36,13 +37,7 @@ ApplicationSettingsPage::ApplicationSettingsPage(ProviderContainer& container, Q
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(24, 16, 24, 0);
     page->setSpacing(12);
-    auto* title = new QLabel(header, this);
-    title->setObjectName("pageHeader");
-    QFont font = title->font();
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    font.setWeight(QFont::DemiBold);
-    title->setFont(font);
-    page->addWidget(title);
+    page->addWidget(new PageHeader(header, this));
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName("settingsScroll");

@@ -1,31 +1,36 @@
 #include "shell/settings_page/license_page.h"
 
+#include "i18n/translation_registry.h"
+#include "i18n/translations.h"
 #include "keyboard/version/package_info.h"
 #include "ui/license_registry.h"
+#include "ui/ui_assets.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QSplitter>
 #include <QStyle>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace korvane {
 
 LicensePage::LicensePage(const PackageInfo& package, QWidget* parent)
-    : QDialog(parent)
+    : QDialog(parent), locale_(this, [this] { retranslate(); })
 {
     setObjectName("licensePage");
-    setWindowTitle("Licenses");
-    resize(560, 640);
+    resize(720, 640);
     auto* column = new QVBoxLayout(this);
     column->setSpacing(8);
 
     auto* icon = new QLabel(this);
     icon->setObjectName("appIcon");
+    initUiAssets();
     QPixmap image(iconAsset);
-    // The picture is not always shipped; the standard application icon stands in.
+    // Should the picture be missing, the standard application icon stands in.
     if (image.isNull())
         image = style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(64, 64);
     icon->setPixmap(image.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -43,18 +48,43 @@ LicensePage::LicensePage(const PackageInfo& package, QWidget* parent)
         column->addWidget(label);
     }
 
-    auto* licenses = new QTextBrowser(this);
-    licenses->setObjectName("licenses");
-    QString body;
-    for (const LicenseEntry& entry : LicenseRegistry::entries())
-        body += "<h3>" + entry.packages.join(", ").toHtmlEscaped() + "</h3><pre>" + entry.text.toHtmlEscaped()
-            + "</pre>";
-    licenses->setHtml(body);
-    column->addWidget(licenses, 1);
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    packages_ = new QListWidget(split);
+    packages_->setObjectName("licensePackages");
+    text_ = new QPlainTextEdit(split);
+    text_->setObjectName("licenses");
+    text_->setReadOnly(true);
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    for (const LicenseEntry& entry : LicenseRegistry::entries()) {
+        const QString packages = entry.packages.join(", ");
+        packages_->addItem(entry.license.isEmpty() ? packages : packages + "\n" + entry.license);
+        texts_ << entry.text;
+    }
+    split->setStretchFactor(0, 0);
+    split->setStretchFactor(1, 1);
+    split->setSizes({220, 480});
+    column->addWidget(split, 1);
+    connect(packages_, &QListWidget::currentRowChanged, this, &LicensePage::showLicense);
+    if (packages_->count() > 0)
+        packages_->setCurrentRow(0);
 
+    // The standard button's text comes from Qt's own translations, installed with the locale.
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->setObjectName("licenseButtons");
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     column->addWidget(buttons);
+    retranslate();
+}
+
+void LicensePage::showLicense(int row)
+{
+    // Plain text lays out only what is in view, so even Qt's long copyright file opens at once.
+    text_->setPlainText(row >= 0 && row < texts_.size() ? texts_[row] : QString());
+}
+
+void LicensePage::retranslate()
+{
+    setWindowTitle(QString::fromStdString(globalTranslations().applicationInfomation().license().title()));
 }
 
 } // namespace korvane

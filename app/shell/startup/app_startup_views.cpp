@@ -35,9 +35,7 @@ AppStartupErrorView::AppStartupErrorView(const QString& message, std::function<v
     // Not translated: start-up failed before anything else could be trusted.
     auto* retry = new QPushButton("Retry", this);
     retry->setObjectName("startupRetry");
-    const auto& theme = UiTheme::current();
-    retry->setStyleSheet(QString("QPushButton { background: %1; color: %2; border-radius: 4px; padding: 6px 16px; }")
-                             .arg(theme.accent().name(), theme.textOnAccent().name()));
+    retry->setStyleSheet(filledButtonStyleSheet("6px 16px"));
     connect(retry, &QPushButton::clicked, this, [onRetry = std::move(onRetry)] {
         if (onRetry)
             onRetry();

@@ -6,8 +6,10 @@
 #include "model/profile/keyboard_model.h"
 #include "state/translation_provider.h"
 #include "ui/license_registry.h"
+#include "ui/ui_assets.h"
 #include "ui/ui_texts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -75,13 +77,18 @@ void registerKeycapFont()
         QFile file(":/assets/fonts/OFL.txt");
         if (!file.open(QIODevice::ReadOnly))
             return std::vector<LicenseEntry>{};
-        return std::vector<LicenseEntry>{{{"@fontsource/barlow"}, QString::fromUtf8(file.readAll())}};
+        return std::vector<LicenseEntry>{{{"Barlow (@fontsource/barlow)"}, QString::fromUtf8(file.readAll()), "OFL-1.1"}};
     });
 }
 
 std::string keycapFontFamily()
 {
     return loadedFamily();
+}
+
+void setApplicationIcon()
+{
+    QApplication::setWindowIcon(applicationIcon());
 }
 
 void buildKeyboardModels()

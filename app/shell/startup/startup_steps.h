@@ -16,6 +16,9 @@ void registerKeycapFont();
 // The family name the keycaps draw with, or empty when the font did not load.
 std::string keycapFontFamily();
 
+// Gives every window the application's icon.
+void setApplicationIcon();
+
 // Builds the list of the two keyboard models from the product profiles.
 void buildKeyboardModels();
 

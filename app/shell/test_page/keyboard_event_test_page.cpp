@@ -3,6 +3,7 @@
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
 #include "state/provider_log.h"
+#include "ui/page_header.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -24,12 +25,7 @@ KeyboardEventTestPage::KeyboardEventTestPage(ProviderContainer&, QWidget* parent
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 16, 24, 24);
-    title_ = new QLabel(this);
-    title_->setObjectName("pageHeader");
-    QFont font = title_->font();
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    font.setWeight(QFont::DemiBold);
-    title_->setFont(font);
+    title_ = new PageHeader(QString(), this);
     column->addWidget(title_);
     column->addStretch(1);
     notice_ = new QLabel(this);

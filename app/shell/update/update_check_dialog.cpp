@@ -120,11 +120,8 @@ QPushButton* UpdateCheckDialog::addButton(const QString& label, bool accent, boo
 {
     auto* button = new QPushButton(label);
     if (accent) {
-        const auto& theme = UiTheme::current();
         button->setDefault(true);
-        button->setStyleSheet(
-            QString("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: 6px; }")
-                .arg(theme.accent().name(), theme.textOnAccent().name(), theme.accentDark().name()));
+        button->setStyleSheet(filledButtonStyleSheet());
         button->setProperty("accent", true);
     }
     if (closes)

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace korvane {
+
+// The platform's style with the control set's habits: tooltips appear without a waiting time.
+class UiStyle : public QProxyStyle {
+    Q_OBJECT
+
+public:
+    UiStyle();
+
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
+};
+
+// Makes UiStyle the application's style, once; every window and control takes it.
+void installUiStyle();
+
+} // namespace korvane

@@ -1,0 +1,104 @@
+#include "shell_fixture.h"
+
+#include "keyboard/files/config_file.h"
+#include "model/profile/keyboard_model.h"
+#include "shell/root/root_app.h"
+#include "shell/router/app_router.h"
+#include "shell/router/router_view.h"
+#include "shell/window/window_options.h"
+#include "state/editor_service.h"
+#include "state/korvane_config_notifier.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+static void initPresets() { Q_INIT_RESOURCE(presets); }
+
+using namespace korvane;
+using namespace shelltest;
+
+namespace {
+
+bool scrollsSideways(const QWidget* widget)
+{
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+        if (auto* scroll = qobject_cast<const QScrollArea*>(up); scroll && scroll->horizontalScrollBar()->isVisible())
+            return true;
+    return false;
+}
+
+// Texts and controls of the shown page that the user cannot see whole: narrower than their text,
+// or reaching past the window's edge where nothing scrolls.
+QStringList cutOff(QWidget& window)
+{
+    QStringList cut;
+    const QRect inside = window.rect();
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window) || !(qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)))
+            continue;
+        if (widget->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
+            continue;  // elides on purpose
+        const QString text = widget->property("text").toString();
+        if (text.isEmpty())
+            continue;  // icons and Qt's own helpers (a line edit's clear button) have no text to cut
+        const QString name = QString("%1 '%2'").arg(widget->metaObject()->className(), text);
+        auto* label = qobject_cast<QLabel*>(widget);
+        const bool wraps = label && label->wordWrap();
+        if (!wraps && widget->width() < widget->minimumSizeHint().width())
+            cut << name + " narrower than its text";
+        if (wraps && label->heightForWidth(label->width()) > label->height())
+            cut << name + " lower than its wrapped text";
+        const QRect shown(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+        // Below the fold is fine: every page scrolls down.
+        if ((shown.left() < inside.left() || shown.right() > inside.right()) && !scrollsSideways(widget))
+            cut << name + " past the window's edge";
+    }
+    return cut;
+}
+
+} // namespace
+
+TEST(MinimumWindowSize, EveryPageStaysWhole)
+{
+    initPresets();
+    keyboardModelList().fill();
+    ProviderContainer container(shellOverrides(std::make_shared<FakeWindowManager>()));
+    QFile file(":/assets/presets/KORVANE_US_MACOS.config");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto json = nlohmann::ordered_json::parse(file.readAll().toStdString());
+    container.read<KorvaneConfigNotifier>().setFromOperation(ConfigFile::fromJson(json).config());
+    container.read<EditorService>().resetAllEditors();
+
+    QWidget window;
+    RootApp* root = new RootApp(container, &window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(root);
+    const QSize minimum = mainWindowOptions().minimumSize;
+    ASSERT_EQ(minimum, QSize(400, 700));
+    window.resize(minimum);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    auto& router = container.read<AppRouter>();
+    for (const QString& path : {QString("/"), QString("/edit/keymap"), QString("/edit/device_config"), QString("/settings")}) {
+        router.go(path);
+        // Layouts and the width-dependent rearrangements settle over a few rounds of events.
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+            QTest::qWait(5);
+        }
+        const QStringList cut = cutOff(window);
+        EXPECT_TRUE(cut.isEmpty()) << path.toStdString() << ": " << cut.join("; ").toStdString();
+    }
+}
