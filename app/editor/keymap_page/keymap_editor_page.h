@@ -14,6 +14,7 @@ class CurrentLayerIndex;
 class CustomChoiceChip;
 class KeyboardLayoutView;
 class KeycapTextsSource;
+struct KeyboardModel;
 class KeymapCommandBar;
 class KorvaneConfigViewState;
 class LayerKeyCell;
@@ -53,6 +54,7 @@ public:
 
 private:
     void rebuildKeyboard();
+    void showLayer();
 
     ProviderContainer& container_;
     std::shared_ptr<CurrentLayerIndex> layer_;
@@ -60,6 +62,8 @@ private:
     QVBoxLayout* keyboardBox_ = nullptr;
     LayerIndexSelectView* selector_ = nullptr;
     KeyboardLayoutView* keyboard_ = nullptr;
+    // The model the keyboard was drawn for.
+    const KeyboardModel* model_ = nullptr;
 };
 
 // "/edit/keymap": the title, the model, the command bar and the LAYER and MACRO tabs.
