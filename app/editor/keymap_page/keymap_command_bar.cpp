@@ -10,6 +10,7 @@
 #include "state/macros_editor.h"
 #include "state/provider_container.h"
 #include "ui/content_dialog.h"
+#include "ui/focus_ring.h"
 #include "ui/ui_theme.h"
 
 #include <QFrame>
@@ -49,6 +50,7 @@ QToolButton* newTooltipCommandBarItem(const QString& label, const QString& toolt
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setAutoRaise(true);
     button->setEnabled(static_cast<bool>(action));
+    installFocusRing(button);
     if (action)
         QObject::connect(button, &QToolButton::clicked, button, [action = std::move(action)] { action(); });
     return button;

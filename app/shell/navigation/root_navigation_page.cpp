@@ -17,6 +17,7 @@
 #include "shell/update/update_notice_listener.h"
 #include "shell/update/url_launcher.h"
 #include "state/provider_container.h"
+#include "ui/focus_ring.h"
 #include "ui/loading_page.h"
 #include "ui/ui_theme.h"
 
@@ -179,6 +180,7 @@ QWidget* RootNavigationPage::buildPane()
         button->setIconSize(QSize(16, 16));
         button->setFixedSize(40, 36);
         button->setAutoRaise(true);
+        installFocusRing(button);
         button->setCheckable(!item.route.isEmpty());
         button->setToolButtonStyle(shellOptions.paneDisplayMode == PaneDisplayMode::compact ? Qt::ToolButtonIconOnly
                                                                                            : Qt::ToolButtonTextBesideIcon);
