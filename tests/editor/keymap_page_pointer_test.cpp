@@ -4,6 +4,7 @@
 
 #include "editor/drawing/keyboard_layout_view.h"
 #include "editor/drawing/keycap.h"
+#include "editor/drawing/keycap_face.h"
 #include "editor/key_action/key_action_dialog.h"
 #include "editor/keymap_page/keymap_editor_page.h"
 #include "editor/keymap_page/layer_key_cell.h"
@@ -72,12 +73,18 @@ class KeymapPagePointerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The window appears away from the pointer, as it does for a user.
+        QCursor::setPos(QPoint(3000, 3000));
+        QApplication::processEvents();
         page.resize(1300, 860);
         page.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
         page.activateWindow();
-        QApplication::processEvents();
+        pointOffTheKeyboard();
     }
+
+    // The pointer rests where no key is.
+    void pointOffTheKeyboard() { QTest::mouseMove(&page, QPoint(5, page.height() - 5)); }
 
     void TearDown() override
     {
@@ -103,8 +110,17 @@ protected:
     // The platform cursor goes to the centre of the widget; the window delivers the move.
     static void pointTo(QWidget* widget) { QTest::mouseMove(widget, widget->rect().center()); }
 
-    // What the pointer hits, as the window finds it.
-    QWidget* underPointer() const { return QApplication::widgetAt(QCursor::pos()); }
+    // What the pointer hits, as the window finds it (the offscreen screen is smaller than the window).
+    QWidget* underPointer() const { return page.childAt(page.mapFromGlobal(QCursor::pos())); }
+
+    // The key cell the pointer is over: the one that paints on top where keys overlap.
+    LayerKeyCell* cellUnderPointer() const
+    {
+        for (QWidget* widget = underPointer(); widget; widget = widget->parentWidget())
+            if (auto* cell = qobject_cast<LayerKeyCell*>(widget))
+                return cell;
+        return nullptr;
+    }
 
     // A press and a release where the pointer is, delivered through the window.
     void clickAtPointer()
@@ -133,16 +149,18 @@ protected:
         return hovered;
     }
 
-    // Moves across every key of the shown layer; at each key exactly that key shows hover.
+    // Moves across every key of the shown layer; at each key exactly the key under the pointer
+    // shows hover.
     void sweep()
     {
         for (LayerKeyCell* cell : cells()) {
             pointTo(cell);
-            ASSERT_TRUE(cell->isAncestorOf(underPointer()) || underPointer() == cell) << cell->keyPosition().index;
+            LayerKeyCell* hit = cellUnderPointer();
+            ASSERT_NE(hit, nullptr) << "no key under the centre of key " << cell->keyPosition().index;
             const auto hovered = hoveredCells();
             ASSERT_EQ(hovered.size(), 1u) << "at key " << cell->keyPosition().index;
-            EXPECT_EQ(hovered[0], cell);
-            EXPECT_NEAR(cell->capColour().alphaF(), 0.5, 0.01);
+            EXPECT_EQ(hovered[0], hit);
+            EXPECT_NEAR(hit->capColour().alphaF(), 0.5, 0.01);
         }
     }
 
@@ -164,7 +182,7 @@ TEST_F(KeymapPagePointerTest, SweepingThePointerAcrossTwoLayersHoversOnlyTheKeyU
     sweep();
 
     // Off the keyboard nothing stays highlighted.
-    QTest::mouseMove(&page, QPoint(5, page.height() - 5));
+    pointOffTheKeyboard();
     EXPECT_TRUE(hoveredCells().empty());
     for (LayerKeyCell* cell : cells()) {
         EXPECT_EQ(cell->keycap(), caps[cell]) << "key " << cell->keyPosition().index << " got a new cap";
@@ -177,12 +195,15 @@ TEST_F(KeymapPagePointerTest, AClickOnTheKeycapUnderThePointerOpensItsDialogEver
 {
     const auto all = cells();
     ASSERT_GT(all.size(), 40u);
-    for (std::size_t i = 0; i < all.size(); i += 9) {
-        LayerKeyCell* cell = all[i];
+    int clicked = 0;
+    for (std::size_t i = 0; i < all.size(); i += 5) {
         // Come from the neighbour, as a user's pointer does.
         pointTo(all[(i + 1) % all.size()]);
-        pointTo(cell);
+        pointTo(all[i]);
+        LayerKeyCell* cell = cellUnderPointer();
+        ASSERT_NE(cell, nullptr);
         ASSERT_TRUE(cell->keycap()->isAncestorOf(underPointer())) << "the pointer should hit the cap's face";
+        ++clicked;
         clickAtPointer();
         KeyActionDialog* dialog = openDialog();
         ASSERT_NE(dialog, nullptr) << "no dialog for key " << cell->keyPosition().index;
@@ -192,6 +213,7 @@ TEST_F(KeymapPagePointerTest, AClickOnTheKeycapUnderThePointerOpensItsDialogEver
         QApplication::processEvents();
         EXPECT_EQ(openDialog(), nullptr);
     }
+    EXPECT_GT(clicked, 10);
 }
 
 TEST_F(KeymapPagePointerTest, ALayerSwitchKeepsTheCellsAndTheirCapsAndShowsTheNewLayersKeys)
@@ -228,18 +250,42 @@ TEST_F(KeymapPagePointerTest, ALayerSwitchRepaintsOnlyTheKeysThatDiffer)
     QApplication::processEvents();
     log.paints.clear();
 
-    QTest::mouseClick(page.layerEditor()->layerSelector()->chips()[1], Qt::LeftButton);
-    QApplication::processEvents();
+    // Two layers that share some keys and differ in others.
+    const auto& chips = page.layerEditor()->layerSelector()->chips();
+    const int count = static_cast<int>(chips.size());
+    int from = -1;
+    int to = -1;
+    for (int a = 0; a < count && from < 0; ++a) {
+        for (int b = 0; b < count && from < 0; ++b) {
+            if (a == b)
+                continue;
+            int shared = 0;
+            for (LayerKeyCell* cell : cells())
+                shared += sameBehavior(keyAt(a, cell->keyPosition().index), keyAt(b, cell->keyPosition().index));
+            if (shared > 0 && shared < static_cast<int>(cells().size())) {
+                from = a;
+                to = b;
+            }
+        }
+    }
+    ASSERT_GE(from, 0) << "the preset has no two layers sharing keys";
+    // Painting follows on the window's next update; each switch gets time to be painted.
+    QTest::mouseClick(chips[static_cast<std::size_t>(from)], Qt::LeftButton);
+    QTest::qWait(50);
+    log.paints.clear();
+    QTest::mouseClick(chips[static_cast<std::size_t>(to)], Qt::LeftButton);
+    QTest::qWait(50);
 
     int same = 0;
     int differing = 0;
     for (LayerKeyCell* cell : cells()) {
         const int index = cell->keyPosition().index;
-        const bool differs = !sameBehavior(keyAt(0, index), keyAt(1, index));
+        const bool differs = !sameBehavior(keyAt(from, index), keyAt(to, index));
         const bool painted = log.paints[cell->keycap()->face()] > 0;
         (differs ? differing : same) += 1;
-        if (!differs)
+        if (!differs) {
             EXPECT_FALSE(painted) << "key " << index << " shows the same behavior and was painted again";
+        }
     }
     EXPECT_GT(same, 0);
     EXPECT_GT(differing, 0);

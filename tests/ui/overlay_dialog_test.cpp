@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,6 @@ TEST(OverlayDialog, FollowsTheWindowsSize)
     EXPECT_EQ(dialog->geometry(), QRect(0, 0, 1200, 800));
     EXPECT_EQ(dialog->card()->width(), 600);
     EXPECT_EQ(dialog->card()->height(), 800 - 2 * OverlayDialog::windowMargin);
-    EXPECT_EQ(dialog->card()->geometry().center().x(), 600);
+    EXPECT_EQ(dialog->card()->x(), (1200 - 600) / 2);
     dialog->reject();
 }
