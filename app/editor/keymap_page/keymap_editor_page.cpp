@@ -61,6 +61,8 @@ LayerIndexSelectView::LayerIndexSelectView(
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setWidgetResizable(true);
+    // The chips take the keyboard focus; the scroll area would be an invisible stop between them.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     box->addWidget(scroll_, 0, Qt::AlignBottom | Qt::AlignHCenter);
     connect(&container_.read<KorvaneConfigViewState>(), &Notifier::changed, this, &LayerIndexSelectView::rebuild);
     connect(layer_.get(), &Notifier::changed, this, &LayerIndexSelectView::select);
@@ -120,6 +122,7 @@ LayerEditorView::LayerEditorView(ProviderContainer& container, QWidget* parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(8, 8, 0, 8);
