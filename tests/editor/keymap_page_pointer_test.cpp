@@ -245,8 +245,11 @@ TEST_F(KeymapPagePointerTest, ALayerSwitchKeepsTheCellsAndTheirCapsAndShowsTheNe
 TEST_F(KeymapPagePointerTest, ALayerSwitchRepaintsOnlyTheKeysThatDiffer)
 {
     PaintLog log;
-    for (LayerKeyCell* cell : cells())
+    std::set<QObject*> watched;
+    for (LayerKeyCell* cell : cells()) {
         watchTree(cell->keycap(), &log);
+        watched.insert(cell->keycap()->face());
+    }
     QApplication::processEvents();
     log.paints.clear();
 
@@ -279,6 +282,8 @@ TEST_F(KeymapPagePointerTest, ALayerSwitchRepaintsOnlyTheKeysThatDiffer)
     int same = 0;
     int differing = 0;
     for (LayerKeyCell* cell : cells()) {
+        // The faces watched are still the ones shown: a rebuilt keyboard would paint new ones unseen.
+        ASSERT_TRUE(watched.count(cell->keycap()->face())) << "key " << cell->keyPosition().index << " got a new cap";
         const int index = cell->keyPosition().index;
         const bool differs = !sameBehavior(keyAt(from, index), keyAt(to, index));
         const bool painted = log.paints[cell->keycap()->face()] > 0;
