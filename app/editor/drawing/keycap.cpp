@@ -90,6 +90,11 @@ void Keycap::placeFocusRing()
     face_->setFocusRing(inset(1), inset(2.5));
 }
 
+void Keycap::setLabelBackground(std::optional<QColor> background)
+{
+    face_->setLabelBackground(background);
+}
+
 QSize Keycap::sizeHint() const
 {
     return box_->sizeHint();

@@ -36,6 +36,7 @@ public:
     const KeycapStyle& style() const;
     // The keyboard focus ring along the cap's outline.
     void setFocusRing(bool shown);
+    void setLabelBackground(std::optional<QColor> background);
 
     KeycapBox* box() const { return box_; }
     KeycapFace* face() const { return face_; }

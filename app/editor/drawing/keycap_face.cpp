@@ -136,6 +136,15 @@ void KeycapFace::layOutTexts()
         : nullptr;
 }
 
+void KeycapFace::setLabelBackground(std::optional<QColor> background)
+{
+    if (background == options_.labelBackground) {
+        return;
+    }
+    options_.labelBackground = background;
+    update();
+}
+
 void KeycapFace::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -35,6 +35,8 @@ public:
     // Shows the same key of another layer: the cell follows that key's providers from now on.
     void setLayer(int layer);
     bool hovered() const { return hovered_; }
+    // A picker key is being dragged over the cell.
+    bool dragOver() const { return dragOver_; }
     // The one cap of this cell; hidden while the loaded layers lack the key.
     Keycap* keycap() const { return keycap_; }
     QColor capColour() const;
@@ -51,12 +53,17 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void watchKey();
     void showBehavior();
     void showColour();
     void setHovered(bool hovered);
+    void setDragOver(bool dragOver);
 
     ProviderContainer& container_;
     // Kept as numbers: moc cannot read the position header.
@@ -70,6 +77,7 @@ private:
     QMetaObject::Connection editedChanged_;
     bool hovered_ = false;
     bool pressed_ = false;
+    bool dragOver_ = false;
     Keycap* keycap_ = nullptr;
 };
 
