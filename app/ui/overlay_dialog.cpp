@@ -79,8 +79,8 @@ void OverlayDialog::setVisible(bool visible)
     if (!host_)
         return;
     if (visible) {
-        // The window's focus stays where it was unless the dialog takes it.
-        if (!isAncestorOf(QApplication::focusWidget()))
+        // Unless the dialog put the focus inside itself on show, the first control takes it.
+        if (!isAncestorOf(window()->focusWidget()))
             focusNextPrevChild(true);
     } else if (hiding && focusBefore_ && focusBefore_->isVisible()) {
         focusBefore_->setFocus(Qt::OtherFocusReason);
