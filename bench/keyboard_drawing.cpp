@@ -1,12 +1,19 @@
 // Painting the layer keyboard: the case and every shaded keycap with its label and legend, as one
-// frame of the keymap page; and building it afresh, as a layer change does.
+// frame of the keymap page; and building the real keyboard of key cells afresh, as a model change does.
 #include "editor/drawing/keyboard_layout_view.h"
+#include "editor/drawing/keyboard_views.h"
+#include "editor/drawing/keycap_texts_source.h"
+#include "editor/keymap_page/layer_key_cell.h"
+#include "loaded_keymap_fixture.h"
+#include "model/edit/key_position.h"
 #include "editor/drawing/keycap.h"
 #include "editor/drawing/keycap_content.h"
 #include "editor/drawing/shaded_keycap_style.h"
 #include "model/behavior/behaviors.h"
 #include "model/keys/key_catalogue.h"
 #include "model/layout/korvane_layout_ui_config.h"
+#include "state/config_view_state.h"
+#include "model/profile/keyboard_model.h"
 
 #include <benchmark/benchmark.h>
 
@@ -97,14 +104,27 @@ void BM_Paint108ShadedKeycaps(benchmark::State& state)
 }
 BENCHMARK(BM_Paint108ShadedKeycaps)->Unit(benchmark::kMillisecond);
 
+// The layer keyboard of the loaded model with its key cells, their providers and their keycaps,
+// built and painted once.
 void BM_RebuildUsLayerKeyboard(benchmark::State& state)
 {
-    const auto layer = sampleLayer();
-    auto view = layerKeyboard(usLayoutUiConfig().layout, layer);
+    bench::LoadedContainer loaded("KORVANE_US_MACOS.config");
+    ProviderContainer& container = loaded.container;
+    const KeyboardModel& model = findKeyboardModel(container.read<KorvaneConfigViewState>().value().config.firmware().productCode());
+    auto texts = std::make_shared<LoadedConfigKeycapTextsSource>(container);
+    std::unique_ptr<KeyboardLayoutView> view(newLayerKeyboardView(model.layoutUiConfig,
+        [&container, texts](QWidget* parent, int index, const KeycapShape& shape) -> QWidget* {
+            return new LayerKeyCell(container, KeyPosition{0, index}, shape, texts, parent);
+        }));
+    QImage image(view->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         view->rebuild();
-        benchmark::DoNotOptimize(view->keyViews().data());
+        bench::settleEvents();
+        image.fill(Qt::transparent);
+        view->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
     }
+    state.counters["keys"] = static_cast<double>(view->keyViews().size());
 }
 BENCHMARK(BM_RebuildUsLayerKeyboard)->Unit(benchmark::kMillisecond);
 

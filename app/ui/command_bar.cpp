@@ -1,5 +1,6 @@
 #include "ui/command_bar.h"
 
+#include "ui/focus_ring.h"
 #include "ui/ui_theme.h"
 
 #include <QAction>
@@ -72,6 +73,7 @@ CommandBar::CommandBar(QWidget* parent)
     more_->setAccessibleName("More");
     more_->setStyleSheet("QToolButton::menu-indicator { image: none; }");
     more_->hide();
+    installFocusRing(more_);
     connect(&UiTheme::current(), &UiTheme::changed, this, &CommandBar::applyIcons);
     applyIcons();
 }
@@ -90,6 +92,7 @@ QToolButton* CommandBar::addItem(const QString& name, IconGlyph icon, const QStr
     entry.button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     entry.button->setEnabled(static_cast<bool>(action));
     entry.button->installEventFilter(this);
+    installFocusRing(entry.button);
     entry.action = menu_->addAction(label);
     entry.action->setObjectName(name);
     entry.action->setToolTip(tooltip);

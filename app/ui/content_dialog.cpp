@@ -1,26 +1,21 @@
 #include "content_dialog.h"
 
+#include "ui/focus_ring.h"
 #include "ui/ui_texts.h"
 #include "ui/ui_theme.h"
 
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace korvane {
 
 ContentDialog::ContentDialog(QWidget* parent, int maxWidth, int maxHeight)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : OverlayDialog(parent, QSize(maxWidth, maxHeight), CardHeight::content, false)
 {
-    setModal(true);
-    setAttribute(Qt::WA_TranslucentBackground);
-    setMaximumSize(maxWidth, maxHeight);
-    setMinimumWidth(std::min(maxWidth, 320));
-    auto* outer = new QVBoxLayout(this);
+    card()->setMinimumWidth(std::min(maxWidth, 320));
+    auto* outer = new QVBoxLayout(card());
     outer->setContentsMargins(24, 24, 24, 24);
     outer->setSpacing(24);
     body_ = new QVBoxLayout;
@@ -33,38 +28,27 @@ ContentDialog::ContentDialog(QWidget* parent, int maxWidth, int maxHeight)
 
 void ContentDialog::setTitle(const QString& title)
 {
-    auto* label = new QLabel(title, this);
+    auto* label = new QLabel(title, card());
     label->setFont(sectionTitleTextStyle());
     body_->insertWidget(0, label);
 }
 
 void ContentDialog::setContent(QWidget* content)
 {
-    content->setParent(this);
+    content->setParent(card());
     body_->addWidget(content);
 }
 
 QPushButton* ContentDialog::addAction(const QString& label, bool filled, int result)
 {
-    auto* button = new QPushButton(label, this);
+    auto* button = new QPushButton(label, card());
     button->setDefault(filled);
+    installFocusRing(button);
     if (filled)
         button->setStyleSheet(filledButtonStyleSheet());
     connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
     actions_->addWidget(button, 1);
     return button;
-}
-
-void ContentDialog::paintEvent(QPaintEvent*)
-{
-    const auto& theme = UiTheme::current();
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-    painter.fillPath(path, theme.dark() ? QColor(0x2b, 0x2b, 0x2b) : QColor(0xf9, 0xf9, 0xf9));
-    painter.setPen(QPen(theme.controlStroke().darker(150), 1));
-    painter.drawPath(path);
 }
 
 std::optional<bool> DialogScript::takeAnswer()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/overlay_dialog.h"
 
 #include <deque>
 #include <optional>
@@ -12,9 +12,9 @@ class QHBoxLayout;
 
 namespace korvane {
 
-// The control set's modal dialog: optional title, content, and a row of actions at the bottom.
-// A click beside it does nothing; only an action closes it.
-class ContentDialog : public QDialog {
+// The control set's modal dialog: optional title, content, and a row of actions at the bottom, on
+// a card over the dimmed window. A click beside it does nothing; only an action closes it.
+class ContentDialog : public OverlayDialog {
     Q_OBJECT
 
 public:
@@ -24,9 +24,6 @@ public:
     void setContent(QWidget* content);
     // Adds an action button that closes the dialog with `result` (QDialog::Accepted / Rejected).
     QPushButton* addAction(const QString& label, bool filled, int result);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     QVBoxLayout* body_ = nullptr;

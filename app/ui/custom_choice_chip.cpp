@@ -1,5 +1,6 @@
 #include "custom_choice_chip.h"
 
+#include "ui/focus_ring.h"
 #include "ui/ui_theme.h"
 
 #include <QPainter>
@@ -72,6 +73,20 @@ void CustomChoiceChip::paintEvent(QPaintEvent*)
     painter.drawPath(path);
     painter.setPen(text);
     painter.drawText(rect().marginsRemoved(padding()), Qt::AlignCenter, this->text());
+    if (showsKeyboardFocus(this))
+        paintFocusRing(painter, QRectF(rect()), 8);
+}
+
+void CustomChoiceChip::focusInEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusInEvent(event);
+    update();
+}
+
+void CustomChoiceChip::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractButton::focusOutEvent(event);
+    update();
 }
 
 } // namespace korvane

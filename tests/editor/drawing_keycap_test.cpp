@@ -3,6 +3,7 @@
 #include "editor/drawing/keycap.h"
 #include "editor/drawing/keycap_box.h"
 #include "editor/drawing/keycap_face.h"
+#include "editor/drawing/keycap_text_layout.h"
 #include "model/behavior/behaviors.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,29 @@ TEST(KeycapLegendLines, NewlinesAndLongTexts)
     // Four lines that fit are not cut.
     const QStringList four = layoutLegendLines("a\nb\nc\nd", font, 45);
     EXPECT_EQ(four, (QStringList{"a", "b", "c", "d"}));
+}
+
+TEST(KeycapTextLayout, LaidOutOncePerTextFontAndBoxAndSharedByEveryCap)
+{
+    const QSizeF box(45, 45);
+    const auto legend = KeycapTextLayout::legend("!\n1", 14, box);
+    EXPECT_EQ(legend, KeycapTextLayout::legend("!\n1", 14, box));
+    EXPECT_NE(legend, KeycapTextLayout::legend("!\n1", 18, box));
+    EXPECT_NE(legend, KeycapTextLayout::legend("!\n1", 14, QSizeF(90, 45)));
+
+    // The lines of the legend rule, centred in the box as a block and each on its own.
+    ASSERT_EQ(legend->lines().size(), 2u);
+    EXPECT_EQ(legend->lines()[0].text.text(), "!");
+    EXPECT_EQ(legend->lines()[1].text.text(), "1");
+    const double lineHeight = QFontMetricsF(keycapLegendFont(14)).height();
+    EXPECT_NEAR(legend->lines()[0].topLeft.y(), (45 - 2 * lineHeight) / 2, 0.01);
+    EXPECT_NEAR(legend->lines()[1].topLeft.y() - legend->lines()[0].topLeft.y(), lineHeight, 0.01);
+    for (const auto& line : legend->lines())
+        EXPECT_NEAR(2 * line.topLeft.x() + line.text.size().width(), 45, 0.5);
+
+    const auto label = KeycapTextLayout::label("mt", 12, box);
+    EXPECT_EQ(label->bounds(), keycapLabelRect("mt", keycapLabelFont(12), box));
+    EXPECT_EQ(label->font(), keycapLabelFont(12));
 }
 
 } // namespace

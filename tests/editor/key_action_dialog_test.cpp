@@ -252,6 +252,8 @@ TEST(KeyActionDialog, TheMiniMapStandsBeforeTheKeycaps)
     window.resize(900, 700);
     auto* miniMap = new QLabel("map");
     KeyActionDialog dialog(loaded.container, miniMap, Filter::layer, KeyPressBehavior::of(KeyCode()), {}, &window);
+    // The dialog lies over its window, so it shows with it.
+    window.show();
     dialog.show();
     EXPECT_TRUE(miniMap->isVisible());
     EXPECT_LT(miniMap->mapTo(&dialog, QPoint()).x(), dialog.storedKeycap()->mapTo(&dialog, QPoint()).x());

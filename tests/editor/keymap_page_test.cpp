@@ -72,10 +72,14 @@ protected:
         return env.container.watch<LayerKeyBehavior>(KeyPosition{layer, index})->value();
     }
 
-    // Opens the cell's dialog by a click and returns it.
+    // Opens the cell's dialog by a click on what the pointer hits there, its keycap's face, and returns it.
     KeyActionDialog* clickCell(LayerKeyCell* cell)
     {
-        QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
+        QWidget* hit = cell->childAt(cell->rect().center());
+        EXPECT_NE(hit, nullptr);
+        EXPECT_TRUE(cell->keycap()->isAncestorOf(hit));
+        QWidget* target = hit ? hit : cell;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(cell, cell->rect().center()));
         for (QWidget* top : QApplication::topLevelWidgets())
             if (auto* dialog = top->findChild<KeyActionDialog*>(); dialog && dialog->isVisible())
                 return dialog;
@@ -166,7 +170,7 @@ TEST_F(KeymapPageTest, ApplyingABehaviorEditsExactlyTheClickedKeyAndRedrawsOnlyI
 
     EXPECT_EQ(keyAt(0, index)->type(), BehaviorType::capsWord);
     EXPECT_EQ(target->keycap()->behavior()->type(), BehaviorType::capsWord);
-    EXPECT_NE(target->keycap(), capsBefore[index]);
+    EXPECT_EQ(target->keycap(), capsBefore[index]) << "an edit changes the cap in place";
     EXPECT_EQ(target->capColour(), UiTheme::current().accentLight());
     for (QWidget* view : views) {
         auto* cell = qobject_cast<LayerKeyCell*>(view);

@@ -20,9 +20,14 @@ namespace korvane::testing {
 template <class Dialog>
 Dialog* visibleDialog()
 {
-    for (QWidget* top : QApplication::topLevelWidgets())
+    // A dialog lies over its window as a child of it, or is a window of its own.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
         if (auto* dialog = qobject_cast<Dialog*>(top); dialog && dialog->isVisible())
             return dialog;
+        for (auto* dialog : top->findChildren<Dialog*>())
+            if (dialog->isVisible())
+                return dialog;
+    }
     return nullptr;
 }
 

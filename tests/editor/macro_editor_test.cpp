@@ -71,9 +71,12 @@ protected:
 
     void TearDown() override
     {
-        for (QWidget* top : QApplication::topLevelWidgets())
+        for (QWidget* top : QApplication::topLevelWidgets()) {
             if (auto* dialog = qobject_cast<QDialog*>(top))
                 dialog->reject();
+            for (auto* dialog : top->findChildren<QDialog*>())
+                dialog->reject();
+        }
         settle();
     }
 

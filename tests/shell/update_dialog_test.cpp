@@ -121,7 +121,9 @@ TEST(UpdateCheckDialog, WhileRunningShowsTheRingAndCancelClosesWithoutStoppingTh
     auto* ring = dialog->findChild<QProgressBar*>("progressRing");
     ASSERT_NE(ring, nullptr);
     EXPECT_EQ(ring->parentWidget()->size(), QSize(120, 64));
-    EXPECT_LE(dialog->maximumWidth(), 368);
+    // The dialog lies over its window; its card keeps the dialog's width.
+    EXPECT_LE(dialog->card()->maximumWidth(), 368);
+    EXPECT_LE(dialog->card()->width(), 368);
     auto shown = fixture.settledButtons(*dialog);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->text(), "Cancel");

@@ -2,9 +2,12 @@
 
 #include "editor/drawing/keycap_box.h"
 #include "editor/drawing/keycap_face.h"
+#include "editor/drawing/keycap_outline.h"
 #include "editor/drawing/keycap_texts_source.h"
 
 #include <QResizeEvent>
+
+#include <algorithm>
 
 namespace korvane {
 
@@ -39,9 +42,52 @@ void Keycap::setContent(KeycapContent content)
     applyTooltip();
 }
 
+void Keycap::setBehavior(BehaviorPtr behavior)
+{
+    KeycapContent content = source_ ? source_->contentOf(*behavior) : face_->content();
+    setBehavior(std::move(behavior), std::move(content));
+}
+
+void Keycap::setBehavior(BehaviorPtr behavior, KeycapContent content)
+{
+    behavior_ = std::move(behavior);
+    setContent(std::move(content));
+}
+
 void Keycap::setStyle(KeycapStylePtr style)
 {
     box_->setStyle(std::move(style));
+    placeFocusRing();
+}
+
+const KeycapStyle& Keycap::style() const
+{
+    return box_->style();
+}
+
+void Keycap::setFocusRing(bool shown)
+{
+    if (shown == focusRing_) {
+        return;
+    }
+    focusRing_ = shown;
+    placeFocusRing();
+}
+
+void Keycap::placeFocusRing()
+{
+    if (!focusRing_) {
+        face_->clearFocusRing();
+        return;
+    }
+    // Two strokes inside the outline: 2 px light at the edge, 1 px dark within it.
+    const KeycapStyle& look = box_->style();
+    const QSizeF box = size();
+    const auto inset = [&](double by) {
+        const QSizeF inner(std::max(0.0, box.width() - 2 * by), std::max(0.0, box.height() - 2 * by));
+        return keycapOutlinePath(look.shape(), look.radius(), inner).translated(by, by);
+    };
+    face_->setFocusRing(inset(1), inset(2.5));
 }
 
 void Keycap::setLabelBackground(std::optional<QColor> background)
@@ -57,12 +103,16 @@ QSize Keycap::sizeHint() const
 void Keycap::resizeEvent(QResizeEvent* event)
 {
     box_->setGeometry(QRect(QPoint(0, 0), event->size()));
+    placeFocusRing();
     QWidget::resizeEvent(event);
 }
 
 void Keycap::applyTooltip()
 {
-    setToolTip(showTooltip_ ? QString::fromStdString(face_->content().tooltip) : QString());
+    const QString tip = showTooltip_ ? QString::fromStdString(face_->content().tooltip) : QString();
+    if (tip != toolTip()) {
+        setToolTip(tip);
+    }
 }
 
 } // namespace korvane

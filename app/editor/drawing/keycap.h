@@ -29,7 +29,13 @@ public:
     const KeycapContent& content() const;
     // New texts for the same behavior, when the key names or the loaded model change.
     void setContent(KeycapContent content);
+    // Another behavior on the same cap, its texts from the source; repaints only what differs.
+    void setBehavior(BehaviorPtr behavior);
+    void setBehavior(BehaviorPtr behavior, KeycapContent content);
     void setStyle(KeycapStylePtr style);
+    const KeycapStyle& style() const;
+    // The keyboard focus ring along the cap's outline.
+    void setFocusRing(bool shown);
     void setLabelBackground(std::optional<QColor> background);
 
     KeycapBox* box() const { return box_; }
@@ -42,10 +48,12 @@ protected:
 
 private:
     void applyTooltip();
+    void placeFocusRing();
 
     BehaviorPtr behavior_;
     std::shared_ptr<KeycapTextsSource> source_;
     bool showTooltip_;
+    bool focusRing_ = false;
     KeycapFace* face_;
     KeycapBox* box_;
 };

@@ -20,6 +20,7 @@ KeycapBox::KeycapBox(KeycapStylePtr style, QWidget* child, QWidget* parent)
     , child_(child)
 {
     resize(sizeHint());
+    prepareBackground();
     if (child_) {
         child_->setParent(this);
         child_->setGeometry(rect());
@@ -29,7 +30,15 @@ KeycapBox::KeycapBox(KeycapStylePtr style, QWidget* child, QWidget* parent)
 void KeycapBox::setStyle(KeycapStylePtr style)
 {
     style_ = std::move(style);
+    prepareBackground();
     update();
+}
+
+void KeycapBox::prepareBackground()
+{
+    background_ = QPixmap();
+    ratio_ = devicePixelRatioF();
+    backgroundKey_ = keycapBackgroundKey(*style_, size(), ratio_);
 }
 
 QSize KeycapBox::sizeHint() const
@@ -40,13 +49,30 @@ QSize KeycapBox::sizeHint() const
 void KeycapBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, keycapBackground(*style_, size(), painter.device()->devicePixelRatioF()));
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (ratio != ratio_) {
+        // Moved to a screen of another pixel ratio: rare enough to work the key out here.
+        prepareBackground();
+    }
+    if (background_.isNull()) {
+        background_ = keycapBackground(backgroundKey_, *style_, size(), ratio_);
+    }
+    painter.drawPixmap(0, 0, background_);
+}
+
+QString keycapBackgroundKey(const KeycapStyle& style, const QSize& size, qreal devicePixelRatio)
+{
+    return style.backgroundKey(QSizeF(size)) + QStringLiteral("@%1").arg(devicePixelRatio);
 }
 
 QPixmap keycapBackground(const KeycapStyle& style, const QSize& size, qreal devicePixelRatio)
 {
+    return keycapBackground(keycapBackgroundKey(style, size, devicePixelRatio), style, size, devicePixelRatio);
+}
+
+QPixmap keycapBackground(const QString& key, const KeycapStyle& style, const QSize& size, qreal devicePixelRatio)
+{
     // A layer keyboard repaints a hundred caps of a few looks; the gradients are drawn once per look.
-    const QString key = style.backgroundKey(QSizeF(size)) + QStringLiteral("@%1").arg(devicePixelRatio);
     QPixmap picture;
     if (QPixmapCache::find(key, &picture)) {
         return picture;
@@ -64,6 +90,7 @@ QPixmap keycapBackground(const KeycapStyle& style, const QSize& size, qreal devi
 
 void KeycapBox::resizeEvent(QResizeEvent* event)
 {
+    prepareBackground();
     if (child_) {
         child_->setGeometry(QRect(QPoint(0, 0), event->size()));
     }

@@ -26,12 +26,21 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Works out the key of the current look; the picture itself is fetched at the next paint.
+    void prepareBackground();
+
     KeycapStylePtr style_;
     QWidget* child_;
+    QPixmap background_;
+    QString backgroundKey_;
+    qreal ratio_ = 1;
 };
 
+// The pixmap-cache key of the style's background in a box of `size`.
+QString keycapBackgroundKey(const KeycapStyle& style, const QSize& size, qreal devicePixelRatio);
 // The style's background in a box of `size`, painted once per look and kept in the pixmap cache.
 QPixmap keycapBackground(const KeycapStyle& style, const QSize& size, qreal devicePixelRatio);
+QPixmap keycapBackground(const QString& key, const KeycapStyle& style, const QSize& size, qreal devicePixelRatio);
 
 // The widget size of a pixel size: fractions round up so nothing is cut.
 QSize keycapWidgetSize(const QSizeF& size);

@@ -1,6 +1,7 @@
 #include "editor/drawing/keycap_face.h"
 
 #include "editor/drawing/keycap_glyphs.h"
+#include "editor/drawing/keycap_text_layout.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -88,6 +89,7 @@ KeycapFace::KeycapFace(KeycapContent content, KeycapOptions options, QWidget* pa
     , content_(std::move(content))
     , options_(std::move(options))
 {
+    layOutTexts();
 }
 
 void KeycapFace::setContent(KeycapContent content)
@@ -96,7 +98,42 @@ void KeycapFace::setContent(KeycapContent content)
         return;
     }
     content_ = std::move(content);
+    layOutTexts();
     update();
+}
+
+void KeycapFace::setFocusRing(QPainterPath outer, QPainterPath inner)
+{
+    ringOuter_ = std::move(outer);
+    ringInner_ = std::move(inner);
+    update();
+}
+
+void KeycapFace::clearFocusRing()
+{
+    if (!showsFocusRing()) {
+        return;
+    }
+    ringOuter_ = QPainterPath();
+    ringInner_ = QPainterPath();
+    update();
+}
+
+void KeycapFace::resizeEvent(QResizeEvent* event)
+{
+    layOutTexts();
+    QWidget::resizeEvent(event);
+}
+
+void KeycapFace::layOutTexts()
+{
+    const QSizeF box = size();
+    label_ = content_.showLabel && !content_.label.empty()
+        ? KeycapTextLayout::label(QString::fromStdString(content_.label), options_.labelSize, box)
+        : nullptr;
+    legend_ = !content_.hasWarning && !content_.legend.empty()
+        ? KeycapTextLayout::legend(QString::fromStdString(content_.legend), options_.legendSize, box)
+        : nullptr;
 }
 
 void KeycapFace::setLabelBackground(std::optional<QColor> background)
@@ -113,50 +150,33 @@ void KeycapFace::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    if (content_.showLabel && !content_.label.empty()) {
+    if (label_) {
         paintLabel(painter);
     }
     if (content_.hasWarning) {
         paintWarningGlyph(painter, keycapWarningRect(size(), options_.legendSize), QColor::fromRgba(keycapWarningColour));
-    } else {
-        paintLegend(painter);
+    } else if (legend_) {
+        painter.setPen(options_.textColor);
+        legend_->draw(painter);
     }
     if (showsMarker()) {
         paintModifierGlyph(painter, keycapMarkerRect(size()), Qt::white);
+    }
+    if (showsFocusRing()) {
+        painter.strokePath(ringOuter_, QPen(Qt::white, 2));
+        painter.strokePath(ringInner_, QPen(Qt::black, 1));
     }
 }
 
 void KeycapFace::paintLabel(QPainter& painter) const
 {
-    const QString label = QString::fromStdString(content_.label);
-    const QFont font = keycapLabelFont(options_.labelSize);
-    const QRectF rect = keycapLabelRect(label, font, size());
     if (options_.labelBackground) {
         QPainterPath background;
-        background.addRoundedRect(rect, labelRadius, labelRadius);
+        background.addRoundedRect(label_->bounds(), labelRadius, labelRadius);
         painter.fillPath(background, *options_.labelBackground);
     }
-    painter.setFont(font);
     painter.setPen(options_.textColor);
-    painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label);
-}
-
-void KeycapFace::paintLegend(QPainter& painter) const
-{
-    if (content_.legend.empty()) {
-        return;
-    }
-    const QFont font = keycapLegendFont(options_.legendSize);
-    const QStringList lines = layoutLegendLines(QString::fromStdString(content_.legend), font, width());
-    const QFontMetricsF metrics(font);
-    const double lineHeight = metrics.height();
-    double top = (height() - lineHeight * lines.size()) / 2;
-    painter.setFont(font);
-    painter.setPen(options_.textColor);
-    for (const QString& line : lines) {
-        painter.drawText(QRectF(0, top, width(), lineHeight), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, line);
-        top += lineHeight;
-    }
+    label_->draw(painter);
 }
 
 } // namespace korvane

@@ -4,9 +4,12 @@
 #include "editor/drawing/keycap_options.h"
 
 #include <QFont>
+#include <QPainterPath>
 #include <QRectF>
 #include <QStringList>
 #include <QWidget>
+
+#include <memory>
 
 namespace korvane {
 
@@ -28,7 +31,10 @@ QRectF keycapWarningRect(const QSizeF& box, int legendSize);
 // The modifier marker, 8 x 8 at 4 from the left and bottom edges.
 QRectF keycapMarkerRect(const QSizeF& box);
 
-// What lies on the cap face: label, warning or legend, modifier marker.
+class KeycapTextLayout;
+
+// What lies on the cap face: label, warning or legend, modifier marker, and the keyboard focus
+// ring when its key has focus. The texts are laid out when the content or the size changes.
 class KeycapFace : public QWidget {
     Q_OBJECT
 
@@ -41,16 +47,25 @@ public:
     // The picker marks search hits by the label's background, on the face it already has.
     void setLabelBackground(std::optional<QColor> background);
     bool showsMarker() const { return content_.hasModifier && !options_.hideModifierMarker; }
+    // The ring along the cap's outline: a light stroke outside a dark one, seen on any cap colour.
+    void setFocusRing(QPainterPath outer, QPainterPath inner);
+    void clearFocusRing();
+    bool showsFocusRing() const { return !ringOuter_.isEmpty(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void layOutTexts();
     void paintLabel(QPainter& painter) const;
-    void paintLegend(QPainter& painter) const;
 
     KeycapContent content_;
     KeycapOptions options_;
+    std::shared_ptr<const KeycapTextLayout> label_;
+    std::shared_ptr<const KeycapTextLayout> legend_;
+    QPainterPath ringOuter_;
+    QPainterPath ringInner_;
 };
 
 } // namespace korvane

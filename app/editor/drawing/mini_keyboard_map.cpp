@@ -38,7 +38,11 @@ void MiniKeyboardMap::setAccentColour(const QColor& accent)
         return;
     }
     accent_ = accent;
-    view_->rebuild();
+    // Only the highlighted key changes colour; the keys stay.
+    if (auto* key = dynamic_cast<KeycapBox*>(view_->keyView(keyIndex_))) {
+        const KeycapStyle& style = key->style();
+        key->setStyle(makeKeycapStyle<KeycapStyle>(accent_, style.shape(), style.radius(), style.border()));
+    }
 }
 
 QColor MiniKeyboardMap::keyColour(int index) const

@@ -1,5 +1,7 @@
 #include "editor/key_action/key_action_dialog.h"
 
+#include "editor/drawing/keycap.h"
+#include "editor/drawing/keycap_content.h"
 #include "editor/key_action/behavior_type_selector.h"
 #include "editor/key_action/key_action_keycap.h"
 #include "editor/param_editors/behavior_parameter_editor.h"
@@ -118,13 +120,10 @@ void KeyActionDialog::setCurrent(BehaviorPtr next)
 
 void KeyActionDialog::showCurrent()
 {
-    auto* replacement = keycapOf(current_, currentKeycap_->parentWidget());
-    keycapRow_->replaceWidget(currentKeycap_, replacement);
-    currentKeycap_->hide();
-    currentKeycap_->deleteLater();
-    if (stored_->isVisible())
-        replacement->show();
-    currentKeycap_ = replacement;
+    // The right-hand cap stays and takes the new behavior: the pointer may rest on it.
+    const KeyboardModel* model = loadedKeyboardModel(container_);
+    currentKeycap_->setBehavior(
+        current_, keycapContentOf(*current_, *currentKeyNameMap(container_), model ? &model->profile.spec() : nullptr));
     selector_->setBehavior(current_);
     help_->setText(text(current_->help()));
     help_->setVisible(!help_->text().isEmpty());

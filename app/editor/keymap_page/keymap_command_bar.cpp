@@ -10,6 +10,7 @@
 #include "state/macros_editor.h"
 #include "state/provider_container.h"
 #include "ui/content_dialog.h"
+
 #include <QToolButton>
 
 namespace korvane {

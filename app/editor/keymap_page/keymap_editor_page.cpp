@@ -56,6 +56,8 @@ LayerIndexSelectView::LayerIndexSelectView(
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setWidgetResizable(true);
+    // The chips take the keyboard focus; the scroll area would be an invisible stop between them.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     box->addWidget(scroll_, 0, Qt::AlignBottom | Qt::AlignHCenter);
     connect(&container_.read<KorvaneConfigViewState>(), &Notifier::changed, this, &LayerIndexSelectView::rebuild);
     connect(layer_.get(), &Notifier::changed, this, &LayerIndexSelectView::select);
@@ -64,13 +66,18 @@ LayerIndexSelectView::LayerIndexSelectView(
 
 void LayerIndexSelectView::rebuild()
 {
+    const auto count = static_cast<int>(container_.read<KorvaneConfigViewState>().value().config.keymap().layerMap().size());
+    // A load of as many layers keeps the chips.
+    if (scroll_->widget() && count == static_cast<int>(chips_.size())) {
+        select();
+        return;
+    }
     chips_.clear();
     auto* column = new QWidget;
     auto* list = new QVBoxLayout(column);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(0);
     list->addStretch(1);
-    const auto count = static_cast<int>(container_.read<KorvaneConfigViewState>().value().config.keymap().layerMap().size());
     const auto& texts = globalTranslations().layerIndexSelectView();
     chips_.resize(static_cast<std::size_t>(count));
     // Bottom-up: the highest layer first in the column.
@@ -110,6 +117,7 @@ LayerEditorView::LayerEditorView(ProviderContainer& container, QWidget* parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(8, 8, 0, 8);
@@ -134,10 +142,7 @@ LayerEditorView::LayerEditorView(ProviderContainer& container, QWidget* parent)
     column->addWidget(picker_, 1);
 
     connect(&container_.read<KorvaneConfigViewState>(), &Notifier::changed, this, &LayerEditorView::rebuildKeyboard);
-    connect(layer_.get(), &Notifier::changed, this, [this] {
-        if (keyboard_)
-            keyboard_->rebuild();
-    });
+    connect(layer_.get(), &Notifier::changed, this, &LayerEditorView::showLayer);
     rebuildKeyboard();
 }
 
@@ -154,9 +159,13 @@ LayerKeyCell* LayerEditorView::cell(int index) const
 
 void LayerEditorView::rebuildKeyboard()
 {
+    const KeyboardModel* model = loadedKeyboardModel(container_);
+    // The cells follow their keys' providers through a load; only another drawing needs new cells.
+    if (model == model_ && (keyboard_ || !model))
+        return;
     delete keyboard_;
     keyboard_ = nullptr;
-    const KeyboardModel* model = loadedKeyboardModel(container_);
+    model_ = model;
     if (!model)
         return;
     keyboard_ = newLayerKeyboardView(model->layoutUiConfig,
@@ -164,6 +173,15 @@ void LayerEditorView::rebuildKeyboard()
             return new LayerKeyCell(container_, KeyPosition{layer_->state(), index}, shape, texts_, parent);
         });
     keyboardBox_->addWidget(keyboard_, 0, Qt::AlignVCenter);
+}
+
+void LayerEditorView::showLayer()
+{
+    if (!keyboard_)
+        return;
+    for (QWidget* view : keyboard_->keyViews())
+        if (auto* cell = qobject_cast<LayerKeyCell*>(view))
+            cell->setLayer(layer_->state());
 }
 
 KeymapEditorPage::KeymapEditorPage(ProviderContainer& container, QWidget* parent)

@@ -16,6 +16,7 @@ class KeyPickerPanel;
 class KeyboardLayoutView;
 class KeycapTextsSource;
 class EditedModelLabel;
+struct KeyboardModel;
 class KeymapCommandBar;
 class KorvaneConfigViewState;
 class LayerKeyCell;
@@ -57,6 +58,7 @@ public:
 
 private:
     void rebuildKeyboard();
+    void showLayer();
 
     ProviderContainer& container_;
     std::shared_ptr<CurrentLayerIndex> layer_;
@@ -64,6 +66,8 @@ private:
     QVBoxLayout* keyboardBox_ = nullptr;
     LayerIndexSelectView* selector_ = nullptr;
     KeyboardLayoutView* keyboard_ = nullptr;
+    // The model the keyboard was drawn for.
+    const KeyboardModel* model_ = nullptr;
     KeyPickerPanel* picker_ = nullptr;
 };
 

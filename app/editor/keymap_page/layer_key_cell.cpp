@@ -13,13 +13,32 @@
 #include "state/layer_key_providers.h"
 #include "state/layers_editor.h"
 #include "state/provider_container.h"
+#include "ui/focus_ring.h"
 #include "ui/ui_theme.h"
 
+#include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace korvane {
+
+namespace {
+
+KeycapOptions layerKeycapOptions()
+{
+    KeycapOptions options;
+    options.textColor = Qt::white;
+    options.labelSize = 12;
+    options.legendSize = 14;
+    options.labelBackground = QColor(0, 0, 0, 128);
+    options.showTooltip = true;
+    options.hideModifierMarker = false;
+    return options;
+}
+
+} // namespace
 
 LayerKeyCell::LayerKeyCell(ProviderContainer& container, const KeyPosition& keyPosition, KeycapShape shape,
     std::shared_ptr<KeycapTextsSource> texts, QWidget* parent)
@@ -29,21 +48,44 @@ LayerKeyCell::LayerKeyCell(ProviderContainer& container, const KeyPosition& keyP
     , index_(keyPosition.index)
     , shape_(shape)
     , texts_(std::move(texts))
-    , behavior_(container.watch<LayerKeyBehavior>(keyPosition))
-    , edited_(container.watch<LayerKeyIsEdited>(keyPosition))
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setAttribute(Qt::WA_Hover);
     setAcceptDrops(true);
-    connect(behavior_.get(), &Notifier::changed, this, &LayerKeyCell::refresh);
-    connect(edited_.get(), &Notifier::changed, this, &LayerKeyCell::refresh);
-    refresh();
+    watchKey();
+    // A key the loaded layers lack still gets its cap, hidden: the cap is never made on the fly.
+    const BehaviorPtr shown = behavior_->error() ? Behavior::fromRaw(BehaviorRaw()) : behavior_->value();
+    keycap_ = new Keycap(shown, makeKeycapStyle<ShadedKeycapStyle>(capColour(), shape_, 4.0), layerKeycapOptions(),
+        texts_, this);
+    keycap_->setGeometry(rect());
+    keycap_->setVisible(!behavior_->error());
+    connect(&UiTheme::current(), &UiTheme::changed, this, &LayerKeyCell::showColour);
 }
 
 LayerKeyCell::~LayerKeyCell() = default;
 
 KeyPosition LayerKeyCell::keyPosition() const { return KeyPosition{layer_, index_}; }
+
+void LayerKeyCell::setLayer(int layer)
+{
+    if (layer == layer_)
+        return;
+    layer_ = layer;
+    watchKey();
+    showBehavior();
+    showColour();
+}
+
+void LayerKeyCell::watchKey()
+{
+    disconnect(behaviorChanged_);
+    disconnect(editedChanged_);
+    const KeyPosition position = keyPosition();
+    behavior_ = container_.watch<LayerKeyBehavior>(position);
+    edited_ = container_.watch<LayerKeyIsEdited>(position);
+    behaviorChanged_ = connect(behavior_.get(), &Notifier::changed, this, &LayerKeyCell::showBehavior);
+    editedChanged_ = connect(edited_.get(), &Notifier::changed, this, &LayerKeyCell::showColour);
+}
 
 QColor LayerKeyCell::capColour() const
 {
@@ -55,26 +97,31 @@ QColor LayerKeyCell::capColour() const
     return colour;
 }
 
-void LayerKeyCell::refresh()
+void LayerKeyCell::showBehavior()
 {
-    if (keycap_) {
+    if (behavior_->error()) {
         keycap_->hide();
-        keycap_->deleteLater();
-        keycap_ = nullptr;
+        return;
     }
-    if (behavior_->error())
-        return; // a key the loaded layers lack shows no cap
-    KeycapOptions options;
-    options.textColor = Qt::white;
-    options.labelSize = 12;
-    options.legendSize = 14;
-    options.labelBackground = QColor(0, 0, 0, 128);
-    options.showTooltip = true;
-    options.hideModifierMarker = false;
-    auto style = makeKeycapStyle<ShadedKeycapStyle>(capColour(), shape_, 4.0);
-    keycap_ = new Keycap(behavior_->value(), std::move(style), options, texts_, this);
-    keycap_->setGeometry(rect());
+    BehaviorPtr next = behavior_->value();
+    if (!sameBehavior(next, keycap_->behavior()))
+        keycap_->setBehavior(std::move(next));
     keycap_->show();
+}
+
+void LayerKeyCell::showColour()
+{
+    const QColor colour = capColour();
+    if (colour != keycap_->style().colour())
+        keycap_->setStyle(makeKeycapStyle<ShadedKeycapStyle>(colour, shape_, 4.0));
+}
+
+void LayerKeyCell::setHovered(bool hovered)
+{
+    if (hovered == hovered_)
+        return;
+    hovered_ = hovered;
+    showColour();
 }
 
 void LayerKeyCell::openKeyActionDialog()
@@ -98,22 +145,34 @@ void LayerKeyCell::openKeyActionDialog()
 
 void LayerKeyCell::enterEvent(QEnterEvent* event)
 {
-    hovered_ = true;
-    refresh();
+    setHovered(true);
     QWidget::enterEvent(event);
 }
 
 void LayerKeyCell::leaveEvent(QEvent* event)
 {
-    hovered_ = false;
-    refresh();
+    setHovered(false);
     QWidget::leaveEvent(event);
+}
+
+void LayerKeyCell::mousePressEvent(QMouseEvent* event)
+{
+    // Pressed on the cap or the cell: the release then comes here as well.
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void LayerKeyCell::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        openKeyActionDialog();
+    if (event->button() == Qt::LeftButton && pressed_) {
+        pressed_ = false;
+        event->accept();
+        if (rect().contains(event->position().toPoint()))
+            openKeyActionDialog();
         return;
     }
     QWidget::mouseReleaseEvent(event);
@@ -128,10 +187,21 @@ void LayerKeyCell::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+void LayerKeyCell::focusInEvent(QFocusEvent* event)
+{
+    keycap_->setFocusRing(showsKeyboardFocus(this));
+    QWidget::focusInEvent(event);
+}
+
+void LayerKeyCell::focusOutEvent(QFocusEvent* event)
+{
+    keycap_->setFocusRing(false);
+    QWidget::focusOutEvent(event);
+}
+
 void LayerKeyCell::resizeEvent(QResizeEvent* event)
 {
-    if (keycap_)
-        keycap_->setGeometry(rect());
+    keycap_->setGeometry(rect());
     QWidget::resizeEvent(event);
 }
 
@@ -142,8 +212,7 @@ void LayerKeyCell::setDragOver(bool dragOver)
     if (dragOver == dragOver_)
         return;
     dragOver_ = dragOver;
-    if (keycap_)
-        keycap_->setStyle(makeKeycapStyle<ShadedKeycapStyle>(capColour(), shape_, 4.0));
+    showColour();
 }
 
 void LayerKeyCell::dragEnterEvent(QDragEnterEvent* event)

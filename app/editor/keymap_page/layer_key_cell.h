@@ -3,6 +3,7 @@
 #include "model/layout/keycap_shape.h"
 
 #include <QColor>
+#include <QMetaObject>
 #include <QWidget>
 
 #include <memory>
@@ -18,7 +19,8 @@ class ProviderContainer;
 struct KeyPosition;
 
 // One key of the layer keyboard: its current behavior on a shaded cap, coloured when edited.
-// A click opens the key-action dialog; its result edits this key alone.
+// A click opens the key-action dialog; its result edits this key alone. The cap is made once and
+// changes in place (hover, edits, loads, another layer), so nothing under the pointer is replaced.
 class LayerKeyCell : public QWidget {
     Q_OBJECT
 
@@ -30,10 +32,12 @@ public:
     ~LayerKeyCell() override;
 
     KeyPosition keyPosition() const;
+    // Shows the same key of another layer: the cell follows that key's providers from now on.
+    void setLayer(int layer);
     bool hovered() const { return hovered_; }
     // A picker key is being dragged over the cell.
     bool dragOver() const { return dragOver_; }
-    // The cap now shown; replaced whenever this key's behavior or edited state changes.
+    // The one cap of this cell; hidden while the loaded layers lack the key.
     Keycap* keycap() const { return keycap_; }
     QColor capColour() const;
 
@@ -43,8 +47,11 @@ public:
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -52,18 +59,24 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void refresh();
+    void watchKey();
+    void showBehavior();
+    void showColour();
+    void setHovered(bool hovered);
     void setDragOver(bool dragOver);
 
     ProviderContainer& container_;
     // Kept as numbers: moc cannot read the position header.
-    const int layer_;
+    int layer_;
     const int index_;
     const KeycapShape shape_;
     std::shared_ptr<KeycapTextsSource> texts_;
     std::shared_ptr<LayerKeyBehavior> behavior_;
     std::shared_ptr<LayerKeyIsEdited> edited_;
+    QMetaObject::Connection behaviorChanged_;
+    QMetaObject::Connection editedChanged_;
     bool hovered_ = false;
+    bool pressed_ = false;
     bool dragOver_ = false;
     Keycap* keycap_ = nullptr;
 };

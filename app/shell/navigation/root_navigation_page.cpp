@@ -21,6 +21,7 @@
 #include "shell/update/url_launcher.h"
 #include "state/provider_container.h"
 #include "ui/elided_label.h"
+#include "ui/focus_ring.h"
 #include "ui/loading_page.h"
 #include "ui/ui_theme.h"
 
@@ -216,6 +217,7 @@ QWidget* RootNavigationPage::buildPane()
         button->setIconSize(QSize(16, 16));
         button->setFixedSize(40, 36);
         button->setAutoRaise(true);
+        installFocusRing(button);
         button->setCheckable(!item.route.isEmpty());
         button->setToolButtonStyle(shellOptions.paneDisplayMode == PaneDisplayMode::compact ? Qt::ToolButtonIconOnly
                                                                                            : Qt::ToolButtonTextBesideIcon);

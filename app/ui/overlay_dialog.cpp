@@ -1,0 +1,148 @@
+#include "ui/overlay_dialog.h"
+
+#include "ui/ui_theme.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace korvane {
+
+namespace {
+
+// The card's rounded face; the dialog around it only dims the window.
+class DialogCard : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const auto& theme = UiTheme::current();
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        painter.fillPath(path, theme.dark() ? QColor(0x2b, 0x2b, 0x2b) : QColor(0xf9, 0xf9, 0xf9));
+        painter.setPen(QPen(theme.controlStroke().darker(150), 1));
+        painter.drawPath(path);
+    }
+};
+
+QWidget* hostWindowOf(QWidget* parent)
+{
+    return parent ? parent->window() : nullptr;
+}
+
+} // namespace
+
+OverlayDialog::OverlayDialog(QWidget* parent, QSize maxCardSize, CardHeight height, bool dismissOnClickOutside)
+    // A sub-window is a child widget that keeps the focus chain to itself.
+    : QDialog(hostWindowOf(parent), hostWindowOf(parent) ? Qt::SubWindow : Qt::Dialog | Qt::FramelessWindowHint)
+    , host_(hostWindowOf(parent))
+    , maxCardSize_(maxCardSize)
+    , height_(height)
+    , dismissOnClickOutside_(dismissOnClickOutside)
+    , card_(new DialogCard(this))
+{
+    setModal(true);
+    // Clicks and wheel turns on the layer end here, not in the window below.
+    setAttribute(Qt::WA_NoMousePropagation);
+    card_->setMaximumSize(maxCardSize_);
+    card_->installEventFilter(this);
+    if (host_) {
+        host_->installEventFilter(this);
+        coverWindow();
+        hide();
+    } else {
+        // A window of its own: the card is all of it.
+        auto* whole = new QVBoxLayout(this);
+        whole->setContentsMargins(0, 0, 0, 0);
+        whole->addWidget(card_);
+        setMaximumSize(maxCardSize_);
+    }
+}
+
+void OverlayDialog::setVisible(bool visible)
+{
+    if (host_ && visible && !isVisible()) {
+        focusBefore_ = QApplication::focusWidget();
+        coverWindow();
+        raise();
+    }
+    const bool hiding = !visible && isVisible();
+    QDialog::setVisible(visible);
+    if (!host_)
+        return;
+    if (visible) {
+        // Unless the dialog put the focus inside itself on show, the first control takes it.
+        if (!isAncestorOf(window()->focusWidget()))
+            focusNextPrevChild(true);
+    } else if (hiding && focusBefore_ && focusBefore_->isVisible()) {
+        focusBefore_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+bool OverlayDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == host_ && event->type() == QEvent::Resize)
+        coverWindow();
+    else if (watched == card_ && event->type() == QEvent::LayoutRequest && host_)
+        placeCard();
+    return QDialog::eventFilter(watched, event);
+}
+
+void OverlayDialog::coverWindow()
+{
+    setGeometry(host_->rect());
+    placeCard();
+}
+
+void OverlayDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (host_)
+        placeCard();
+}
+
+void OverlayDialog::placeCard()
+{
+    const int roomWidth = std::max(0, this->width() - 2 * windowMargin);
+    const int roomHeight = std::max(0, this->height() - 2 * windowMargin);
+    int width = std::min(maxCardSize_.width(), roomWidth);
+    int height = roomHeight;
+    if (height_ == CardHeight::content) {
+        width = std::min(std::clamp(card_->sizeHint().width(), card_->minimumWidth(), maxCardSize_.width()), roomWidth);
+        QLayout* layout = card_->layout();
+        const int wanted = layout && layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                                  : card_->sizeHint().height();
+        height = std::min({wanted, maxCardSize_.height(), roomHeight});
+    }
+    card_->setGeometry((this->width() - width) / 2, (this->height() - height) / 2, width, height);
+}
+
+void OverlayDialog::mousePressEvent(QMouseEvent* event)
+{
+    // The layer stands for the window: a press beside the card never reaches what lies below.
+    if (host_ && !card_->geometry().contains(event->position().toPoint())) {
+        event->accept();
+        if (dismissOnClickOutside_)
+            reject();
+        return;
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void OverlayDialog::paintEvent(QPaintEvent*)
+{
+    if (!host_)
+        return;
+    QPainter painter(this);
+    painter.fillRect(rect(), dimColour());
+}
+
+} // namespace korvane

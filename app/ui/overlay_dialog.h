@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+namespace korvane {
+
+// A modal dialog drawn by the window it belongs to: a child of that window lying over all of it,
+// dimming it with a translucent colour, with the dialog's card centred on it. The window paints
+// the dimming itself, so it looks the same with or without a compositing manager; a translucent
+// window of its own would turn black without one. The layer takes every click meant for the
+// window, keeps Tab inside the card and gives the focus back when it closes. Without a window to
+// belong to, the dialog is a window of its own showing the card alone.
+class OverlayDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    enum class CardHeight {
+        content, // as tall as the card's content asks
+        fill,    // all the height the window gives
+    };
+    static constexpr int windowMargin = 32;
+
+    OverlayDialog(QWidget* parent, QSize maxCardSize, CardHeight height, bool dismissOnClickOutside);
+
+    QWidget* card() const { return card_; }
+    // Black at 30 %: the window behind stays readable.
+    static QColor dimColour() { return QColor(0, 0, 0, 0x4d); }
+
+    void setVisible(bool visible) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void coverWindow();
+    void placeCard();
+
+    QWidget* host_;
+    QSize maxCardSize_;
+    CardHeight height_;
+    bool dismissOnClickOutside_;
+    QWidget* card_;
+    QPointer<QWidget> focusBefore_;
+};
+
+} // namespace korvane
