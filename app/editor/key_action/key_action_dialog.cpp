@@ -119,7 +119,8 @@ void KeyActionDialog::setCurrent(BehaviorPtr next)
 void KeyActionDialog::showCurrent()
 {
     auto* replacement = keycapOf(current_, currentKeycap_->parentWidget());
-    keycapRow_->replaceWidget(currentKeycap_, replacement);
+    // The layout hands back the old keycap's item; it is ours to delete.
+    delete keycapRow_->replaceWidget(currentKeycap_, replacement);
     currentKeycap_->hide();
     currentKeycap_->deleteLater();
     if (stored_->isVisible())
