@@ -1,0 +1,200 @@
+# Helpers for the GUI smoke test: a real KorvaneTool on a virtual X display, real X input (xdotool),
+# and a preloaded probe that lists what is on screen. Sourced by smoke.sh; see README.md.
+
+gui_log() { echo "gui smoke: $*" >&2; }
+
+fail()
+{
+    gui_log "FAIL: $*"
+    shot "failure" >/dev/null 2>&1 || true
+    exit 1
+}
+
+gui_require()
+{
+    local tool
+    for tool in Xvfb xdotool openbox import compare; do
+        command -v "$tool" >/dev/null || fail "needs $tool (bash scripts/setup.sh installs it)"
+    done
+}
+
+# Starts Xvfb, a window manager and KorvaneTool with the simulated keyboard and the probe.
+gui_start()
+{
+    local build=$1
+    gui_require
+    GUI_BUILD=$build
+    GUI_WORK=$(mktemp -d)
+    GUI_OUT=${GUI_OUT:-$build/gui-smoke}
+    GUI_PROBE_DIR=$GUI_WORK/probe
+    mkdir -p "$GUI_OUT" "$GUI_PROBE_DIR" "$GUI_WORK/home"
+    rm -f "$GUI_OUT"/*.png
+    trap gui_stop EXIT
+
+    # Xvfb picks a free display itself, so parallel runs do not collide.
+    Xvfb -displayfd 5 -screen 0 1600x1000x24 -nolisten tcp 5>"$GUI_WORK/display" >"$GUI_WORK/xvfb.log" 2>&1 &
+    GUI_XVFB_PID=$!
+    local i
+    for i in $(seq 100); do
+        [ -s "$GUI_WORK/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$GUI_WORK/display" ] || fail "Xvfb did not start: $(cat "$GUI_WORK/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$GUI_WORK/display")"
+    openbox --sm-disable >"$GUI_WORK/openbox.log" 2>&1 &
+    GUI_WM_PID=$!
+    sleep 0.5
+
+    (
+        unset QT_QPA_PLATFORM
+        export HOME="$GUI_WORK/home" XDG_CONFIG_HOME="$GUI_WORK/home/.config" \
+            XDG_DATA_HOME="$GUI_WORK/home/.local/share" \
+            LANG=${GUI_LANG:-en_US.UTF-8} LANGUAGE=${GUI_LANGUAGE:-en} \
+            KORVANE_GUI_PROBE_DIR="$GUI_PROBE_DIR" \
+            LD_PRELOAD="$build/bin/libkorvane_keyboard_sim.so:$build/bin/libkorvane_gui_probe.so"
+        exec "$build/bin/KorvaneTool"
+    ) >"$GUI_OUT/console.txt" 2>&1 &
+    GUI_APP_PID=$!
+    gui_log "KorvaneTool (pid $GUI_APP_PID) on display $DISPLAY, shots in $GUI_OUT"
+}
+
+gui_stop()
+{
+    local rc=$?
+    if [ "$rc" -ne 0 ] && [ -n "${GUI_OUT:-}" ]; then
+        gui_log "console of KorvaneTool:"
+        tail -n 40 "$GUI_OUT/console.txt" >&2 || true
+    fi
+    cp "$GUI_WORK"/home/.local/share/*/*/logs/*.log "$GUI_OUT/" 2>/dev/null || true
+    kill "${GUI_APP_PID:-}" 2>/dev/null || true
+    sleep 0.2
+    kill -9 "${GUI_APP_PID:-}" 2>/dev/null || true
+    kill "${GUI_WM_PID:-}" "${GUI_XVFB_PID:-}" 2>/dev/null || true
+    rm -rf "${GUI_WORK:?}"
+}
+
+assert_alive()
+{
+    kill -0 "$GUI_APP_PID" 2>/dev/null || { wait "$GUI_APP_PID"; fail "KorvaneTool ended (exit code $?)"; }
+}
+
+# The application's log files of this run, joined.
+app_log() { cat "$GUI_WORK"/home/.local/share/*/*/logs/*.log 2>/dev/null || true; }
+
+# Ends the run: the process must still be alive and its log free of fatal lines.
+gui_finish()
+{
+    assert_alive
+    if app_log | grep -F "[FATAL]" >&2; then
+        fail "the log has a fatal line"
+    fi
+    gui_log "passed"
+}
+
+# Asks the probe for a fresh list of what is on screen (widgets.tsv: class, objectName, text,
+# x, y, width, height, enabled, focused, tooltip; menu entries as MenuItem/MenuBarItem, tabs as Tab).
+probe()
+{
+    assert_alive
+    touch "$GUI_PROBE_DIR/request"
+    local i
+    for i in $(seq 200); do
+        [ -e "$GUI_PROBE_DIR/request" ] || return 0
+        sleep 0.025
+    done
+    fail "the probe did not answer (is the UI thread blocked?)"
+}
+
+# Rows of visible widgets whose class matches CLASS_RE and text matches TEXT_RE (extended regexes).
+widget_rows()
+{
+    probe
+    awk -F'\t' -v c="$1" -v t="${2:-}" '$1 ~ c && $3 ~ t' "$GUI_PROBE_DIR/widgets.tsv"
+}
+
+# "x y w h" of every matching widget, one a line.
+find_widgets() { widget_rows "$@" | awk -F'\t' '{ print $4, $5, $6, $7 }'; }
+
+# "x y w h" of the first matching widget; empty when there is none.
+find_widget() { find_widgets "$@" | head -n1; }
+
+# Waits until a matching widget is visible (default 20 s) and prints its "x y w h".
+wait_widget()
+{
+    local seconds=${3:-20} rect i
+    for i in $(seq $((seconds * 10))); do
+        rect=$(find_widget "$1" "${2:-}")
+        if [ -n "$rect" ]; then
+            echo "$rect"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "no visible widget of class /$1/ with text /${2:-}/ within ${seconds}s"
+}
+
+# Waits until no matching widget is visible.
+wait_gone()
+{
+    local seconds=${3:-10} i
+    for i in $(seq $((seconds * 10))); do
+        [ -z "$(find_widget "$1" "${2:-}")" ] && return 0
+        sleep 0.1
+    done
+    fail "widget of class /$1/ with text /${2:-}/ still visible after ${seconds}s"
+}
+
+# Centre "x y" of an "x y w h" rectangle.
+centre() { echo "$(($1 + $3 / 2)) $(($2 + $4 / 2))"; }
+
+move() { xdotool mousemove --sync "$1" "$2"; }
+
+click()
+{
+    move "$1" "$2"
+    sleep 0.05
+    xdotool click 1
+}
+
+click_widget()
+{
+    local rect
+    rect=$(wait_widget "$1" "${2:-}" "${3:-20}")
+    # shellcheck disable=SC2086
+    click $(centre $rect)
+}
+
+# Presses, moves in small steps as a hand does, releases.
+drag()
+{
+    local x1=$1 y1=$2 x2=$3 y2=$4 steps=${5:-12} i
+    move "$x1" "$y1"
+    xdotool mousedown 1
+    for i in $(seq "$steps"); do
+        move $((x1 + (x2 - x1) * i / steps)) $((y1 + (y2 - y1) * i / steps))
+        sleep 0.03
+    done
+    sleep 0.1
+    xdotool mouseup 1
+}
+
+key() { xdotool key --clearmodifiers "$@"; }
+
+type_text() { xdotool type --delay 40 -- "$1"; }
+
+# Saves the whole screen as NAME.png in the output folder and prints its path.
+shot()
+{
+    local path="$GUI_OUT/$1.png"
+    import -window root "$path"
+    echo "$path"
+}
+
+# Succeeds when the two images differ in more than MIN pixels (default 500).
+images_differ()
+{
+    local pixels
+    pixels=$(compare -metric AE "$1" "$2" null: 2>&1 || true)
+    pixels=${pixels%% *}
+    [ "${pixels%.*}" -gt "${3:-500}" ] 2>/dev/null
+}
