@@ -132,6 +132,21 @@ Outcome outcomeOf(std::exception_ptr error) {
   }
 }
 
+// Opens the file as the user does, through the open dialog; the failure, or none and the configuration.
+std::exception_ptr openThroughTheDialog(const QString& path, KorvaneConfig& opened) {
+  auto dialogs = std::make_shared<ScriptedFileDialogs>();
+  dialogs->answerOpen(path);
+  KorvaneConfigFileRepository files(PackageInfoUtility(PackageInfo{"Korvane Tool", "1.0.0", "1"}), dialogs);
+  auto future = files.open();
+  EXPECT_TRUE(waitFor(future));
+  try {
+    opened = future.result();
+    return nullptr;
+  } catch (...) {
+    return std::current_exception();
+  }
+}
+
 class MalformedFileTest : public ::testing::TestWithParam<Malformed> {
  protected:
   void SetUp() override {
@@ -144,19 +159,14 @@ TEST_P(MalformedFileTest, endsInItsErrorAndNeverCrashes) {
   QTemporaryDir dir;
   const QString path = dir.filePath("broken.config");
   writeBytes(path, GetParam().bytes());
-  auto dialogs = std::make_shared<ScriptedFileDialogs>();
-  dialogs->answerOpen(path);
-  KorvaneConfigFileRepository files(PackageInfoUtility(PackageInfo{"Korvane Tool", "1.0.0", "1"}), dialogs);
-  auto opened = files.open();
-  ASSERT_TRUE(waitFor(opened));
-  try {
-    const KorvaneConfig config = opened.result();
-    EXPECT_EQ(GetParam().outcome, Outcome::opens) << "the file opened";
-    // What opens has been repaired into the ranges the keyboard takes.
-    EXPECT_GE(config.deviceConfig().idleTime(), 5000);
-  } catch (...) {
-    EXPECT_EQ(outcomeOf(std::current_exception()), GetParam().outcome);
+  KorvaneConfig config;
+  if (const std::exception_ptr failure = openThroughTheDialog(path, config)) {
+    EXPECT_EQ(outcomeOf(failure), GetParam().outcome);
+    return;
   }
+  EXPECT_EQ(GetParam().outcome, Outcome::opens) << "the file opened";
+  // What opens has been repaired into the ranges the keyboard takes.
+  EXPECT_GE(config.deviceConfig().idleTime(), 5000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MalformedFileTest, ::testing::ValuesIn(malformedFiles()),
@@ -173,20 +183,18 @@ TEST(OversizedFile, isRefusedUnreadWithItsSize) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_TRUE(file.resize(qint64(1) << 30));
   }
-  auto dialogs = std::make_shared<ScriptedFileDialogs>();
-  dialogs->answerOpen(path);
-  KorvaneConfigFileRepository files(PackageInfoUtility(PackageInfo{"Korvane Tool", "1.0.0", "1"}), dialogs);
-  auto opened = files.open();
-  ASSERT_TRUE(waitFor(opened));
+  KorvaneConfig config;
+  const std::exception_ptr failure = openThroughTheDialog(path, config);
+  ASSERT_TRUE(failure) << "a 1 GB file opened";
   try {
-    opened.result();
-    ADD_FAILURE() << "a 1 GB file opened";
+    std::rethrow_exception(failure);
   } catch (const KeyboardError& error) {
     EXPECT_EQ(error.type(), KeyboardErrorType::jsonParseError);
     EXPECT_NE(error.detailText().find("1073741824 bytes, more than the 1048576"), std::string::npos)
         << error.detailText();
   }
   // The presets' path refuses the same text size.
+  const KorvaneConfigFileRepository files(PackageInfoUtility(PackageInfo{"Korvane Tool", "1.0.0", "1"}), nullptr);
   try {
     files.parse(std::string(KorvaneConfigFileRepository::maxFileBytes + 1, ' '), false);
     ADD_FAILURE() << "oversized text parsed";

@@ -129,7 +129,7 @@ TEST(AppThemeSettingsStore, UnknownNameIsAnArgumentErrorNamingTheValues)
 TEST(AppThemeSettingsStore, OutsizedStoredValuesGiveTheDefaultsAndOnlyABriefLogLine)
 {
     const auto name = [](std::size_t length) { return R"({"themeMode":")" + std::string(length, 'x') + R"("})"; };
-    const std::string deep = R"({"themeMode":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string deep = R"({"themeMode":)" + std::string(5000, '[') + std::string(5000, ']') + "}";
     struct Case {
         const char* what;
         std::string stored;

@@ -371,9 +371,12 @@ TEST(UpdateNoticeListener, NothingAfterTheShellIsGone)
     auto shell = std::make_unique<QWidget>();
     new UpdateNoticeListener(shell.get(), fixture.container, [&](UpdateNoticeBar*, auto) { ++shown; });
     auto& updateCheck = fixture.container.read<UpdateCheck>();
+    // The shell goes with the result, before the frame after it: the answer is read on the pool,
+    // so the test cannot step in between otherwise.
+    QObject::connect(&updateCheck, &UpdateCheck::changed, [&] { shell.reset(); });
     updateCheck.checkWithStatus(ConnectedKeyboard{});
     fixture.fetcher->answer(200, document());
-    shell.reset();
+    ASSERT_FALSE(shell) << "no result arrived";
     QTest::qWait(20);
     EXPECT_EQ(shown, 0);
 }

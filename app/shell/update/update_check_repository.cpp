@@ -7,6 +7,7 @@
 #include "shell/update/response_body_text.h"
 #include "shell/update/update_check_error.h"
 
+#include <QPointer>
 #include <QUrl>
 #include <QtConcurrent/QtConcurrent>
 
@@ -78,7 +79,11 @@ ReleaseFetcher::Cancel UpdateCheckRepository::fetchLatestRelease(Fetched fetched
         appLogger().error("Failed to fetch latest.json from: " + address, describe(error));
         failed(error);
     };
-    return fetcher_->get(url, timeout_, [fetched, fail, context = context_.get()](const ReleaseFetcher::Response& response) {
+    return fetcher_->get(url, timeout_, [fetched, fail, context = QPointer<QObject>(context_.get())](
+                                            const ReleaseFetcher::Response& response) {
+        // An answer after the repository is gone reaches no one.
+        if (!context)
+            return;
         QtConcurrent::run([response] { return readAnswer(response); })
             .then(context, [fetched, fail](const Outcome& outcome) {
                 if (outcome.error)
