@@ -12,6 +12,7 @@
 #include "keyboard/files/korvane_config_file_repository.h"
 #include "keyboard/presets/korvane_config_preset_repository.h"
 #include "model/json_reader.h"
+#include "model/keyboard_error.h"
 #include "model/profile/keyboard_model.h"
 #include "shell/settings/app_theme_settings_repository.h"
 #include "state/settings/in_memory_preference_store.h"
