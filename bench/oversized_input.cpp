@@ -89,7 +89,6 @@ void openConfigFile(benchmark::State& state) {
   std::string outcome = "opens";
   for (auto _ : state) {
     auto opened = files.open();
-    opened.waitForFinished();
     try {
       benchmark::DoNotOptimize(opened.result());
     } catch (const KeyboardError& error) {
