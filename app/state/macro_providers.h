@@ -53,6 +53,8 @@ public:
     MacroStepBehavior(ProviderContainer& container, const MacroBindingPosition& position);
 
     BehaviorPtr value() const;
+    // Whether the macro has this step; value() is then its behavior, not the stand-in.
+    bool exists() const { return raw_.has_value(); }
 
 private:
     const MacrosEditor& editor_;

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 namespace korvane {
 
@@ -33,6 +34,18 @@ void drawArrowRight(QPainter& painter, qreal s)
     painter.drawLine(QPointF(s * 0.58, s * 0.8), QPointF(s * 0.88, s * 0.5));
 }
 
+// A waste bin: lid with handle, body with two ribs.
+void drawDeleteBin(QPainter& painter, qreal s)
+{
+    painter.drawLine(QPointF(s * 0.14, s * 0.24), QPointF(s * 0.86, s * 0.24));
+    painter.drawPolyline(QPolygonF({QPointF(s * 0.38, s * 0.24), QPointF(s * 0.4, s * 0.1), QPointF(s * 0.6, s * 0.1),
+        QPointF(s * 0.62, s * 0.24)}));
+    painter.drawPolyline(QPolygonF({QPointF(s * 0.22, s * 0.24), QPointF(s * 0.28, s * 0.9), QPointF(s * 0.72, s * 0.9),
+        QPointF(s * 0.78, s * 0.24)}));
+    painter.drawLine(QPointF(s * 0.42, s * 0.4), QPointF(s * 0.43, s * 0.74));
+    painter.drawLine(QPointF(s * 0.58, s * 0.4), QPointF(s * 0.57, s * 0.74));
+}
+
 } // namespace
 
 QPixmap iconGlyphPixmap(IconGlyph glyph, const QColor& color, int size)
@@ -54,6 +67,9 @@ QPixmap iconGlyphPixmap(IconGlyph glyph, const QColor& color, int size)
         break;
     case IconGlyph::arrowRight:
         drawArrowRight(painter, size);
+        break;
+    case IconGlyph::deleteBin:
+        drawDeleteBin(painter, size);
         break;
     }
     return pixmap;

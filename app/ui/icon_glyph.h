@@ -12,6 +12,7 @@ namespace korvane {
 enum class IconGlyph : char16_t {
     search = 0xE721,
     warning = 0xE7BA,
+    deleteBin = 0xE74D,
     arrowRight = 0xF7A1,
 };
 

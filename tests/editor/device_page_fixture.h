@@ -19,6 +19,7 @@
 #include "state/device_config_editor.h"
 #include "state/korvane_config_notifier.h"
 #include "state/provider_container.h"
+#include "state/settings/in_memory_preference_store.h"
 #include "ui/content_dialog.h"
 
 #include <memory>
@@ -50,6 +51,8 @@ protected:
             korvane::ProviderOverrides()
                 .value<korvane::PackageInfo>(std::make_shared<korvane::PackageInfo>(korvane::PackageInfo{"Korvane Tool", "1.0.0", "1"}))
                 .value<korvane::FileDialogs>(std::make_shared<NoFileDialogs>())
+                // The keymap page reads the key notation settings.
+                .value<korvane::PreferenceStore>(std::make_shared<korvane::InMemoryPreferenceStore>())
                 .factory<korvane::KeyboardRepositoryProvider>([](korvane::ProviderContainer& c) {
                     // The simulated storage is busy for a few polls; no need to wait 100 ms for each.
                     return new korvane::KeyboardRepositoryProvider(c.read<korvane::HidKeyboardService>(),

@@ -115,8 +115,9 @@ widget_rows()
 # "x y w h" of every matching widget, one a line.
 find_widgets() { widget_rows "$@" | awk -F'\t' '{ print $4, $5, $6, $7 }'; }
 
-# "x y w h" of the first matching widget; empty when there is none.
-find_widget() { find_widgets "$@" | head -n1; }
+# "x y w h" of the first matching widget; empty when there is none. Reads every row: a reader
+# that stops early would end the writer with SIGPIPE, which pipefail turns into a failure.
+find_widget() { widget_rows "$@" | awk -F'\t' 'NR == 1 { print $4, $5, $6, $7 }'; }
 
 # Waits until a matching widget is visible (default 20 s) and prints its "x y w h".
 wait_widget()

@@ -44,6 +44,11 @@ void Keycap::setStyle(KeycapStylePtr style)
     box_->setStyle(std::move(style));
 }
 
+void Keycap::setLabelBackground(std::optional<QColor> background)
+{
+    face_->setLabelBackground(background);
+}
+
 QSize Keycap::sizeHint() const
 {
     return box_->sizeHint();

@@ -30,6 +30,7 @@ public:
     // New texts for the same behavior, when the key names or the loaded model change.
     void setContent(KeycapContent content);
     void setStyle(KeycapStylePtr style);
+    void setLabelBackground(std::optional<QColor> background);
 
     KeycapBox* box() const { return box_; }
     KeycapFace* face() const { return face_; }

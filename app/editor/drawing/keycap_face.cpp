@@ -99,6 +99,15 @@ void KeycapFace::setContent(KeycapContent content)
     update();
 }
 
+void KeycapFace::setLabelBackground(std::optional<QColor> background)
+{
+    if (background == options_.labelBackground) {
+        return;
+    }
+    options_.labelBackground = background;
+    update();
+}
+
 void KeycapFace::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

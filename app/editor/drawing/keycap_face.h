@@ -38,6 +38,8 @@ public:
     const KeycapContent& content() const { return content_; }
     void setContent(KeycapContent content);
     const KeycapOptions& options() const { return options_; }
+    // The picker marks search hits by the label's background, on the face it already has.
+    void setLabelBackground(std::optional<QColor> background);
     bool showsMarker() const { return content_.hasModifier && !options_.hideModifierMarker; }
 
 protected:

@@ -2,8 +2,10 @@
 
 #include "editor/drawing/keyboard_views.h"
 #include "editor/drawing/keycap_texts_source.h"
+#include "editor/key_picker/key_picker_panel.h"
 #include "editor/keymap_page/keymap_command_bar.h"
 #include "editor/keymap_page/layer_key_cell.h"
+#include "editor/macro_editor/macro_editor_view.h"
 #include "editor/param_editors/editor_lookups.h"
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
@@ -135,8 +137,8 @@ LayerEditorView::LayerEditorView(ProviderContainer& container, QWidget* parent)
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
     column->addWidget(divider);
-    // The key picker goes below; until it is there the space stays empty.
-    column->addStretch(1);
+    picker_ = new KeyPickerPanel(container_, texts_, this);
+    column->addWidget(picker_, 1);
 
     connect(&container_.read<KorvaneConfigViewState>(), &Notifier::changed, this, &LayerEditorView::rebuildKeyboard);
     connect(layer_.get(), &Notifier::changed, this, [this] {
@@ -203,8 +205,8 @@ KeymapEditorPage::KeymapEditorPage(ProviderContainer& container, QWidget* parent
     tabs_->setStyleSheet("QTabBar::tab { min-width: 80px; max-width: 240px; }");
     layerEditor_ = new LayerEditorView(container_, tabs_);
     tabs_->addTab(layerEditor_, QStringLiteral("LAYER"));
-    // The macro editor takes this tab once it is there.
-    tabs_->addTab(new QWidget(tabs_), QStringLiteral("MACRO"));
+    macroEditor_ = new MacroEditorView(container_, tabs_);
+    tabs_->addTab(macroEditor_, QStringLiteral("MACRO"));
     auto& view = container_.read<CurrentView>();
     tabs_->setCurrentIndex(view.state() == EditViewType::layer ? 0 : 1);
     connect(tabs_, &QTabWidget::currentChanged, this, [&view](int index) {

@@ -12,11 +12,13 @@ namespace korvane {
 
 class CurrentLayerIndex;
 class CustomChoiceChip;
+class KeyPickerPanel;
 class KeyboardLayoutView;
 class KeycapTextsSource;
 class KeymapCommandBar;
 class KorvaneConfigViewState;
 class LayerKeyCell;
+class MacroEditorView;
 class ProviderContainer;
 
 // The chips of the loaded layers, layer 0 at the bottom; a chip selects its layer.
@@ -38,7 +40,7 @@ private:
     std::vector<CustomChoiceChip*> chips_;
 };
 
-// The LAYER tab: the layer selector beside the selected layer's keyboard.
+// The LAYER tab: the layer selector beside the selected layer's keyboard, the key picker below.
 class LayerEditorView : public QWidget {
     Q_OBJECT
 
@@ -50,6 +52,7 @@ public:
     // None while no known model is loaded.
     KeyboardLayoutView* keyboard() const { return keyboard_; }
     LayerKeyCell* cell(int index) const;
+    KeyPickerPanel* picker() const { return picker_; }
 
 private:
     void rebuildKeyboard();
@@ -60,6 +63,7 @@ private:
     QVBoxLayout* keyboardBox_ = nullptr;
     LayerIndexSelectView* selector_ = nullptr;
     KeyboardLayoutView* keyboard_ = nullptr;
+    KeyPickerPanel* picker_ = nullptr;
 };
 
 // "/edit/keymap": the title, the model, the command bar and the LAYER and MACRO tabs.
@@ -72,12 +76,14 @@ public:
     KeymapCommandBar* commandBar() const { return commandBar_; }
     QTabWidget* tabs() const { return tabs_; }
     LayerEditorView* layerEditor() const { return layerEditor_; }
+    MacroEditorView* macroEditor() const { return macroEditor_; }
 
 private:
     ProviderContainer& container_;
     KeymapCommandBar* commandBar_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     LayerEditorView* layerEditor_ = nullptr;
+    MacroEditorView* macroEditor_ = nullptr;
 };
 
 } // namespace korvane

@@ -5,6 +5,7 @@
 #include "editor/drawing/mini_keyboard_map.h"
 #include "editor/drawing/shaded_keycap_style.h"
 #include "editor/key_action/key_action_dialog.h"
+#include "editor/key_picker/behavior_mime_data.h"
 #include "editor/param_editors/editor_lookups.h"
 #include "log/app_logger.h"
 #include "model/edit/key_position.h"
@@ -14,6 +15,7 @@
 #include "state/provider_container.h"
 #include "ui/ui_theme.h"
 
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -33,6 +35,7 @@ LayerKeyCell::LayerKeyCell(ProviderContainer& container, const KeyPosition& keyP
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    setAcceptDrops(true);
     connect(behavior_.get(), &Notifier::changed, this, &LayerKeyCell::refresh);
     connect(edited_.get(), &Notifier::changed, this, &LayerKeyCell::refresh);
     refresh();
@@ -44,6 +47,8 @@ KeyPosition LayerKeyCell::keyPosition() const { return KeyPosition{layer_, index
 
 QColor LayerKeyCell::capColour() const
 {
+    if (dragOver_)
+        return Qt::white;
     QColor colour = edited_->value() ? UiTheme::current().accentLight() : idleColour;
     if (hovered_)
         colour.setAlphaF(0.5);
@@ -128,6 +133,53 @@ void LayerKeyCell::resizeEvent(QResizeEvent* event)
     if (keycap_)
         keycap_->setGeometry(rect());
     QWidget::resizeEvent(event);
+}
+
+// A dragged picker key: the cap turns white in place while over the cell, and the drop edits
+// this key as the key-action dialog would. Anything else dragged here is refused.
+void LayerKeyCell::setDragOver(bool dragOver)
+{
+    if (dragOver == dragOver_)
+        return;
+    dragOver_ = dragOver;
+    if (keycap_)
+        keycap_->setStyle(makeKeycapStyle<ShadedKeycapStyle>(capColour(), shape_, 4.0));
+}
+
+void LayerKeyCell::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (behavior_->error() || !behaviorFromMimeData(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    setDragOver(true);
+}
+
+void LayerKeyCell::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (dragOver_)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void LayerKeyCell::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    setDragOver(false);
+    QWidget::dragLeaveEvent(event);
+}
+
+void LayerKeyCell::dropEvent(QDropEvent* event)
+{
+    setDragOver(false);
+    const BehaviorPtr dropped = behavior_->error() ? nullptr : behaviorFromMimeData(event->mimeData());
+    if (!dropped) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    container_.read<LayersEditor>().edit(keyPosition(), *dropped);
 }
 
 } // namespace korvane

@@ -31,6 +31,8 @@ public:
 
     KeyPosition keyPosition() const;
     bool hovered() const { return hovered_; }
+    // A picker key is being dragged over the cell.
+    bool dragOver() const { return dragOver_; }
     // The cap now shown; replaced whenever this key's behavior or edited state changes.
     Keycap* keycap() const { return keycap_; }
     QColor capColour() const;
@@ -44,9 +46,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void refresh();
+    void setDragOver(bool dragOver);
 
     ProviderContainer& container_;
     // Kept as numbers: moc cannot read the position header.
@@ -57,6 +64,7 @@ private:
     std::shared_ptr<LayerKeyBehavior> behavior_;
     std::shared_ptr<LayerKeyIsEdited> edited_;
     bool hovered_ = false;
+    bool dragOver_ = false;
     Keycap* keycap_ = nullptr;
 };
 

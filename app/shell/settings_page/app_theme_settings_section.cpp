@@ -4,7 +4,7 @@
 #include "i18n/translations.h"
 #include "shell/settings/app_theme.h"
 #include "shell/settings_page/accent_color_button.h"
-#include "shell/settings_page/flow_layout.h"
+#include "ui/flow_layout.h"
 #include "shell/settings_page/settings_expander.h"
 #include "shell/settings_page/settings_rows.h"
 #include "state/provider_container.h"

@@ -1,4 +1,4 @@
-#include "shell/settings_page/flow_layout.h"
+#include "ui/flow_layout.h"
 
 #include <QWidget>
 

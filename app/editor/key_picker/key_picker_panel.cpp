@@ -1,0 +1,211 @@
+#include "editor/key_picker/key_picker_panel.h"
+
+#include "editor/key_picker/key_group_tree.h"
+#include "editor/key_picker/key_picker_search_box.h"
+#include "editor/key_picker/picker_keyboard.h"
+#include "model/layout/keyboard_layouts.h"
+#include "state/keygroups/categorized_key_map_all.h"
+#include "state/keygroups/current_category_notifier.h"
+#include "state/keygroups/filtered_key_list_count_map.h"
+#include "state/keygroups/filtered_key_map_notifier.h"
+#include "state/keygroups/search_text_entried_notifier.h"
+#include "state/provider_container.h"
+#include "state/provider_log.h"
+#include "ui/custom_choice_chip.h"
+#include "ui/flow_layout.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace korvane {
+
+namespace {
+
+constexpr int partGap = 8;
+constexpr int chipInset = 4;
+
+const char* categoryLabel(KeyGroupCategory category)
+{
+    switch (category) {
+    case KeyGroupCategory::ansi: return "ANSI";
+    case KeyGroupCategory::isoJis: return "ISO/JIS";
+    case KeyGroupCategory::quantum: return "Quantum";
+    case KeyGroupCategory::device: return "Device";
+    }
+    return "";
+}
+
+const FilteredKeyCategory* categoryOf(const FilteredKeyMapValue& value, KeyGroupCategory category)
+{
+    for (const FilteredKeyCategory& entry : value)
+        if (entry.category == category)
+            return &entry;
+    return nullptr;
+}
+
+QWidget* withInsets(QWidget* child, const QMargins& insets)
+{
+    auto* box = new QWidget;
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(insets);
+    layout->addWidget(child);
+    return box;
+}
+
+QScrollArea* newPageScroll(QWidget* parent)
+{
+    auto* scroll = new QScrollArea(parent);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return scroll;
+}
+
+} // namespace
+
+KeyPickerPanel::KeyPickerPanel(ProviderContainer& container, std::shared_ptr<KeycapTextsSource> texts, QWidget* parent)
+    : QWidget(parent)
+    , container_(container)
+    , texts_(std::move(texts))
+    , category_(container.read<CurrentCategoryNotifier>())
+    , searchEntered_(container.watch<SearchTextEntriedNotifier>())
+    , all_(container.watch<CategorizedKeyMapAll>())
+    , filtered_(container.watch<FilteredKeyMapNotifier>())
+    , counts_(container.watch<FilteredKeyListCountMap>())
+{
+    logProviderBuild("KeyPickerPanel", this);
+    setObjectName("keyPickerPanel");
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(partGap);
+
+    auto* tabBar = new QWidget(this);
+    auto* flow = new FlowLayout(tabBar, 0);
+    flow->setContentsMargins(8, 8, 0, 0);
+    searchBox_ = new KeyPickerSearchBox;
+    flow->addWidget(withInsets(searchBox_, QMargins(8, 4, 8, 4)));
+    for (KeyGroupCategory category : allKeyGroupCategories) {
+        auto* chip = new CustomChoiceChip(QString::fromLatin1(categoryLabel(category)), category == category_.state(),
+            [this, category](bool) { category_.set(category); });
+        chip->setObjectName(QStringLiteral("keyPickerChip_") + categoryLabel(category));
+        chips_[index(category)] = chip;
+        flow->addWidget(withInsets(chip, QMargins(chipInset, chipInset, chipInset, chipInset)));
+    }
+    column->addWidget(tabBar);
+
+    pages_ = new QStackedWidget(this);
+    for (std::size_t i = 0; i < pageContents_.size(); ++i)
+        pages_->addWidget(newPageScroll(pages_));
+    column->addWidget(pages_, 1);
+
+    connect(searchBox_, &QLineEdit::textChanged, this, &KeyPickerPanel::onTextChanged);
+    connect(searchEntered_.get(), &Notifier::changed, this, &KeyPickerPanel::refresh);
+    connect(searchEntered_.get(), &Notifier::changed, this, &KeyPickerPanel::updateChips);
+    connect(filtered_.get(), &Notifier::changed, this, &KeyPickerPanel::refresh);
+    connect(counts_.get(), &Notifier::changed, this, &KeyPickerPanel::updateChips);
+    connect(&category_, &Notifier::changed, this, &KeyPickerPanel::showCategory);
+    refresh();
+    updateChips();
+    showCategory();
+}
+
+KeyPickerPanel::~KeyPickerPanel()
+{
+    // The keys follow the texts source; let them go before the handles below.
+    delete pages_;
+}
+
+PickerKeyboard* KeyPickerPanel::pickerKeyboard(KeyGroupCategory category) const
+{
+    return qobject_cast<PickerKeyboard*>(pageContents_[index(category)]);
+}
+
+KeyGroupTree* KeyPickerPanel::groupTree(KeyGroupCategory category) const
+{
+    return qobject_cast<KeyGroupTree*>(pageContents_[index(category)]);
+}
+
+void KeyPickerPanel::onTextChanged(const QString& text)
+{
+    searchEntered_->set(!text.isEmpty());
+    filtered_->search(text.toStdString());
+}
+
+void KeyPickerPanel::refresh()
+{
+    if (all_->value() != builtFrom_) {
+        rebuildPages();
+        return;
+    }
+    const bool searchActive = searchEntered_->state();
+    for (KeyGroupCategory category : allKeyGroupCategories) {
+        const FilteredKeyCategory* filtered = categoryOf(filtered_->state(), category);
+        if (!filtered)
+            continue;
+        if (PickerKeyboard* keyboard = pickerKeyboard(category))
+            keyboard->apply(*filtered, searchActive);
+        else if (KeyGroupTree* tree = groupTree(category))
+            tree->apply(*filtered, searchActive);
+    }
+}
+
+void KeyPickerPanel::rebuildPages()
+{
+    builtFrom_ = all_->value();
+    for (KeyGroupCategory category : allKeyGroupCategories) {
+        auto* scroll = static_cast<QScrollArea*>(pages_->widget(static_cast<int>(index(category))));
+        // setWidget deletes the page it replaces.
+        scroll->setWidget(new QWidget);
+        pageContents_[index(category)] = nullptr;
+    }
+    buildPage(category_.state());
+}
+
+// A category's keys are built when it is first shown, so opening the page builds one category.
+void KeyPickerPanel::buildPage(KeyGroupCategory category)
+{
+    if (pageContents_[index(category)] || !builtFrom_)
+        return;
+    const FilteredKeyCategory* filtered = categoryOf(filtered_->state(), category);
+    if (!filtered)
+        return;
+    const bool searchActive = searchEntered_->state();
+    QWidget* content = nullptr;
+    switch (category) {
+    case KeyGroupCategory::ansi:
+        content = new PickerKeyboard(ansiPickerLayout(), *filtered, "ANSI", searchActive, texts_);
+        break;
+    case KeyGroupCategory::isoJis:
+        content = new PickerKeyboard(isoJisPickerLayout(), *filtered, "ISO/JIS", searchActive, texts_);
+        break;
+    case KeyGroupCategory::quantum:
+    case KeyGroupCategory::device:
+        content = new KeyGroupTree(*filtered, searchActive, texts_);
+        break;
+    }
+    static_cast<QScrollArea*>(pages_->widget(static_cast<int>(index(category))))->setWidget(content);
+    pageContents_[index(category)] = content;
+}
+
+void KeyPickerPanel::updateChips()
+{
+    const bool searchActive = searchEntered_->state();
+    for (KeyGroupCategory category : allKeyGroupCategories) {
+        QString label = QString::fromLatin1(categoryLabel(category));
+        if (searchActive)
+            label += QStringLiteral(" (%1)").arg(counts_->count(category));
+        chips_[index(category)]->setText(label);
+    }
+}
+
+void KeyPickerPanel::showCategory()
+{
+    for (KeyGroupCategory category : allKeyGroupCategories)
+        chips_[index(category)]->setSelected(category == category_.state());
+    buildPage(category_.state());
+    pages_->setCurrentIndex(static_cast<int>(index(category_.state())));
+}
+
+} // namespace korvane

@@ -1,0 +1,78 @@
+#include "editor/key_picker/picker_keyboard.h"
+
+#include "editor/drawing/keyboard_views.h"
+#include "editor/key_picker/picker_keycap.h"
+#include "editor/key_picker/picker_keycap_styles.h"
+
+#include <QHBoxLayout>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace korvane {
+
+namespace {
+
+constexpr int leftInset = 8;
+
+// Where the group list ends the key offers nothing, visible whatever the search.
+FilteredKeyEntry entryAt(const FilteredKeyGroup& group, int index)
+{
+    if (index >= 0 && static_cast<std::size_t>(index) < group.entries.size())
+        return group.entries[static_cast<std::size_t>(index)];
+    static const BehaviorPtr none = Behavior::create(BehaviorType::none, 0, 0);
+    return FilteredKeyEntry{true, none};
+}
+
+} // namespace
+
+PickerKeyboard::PickerKeyboard(const KeyboardLayout& layout, const FilteredKeyCategory& category,
+    const std::string& groupName, bool searchActive, std::shared_ptr<KeycapTextsSource> texts, QWidget* parent)
+    : QScrollArea(parent)
+    , groupName_(groupName)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    const FilteredKeyGroup& group = groupOf(category);
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(leftInset, 0, 0, 0);
+    keyboard_ = newPickerKeyboardView(layout, [this, &group, texts](QWidget* keyParent, int index, const KeycapShape& shape) -> QWidget* {
+        auto* cap = new PickerKeycap(entryAt(group, index).behavior, pickerKeycapStyle(shape), texts, keyParent);
+        keys_.emplace_back(index, cap);
+        return cap;
+    });
+    row->addWidget(keyboard_, 0, Qt::AlignLeft | Qt::AlignTop);
+    row->addStretch(1);
+    setWidget(content);
+    setFixedHeight(keyboard_->height() + horizontalScrollBar()->sizeHint().height());
+    apply(category, searchActive);
+}
+
+const FilteredKeyGroup& PickerKeyboard::groupOf(const FilteredKeyCategory& category) const
+{
+    const auto found = std::find_if(category.groups.begin(), category.groups.end(),
+        [this](const FilteredKeyGroup& group) { return group.name == groupName_; });
+    if (found == category.groups.end())
+        throw std::logic_error("picker category without its group " + groupName_);
+    return *found;
+}
+
+PickerKeycap* PickerKeyboard::keycap(int index) const
+{
+    return qobject_cast<PickerKeycap*>(keyboard_->keyView(index));
+}
+
+void PickerKeyboard::apply(const FilteredKeyCategory& category, bool searchActive)
+{
+    const FilteredKeyGroup& group = groupOf(category);
+    for (const auto& [index, cap] : keys_) {
+        const FilteredKeyEntry entry = entryAt(group, index);
+        cap->setSearchState(searchActive && entry.visible, !entry.visible);
+    }
+}
+
+} // namespace korvane

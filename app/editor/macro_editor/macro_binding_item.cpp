@@ -1,0 +1,154 @@
+#include "editor/macro_editor/macro_binding_item.h"
+
+#include "editor/drawing/keycap.h"
+#include "editor/key_action/key_action_dialog.h"
+#include "editor/macro_editor/macro_step_keycaps.h"
+#include "log/app_logger.h"
+#include "state/macro_providers.h"
+#include "state/macros_editor.h"
+#include "state/provider_container.h"
+#include "ui/icon_glyph.h"
+
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace korvane {
+
+namespace {
+
+constexpr int deleteButtonSize = 16;
+
+} // namespace
+
+MacroBindingItem::MacroBindingItem(ProviderContainer& container, int macroIndex, int bindingIndex,
+    std::shared_ptr<KeycapTextsSource> texts, QWidget* parent)
+    : QWidget(parent)
+    , container_(container)
+    , macroIndex_(macroIndex)
+    , bindingIndex_(bindingIndex)
+    , texts_(std::move(texts))
+{
+    setCursor(Qt::PointingHandCursor);
+    delete_ = new QToolButton(this);
+    delete_->setObjectName("macroStepDelete");
+    delete_->setFixedSize(deleteButtonSize, deleteButtonSize);
+    delete_->setIcon(iconGlyphIcon(IconGlyph::deleteBin, Qt::white, deleteButtonSize));
+    delete_->setIconSize(QSize(deleteButtonSize, deleteButtonSize));
+    delete_->setAutoRaise(true);
+    delete_->setStyleSheet("QToolButton { border: none; padding: 0; margin: 0; background: transparent; }");
+    delete_->hide();
+    connect(delete_, &QToolButton::clicked, this, [this] {
+        try {
+            container_.read<MacrosEditor>().removeBinding(macroIndex_, bindingIndex_);
+        } catch (const std::exception& error) {
+            appLogger().warning("Macro step not removed", error);
+        }
+    });
+    watchStep();
+}
+
+MacroBindingItem::~MacroBindingItem() = default;
+
+void MacroBindingItem::setPosition(int macroIndex, int bindingIndex)
+{
+    if (macroIndex == macroIndex_ && bindingIndex == bindingIndex_)
+        return;
+    macroIndex_ = macroIndex;
+    bindingIndex_ = bindingIndex;
+    watchStep();
+}
+
+void MacroBindingItem::watchStep()
+{
+    if (step_)
+        disconnect(step_.get(), nullptr, this, nullptr);
+    step_ = container_.watch<MacroStepBehavior>(MacroBindingPosition{macroIndex_, bindingIndex_});
+    connect(step_.get(), &Notifier::changed, this, &MacroBindingItem::refresh);
+    refresh();
+}
+
+void MacroBindingItem::refresh()
+{
+    // A step that is gone: the editor view drops this item.
+    if (!step_->exists())
+        return;
+    const BehaviorPtr behavior = step_->value();
+    if (keycap_ && sameBehavior(keycap_->behavior(), behavior))
+        return;
+    wide_ = isWideMacroStep(behavior->type());
+    const QSize size = macroStepKeycapSize(wide_);
+    if (this->size() != size || minimumSize() != size)
+        setFixedSize(size);
+    auto* next = new Keycap(behavior, macroStepKeycapStyle(wide_, hovered_), macroStepKeycapOptions(wide_), texts_, this);
+    next->setGeometry(QRect(QPoint(0, 0), size));
+    if (keycap_) {
+        keycap_->hide();
+        keycap_->deleteLater();
+    }
+    keycap_ = next;
+    keycap_->show();
+    delete_->move(size.width() - deleteButtonSize, 0);
+    delete_->raise();
+}
+
+void MacroBindingItem::setHovered(bool hovered)
+{
+    if (hovered == hovered_)
+        return;
+    hovered_ = hovered;
+    // Colour and visibility only: nothing is made or destroyed under the pointer.
+    if (keycap_)
+        keycap_->setStyle(macroStepKeycapStyle(wide_, hovered_));
+    delete_->setVisible(hovered_);
+}
+
+void MacroBindingItem::openKeyActionDialog()
+{
+    if (!step_->exists())
+        return;
+    ProviderContainer& container = container_;
+    const int macro = macroIndex_;
+    const int binding = bindingIndex_;
+    showKeyActionDialog(container_, this, nullptr, Filter::macro, step_->value(),
+        [&container, macro, binding](BehaviorPtr next) {
+            if (!next)
+                return;
+            try {
+                container.read<MacrosEditor>().editBinding(macro, binding, *next);
+            } catch (const std::exception& error) {
+                appLogger().warning("Macro step not edited", error);
+            }
+        });
+}
+
+void MacroBindingItem::enterEvent(QEnterEvent* event)
+{
+    setHovered(true);
+    QWidget::enterEvent(event);
+}
+
+void MacroBindingItem::leaveEvent(QEvent* event)
+{
+    setHovered(false);
+    QWidget::leaveEvent(event);
+}
+
+void MacroBindingItem::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void MacroBindingItem::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        openKeyActionDialog();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+} // namespace korvane

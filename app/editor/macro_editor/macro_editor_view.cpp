@@ -1,0 +1,226 @@
+#include "editor/macro_editor/macro_editor_view.h"
+
+#include "editor/drawing/keycap_texts_source.h"
+#include "editor/macro_editor/edit_macro_config_dialog.h"
+#include "editor/macro_editor/macro_binding_item.h"
+#include "editor/macro_editor/macro_index_select_view.h"
+#include "editor/macro_editor/string_to_key_press_dialog.h"
+#include "i18n/translation_registry.h"
+#include "i18n/translations.h"
+#include "log/app_logger.h"
+#include "model/keyboard_error.h"
+#include "model/profile/keyboard_model.h"
+#include "state/editor_selections.h"
+#include "state/korvane_config_notifier.h"
+#include "state/macro_providers.h"
+#include "state/macros_editor.h"
+#include "state/provider_container.h"
+#include "state/provider_log.h"
+#include "ui/accent_button_style.h"
+#include "ui/flow_layout.h"
+
+#include <QFrame>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace korvane {
+
+namespace {
+
+constexpr int stepBoxWidth = 400;
+constexpr int stepGap = 8;
+
+QString text(const std::string& value) { return QString::fromStdString(value); }
+
+} // namespace
+
+MacroEditorView::MacroEditorView(ProviderContainer& container, QWidget* parent)
+    : QWidget(parent)
+    , container_(container)
+    , macroIndex_(container.watch<CurrentMacroIndex>())
+    , texts_(std::make_shared<LoadedConfigKeycapTextsSource>(container))
+{
+    logProviderBuild("MacroEditorView", this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 8, 8, 8);
+    column->setSpacing(16);
+
+    selector_ = new MacroIndexSelectView(container_, macroIndex_, this);
+    column->addWidget(selector_, 0, Qt::AlignHCenter);
+
+    auto* buttons = new QWidget(this);
+    auto* buttonFlow = new FlowLayout(buttons, 8);
+    addKey_ = newAccentFilledButton(QString(), buttons);
+    addString_ = newAccentFilledButton(QString(), buttons);
+    settings_ = newAccentFilledButton(QString(), buttons);
+    for (QPushButton* button : {addKey_, addString_, settings_})
+        buttonFlow->addWidget(button);
+    column->addWidget(buttons, 0, Qt::AlignHCenter);
+    connect(addKey_, &QPushButton::clicked, this, &MacroEditorView::addKey);
+    connect(addString_, &QPushButton::clicked, this, [this] { openStringToKeyPressDialog(); });
+    connect(settings_, &QPushButton::clicked, this, [this] { openEditMacroConfigDialog(); });
+
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    divider->setFixedWidth(stepBoxWidth);
+    column->addWidget(divider, 0, Qt::AlignHCenter);
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName("macroStepScroll");
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidgetResizable(true);
+    scroll_->viewport()->setAutoFillBackground(false);
+    auto* page = new QWidget;
+    page->setAutoFillBackground(false);
+    auto* pageColumn = new QVBoxLayout(page);
+    pageColumn->setContentsMargins(0, 0, 0, 0);
+    stepBox_ = new QWidget(page);
+    stepBox_->setFixedWidth(stepBoxWidth);
+    steps_ = new FlowLayout(stepBox_, stepGap);
+    pageColumn->addWidget(stepBox_, 0, Qt::AlignHCenter | Qt::AlignTop);
+    pageColumn->addStretch(1);
+    scroll_->setWidget(page);
+    // The scroll area paints its page; the tab's face should show through instead.
+    page->setAutoFillBackground(false);
+    column->addWidget(scroll_, 1);
+
+    connect(macroIndex_.get(), &Notifier::changed, this, &MacroEditorView::watchMacro);
+    connect(&container_.read<KorvaneConfigNotifier>(), &Notifier::changed, this, &MacroEditorView::refreshButtons);
+
+    QPointer<MacroEditorView> guard(this);
+    localeListener_ = TranslationRegistry::instance().addListener([guard](AppLocale, const Translations&) {
+        if (guard)
+            QMetaObject::invokeMethod(guard.data(), [guard] { if (guard) guard->retranslate(); }, Qt::QueuedConnection);
+    });
+    retranslate();
+    watchMacro();
+}
+
+MacroEditorView::~MacroEditorView()
+{
+    TranslationRegistry::instance().removeListener(localeListener_);
+    // The items hold family handles; let them go while the container is surely alive.
+    for (MacroBindingItem* item : items_)
+        delete item;
+    items_.clear();
+    logProviderDispose("MacroEditorView", this);
+}
+
+int MacroEditorView::macroIndex() const { return macroIndex_->state(); }
+
+int MacroEditorView::room() const
+{
+    const auto& config = container_.read<KorvaneConfigNotifier>().state();
+    if (!config)
+        return 0;
+    std::int64_t limit = 0;
+    try {
+        limit = findKeyboardModel(config->firmware().productCode()).profile.spec().macroBindingsMax();
+    } catch (const KeyboardError& error) {
+        appLogger().warning("No macro steps can be added", error);
+        return 0;
+    }
+    const auto used = static_cast<std::int64_t>(macro_->value().bindings().size());
+    return static_cast<int>(std::max<std::int64_t>(0, limit - used));
+}
+
+void MacroEditorView::watchMacro()
+{
+    if (macro_)
+        disconnect(macro_.get(), nullptr, this, nullptr);
+    macro_ = container_.watch<MacroProvider>(static_cast<std::int64_t>(macroIndex_->state()));
+    connect(macro_.get(), &Notifier::changed, this, &MacroEditorView::syncSteps);
+    syncSteps();
+}
+
+void MacroEditorView::syncSteps()
+{
+    const int macro = macroIndex_->state();
+    const auto count = static_cast<int>(macro_->value().bindings().size());
+    const auto shown = static_cast<int>(items_.size());
+    for (int i = 0; i < std::min(count, shown); ++i)
+        items_[static_cast<std::size_t>(i)]->setPosition(macro, i);
+    for (int i = shown; i < count; ++i) {
+        auto* item = new MacroBindingItem(container_, macro, i, texts_, stepBox_);
+        steps_->addWidget(item);
+        item->show();
+        items_.push_back(item);
+    }
+    while (static_cast<int>(items_.size()) > count) {
+        MacroBindingItem* item = items_.back();
+        items_.pop_back();
+        steps_->removeWidget(item);
+        // Later: the item may be the one whose delete button is being released.
+        item->hide();
+        item->deleteLater();
+    }
+    stepBox_->setFixedHeight(steps_->heightForWidth(stepBoxWidth));
+    refreshButtons();
+}
+
+void MacroEditorView::refreshButtons()
+{
+    const bool roomLeft = room() > 0;
+    addKey_->setEnabled(roomLeft);
+    addString_->setEnabled(roomLeft);
+}
+
+void MacroEditorView::retranslate()
+{
+    const auto& t = globalTranslations().macroEditorView();
+    addKey_->setText(text(t.add().button()));
+    addKey_->setToolTip(text(t.add().tooltip()));
+    addString_->setText(text(t.stringSequence().button()));
+    addString_->setToolTip(text(t.stringSequence().tooltip()));
+    settings_->setText(text(t.settings().button()));
+    settings_->setToolTip(text(t.settings().tooltip()));
+    selector_->retranslate();
+}
+
+void MacroEditorView::addKey()
+{
+    try {
+        container_.read<MacrosEditor>().addKeyPress(macroIndex_->state());
+    } catch (const std::exception& error) {
+        appLogger().warning("No key added to the macro", error);
+        return;
+    }
+    // The end as it is now: the new step is laid out only later, so its row may stay just below.
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    bar->setValue(bar->maximum());
+}
+
+StringToKeyPressDialog* MacroEditorView::openStringToKeyPressDialog()
+{
+    ProviderContainer& container = container_;
+    const int macro = macroIndex_->state();
+    auto* dialog = new StringToKeyPressDialog(container_, room(), texts_,
+        [&container, macro](const std::vector<BehaviorPtr>& keyPresses) {
+            try {
+                container.read<MacrosEditor>().addBindings(macro, keyPresses);
+            } catch (const std::exception& error) {
+                appLogger().warning("No keys added to the macro", error);
+            }
+        },
+        this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
+}
+
+EditMacroConfigDialog* MacroEditorView::openEditMacroConfigDialog()
+{
+    auto* dialog = new EditMacroConfigDialog(container_, macroIndex_->state(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    return dialog;
+}
+
+} // namespace korvane
