@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 packages=(build-essential pkgconf cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools
   qt6-svg-dev libhidapi-dev nlohmann-json3-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool openbox imagemagick fonts-noto-cjk qt6-translations-l10n)
+  xvfb xauth xdotool openbox imagemagick fonts-noto-cjk qt6-translations-l10n openssl)
 # npm may come from elsewhere than Debian; only ask for Debian's when there is none.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
@@ -33,9 +33,13 @@ fi
 # Lets the logged-in user open the keyboard's configuration interface without root, on machines
 # that run udev (containers and CI have none and skip this).
 rule=scripts/udev/70-korvane-keyboard.rules
+helper=scripts/udev/korvane-config-interface
 if [ -d /etc/udev/rules.d ] && command -v udevadm >/dev/null 2>&1 \
-  && ! cmp -s "$rule" /etc/udev/rules.d/70-korvane-keyboard.rules; then
-  if $sudo install -m 644 "$rule" /etc/udev/rules.d/70-korvane-keyboard.rules; then
+  && { ! cmp -s "$rule" /etc/udev/rules.d/70-korvane-keyboard.rules \
+       || ! cmp -s "$helper" /usr/lib/udev/korvane-config-interface; }; then
+  # The rule runs the helper by name, from udev's own program folder.
+  if $sudo install -D -m 755 "$helper" /usr/lib/udev/korvane-config-interface \
+    && $sudo install -m 644 "$rule" /etc/udev/rules.d/70-korvane-keyboard.rules; then
     $sudo udevadm control --reload-rules || true
     $sudo udevadm trigger --subsystem-match=hidraw || true
   else

@@ -18,4 +18,11 @@ public:
     explicit JsonFormatError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// Text larger or deeper than its reader accepts, refused before or while parsing; reported like
+// any other format failure.
+class JsonLimitError : public JsonFormatError {
+public:
+    explicit JsonLimitError(const std::string& message) : JsonFormatError(message) {}
+};
+
 } // namespace korvane

@@ -4,6 +4,7 @@
 
 #include "model/hash_combine.h"
 #include "model/json_fields.h"
+#include "model/json_read_error.h"
 #include "model/string_form.h"
 
 namespace korvane {
@@ -16,6 +17,9 @@ OrderedMap<std::int64_t, V> readMap(const nlohmann::ordered_json& json, const ch
     const auto* object = json_fields::readOptionalObject(json, key);
     if (!object)
         return {};
+    if (object->size() > Keymap::maxMapEntries)
+        throw JsonLimitError(std::string("\"") + key + "\": " + std::to_string(object->size()) + " entries, more than " +
+                             std::to_string(Keymap::maxMapEntries));
     std::vector<std::pair<std::int64_t, V>> entries;
     entries.reserve(object->size());
     for (const auto& [text, value] : object->items())

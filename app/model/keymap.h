@@ -23,6 +23,9 @@ using MacroMap = OrderedMap<std::int64_t, MacroInfo>;
 // verifier's concern, not this record's.
 class Keymap {
 public:
+    // Layer and macro numbers are one byte on the wire, so no written keymap has more entries.
+    static constexpr std::size_t maxMapEntries = 256;
+
     Keymap() = default;
     Keymap(LayerMap layerMap, MacroMap macroMap) : layerMap_(std::move(layerMap)), macroMap_(std::move(macroMap)) {}
 

@@ -1,7 +1,5 @@
 #include "state/provider_container.h"
 
-#include <ranges>
-
 namespace korvane {
 
 ProviderContainer::ProviderContainer(ProviderOverrides overrides)
@@ -12,8 +10,9 @@ ProviderContainer::ProviderContainer(ProviderOverrides overrides)
 ProviderContainer::~ProviderContainer()
 {
     // Newest first: a provider is built after everything it read, so it goes before them.
-    for (const auto& type : std::views::reverse(order_)) {
-        auto entry = keepAlive_.find(type);
+    // Reverse iterators, not std::views::reverse: clang 14 (the fuzz build) rejects libstdc++ 12's views.
+    for (auto type = order_.rbegin(); type != order_.rend(); ++type) {
+        auto entry = keepAlive_.find(*type);
         logProviderDispose(entry->second.name, entry->second.value.get());
         entry->second.value.reset();
     }

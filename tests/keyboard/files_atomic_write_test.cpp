@@ -4,6 +4,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "keyboard/files/atomic_file_writer.h"
 #include "keyboard/files/file_reader.h"
 #include "keyboard/files/file_system_error.h"
@@ -29,6 +34,36 @@ class FailingSaveFile : public QSaveFile {
 
  private:
   qint64 budget_;
+};
+
+// A save file on a disk that fills up as the system reports it: a write that runs into the end
+// stops short without an error, and only the next one fails, with the reason.
+class ShortWriteSaveFile : public QSaveFile {
+ public:
+  ShortWriteSaveFile(const QString& path, qint64 room) : QSaveFile(path), room_(room) {}
+
+ protected:
+  qint64 writeData(const char* data, qint64 length) override {
+    if (room_ == 0) {
+      setErrorString("No space left on device");
+      return -1;
+    }
+    const qint64 part = std::min(length, room_);
+    room_ -= part;
+    return QSaveFile::writeData(data, part);
+  }
+
+ private:
+  qint64 room_;
+};
+
+// A file system that stops taking bytes without ever saying why.
+class SilentlyFullSaveFile : public QSaveFile {
+ public:
+  using QSaveFile::QSaveFile;
+
+ protected:
+  qint64 writeData(const char*, qint64) override { return 0; }
 };
 
 QByteArray readAll(const QString& path) {
@@ -81,6 +116,53 @@ TEST_F(AtomicWriteTest, failedWritesLeaveThePreviousFileByteForByte) {
   }
 }
 
+TEST_F(AtomicWriteTest, aShortWriteReportsTheDisksReasonAndKeepsTheOldFile) {
+  const QByteArray previous(30000, 'p');
+  for (qint64 room : {qint64(1), qint64(10000), qint64(16 * 1024 + 5)}) {
+    writePlain(target(), previous);
+    auto factory = [room](const QString& path) { return std::make_unique<ShortWriteSaveFile>(path, room); };
+    try {
+      writeFileAtomically(target(), QByteArray(60000, 'n'), factory);
+      ADD_FAILURE() << "no failure with room for " << room << " bytes";
+    } catch (const FileSystemError& error) {
+      EXPECT_NE(std::string(error.what()).find("No space left on device"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(readAll(target()), previous) << "room for " << room << " bytes";
+    EXPECT_EQ(entries(), QStringList{"keyboard.config"}) << "a temporary file was left behind";
+  }
+  // No reason at all, on a disk with room: say what happened instead of "Unknown error".
+  auto silent = [](const QString& path) { return std::make_unique<SilentlyFullSaveFile>(path); };
+  try {
+    writeFileAtomically(target(), "abc", silent);
+    ADD_FAILURE() << "a write of nothing passed";
+  } catch (const FileSystemError& error) {
+    EXPECT_NE(std::string(error.what()).find("only 0 of 3 bytes were written"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(readAll(target()), previous);
+}
+
+// A real full disk: a small tmpfs, where the machine lets the test mount one (root in CI).
+TEST_F(AtomicWriteTest, aFullTmpfsSaysNoSpaceLeftAndKeepsTheOldFile) {
+  QTemporaryDir mountPoint;
+  if (::mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+  struct Unmount {
+    QString path;
+    ~Unmount() { ::umount2(QFile::encodeName(path).constData(), MNT_DETACH); }
+  } unmount{mountPoint.path()};
+  const QString path = mountPoint.filePath("keyboard.config");
+  const QByteArray previous(20000, 'p');
+  writePlain(path, previous);
+  try {
+    writeFileAtomically(path, QByteArray(200000, 'n'));
+    ADD_FAILURE() << "200 KB fit into a 64 KB tmpfs";
+  } catch (const FileSystemError& error) {
+    EXPECT_NE(std::string(error.what()).find("No space left on device"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(readAll(path), previous);
+  EXPECT_EQ(QDir(mountPoint.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"keyboard.config"});
+}
+
 TEST_F(AtomicWriteTest, aMissingFolderIsAnErrorNotACrash) {
   EXPECT_THROW(writeFileAtomically(dir.filePath("missing/keyboard.config"), "x"), FileSystemError);
 }
@@ -93,16 +175,16 @@ TEST_F(AtomicWriteTest, aFolderInPlaceOfTheFileIsAnError) {
 
 TEST_F(AtomicWriteTest, readGivesTheTextOrAClearError) {
   writePlain(target(), "{\"toolVersion\":\"1.0.0\"}");
-  EXPECT_EQ(readUtf8File(target()), "{\"toolVersion\":\"1.0.0\"}");
+  EXPECT_EQ(readUtf8File(target(), 1024), "{\"toolVersion\":\"1.0.0\"}");
   writePlain(target(), QByteArray("\xC3\x28\xFF\xFE", 4));
   try {
-    readUtf8File(target());
+    readUtf8File(target(), 1024);
     ADD_FAILURE() << "invalid UTF-8 was read";
   } catch (const FileSystemError& error) {
     EXPECT_NE(std::string(error.what()).find("not UTF-8"), std::string::npos);
   }
-  EXPECT_THROW(readUtf8File(dir.filePath("absent.config")), FileSystemError);
-  EXPECT_THROW(readUtf8File(dir.path()), FileSystemError);
+  EXPECT_THROW(readUtf8File(dir.filePath("absent.config"), 1024), FileSystemError);
+  EXPECT_THROW(readUtf8File(dir.path(), 1024), FileSystemError);
 }
 
 }  // namespace

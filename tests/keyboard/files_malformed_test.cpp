@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -34,6 +35,19 @@ struct Malformed {
 };
 
 QByteArray text(const std::string& value) { return QByteArray::fromStdString(value); }
+
+// {"toolVersion":"1.0.0","config":{"x":{"0":0,...}}} with `count` keys in the unknown "x".
+std::string keyFile(int count) {
+  std::string text = "{\"toolVersion\":\"1.0.0\",\"config\":{\"x\":{";
+  for (int i = 0; i < count; ++i) text += (i ? ",\"" : "\"") + std::to_string(i) + "\":0";
+  return text + "}}}";
+}
+
+int keysUnderTheLimit() {
+  int count = 100000;
+  while (keyFile(count + 1000).size() <= KorvaneConfigFileRepository::maxFileBytes) count += 1000;
+  return count;
+}
 
 std::vector<Malformed> malformedFiles() {
   return {
@@ -81,7 +95,22 @@ std::vector<Malformed> malformedFiles() {
        [] { return text(replaced(validText(), "\"productCode\":2", "\"productCode\":18446744073709551617")); },
        Outcome::unknownKeyboardModel},
       {"emptyKeymap", [] { return text(fileText(validConfig().withKeymap(Keymap()))); }, Outcome::keymapError},
-      {"deepNesting", [] { return QByteArray(100000, '[') + QByteArray(100000, ']'); }, Outcome::typeFailure},
+      // Refused before anything recursive can touch it.
+      {"deepNesting", [] { return QByteArray(100000, '[') + QByteArray(100000, ']'); }, Outcome::jsonParseError},
+      {"deepUnknownValue", [] { return text(replaced(validText(), "{\"toolVersion\"", "{\"x\":" + std::string(100, '[') + std::string(100, ']') + ",\"toolVersion\"")); },
+       Outcome::jsonParseError},
+      // Read whole (about 1 MB), and only then found to name no keyboard.
+      {"hundredThousandKeys", [] { return text(keyFile(100000)); }, Outcome::unknownKeyboardModel},
+      {"keysUpToTheLimit", [] { return text(keyFile(keysUnderTheLimit())); }, Outcome::unknownKeyboardModel},
+      // Past the size limit: refused unparsed.
+      {"keysPastTheLimit", [] { return text(keyFile(keysUnderTheLimit() + 20000)); }, Outcome::jsonParseError},
+      {"moreLayersThanTheWireNumbers",
+       [] {
+         std::string layers;
+         for (int i = 0; i < 257; ++i) layers += (i ? ",\"" : "\"") + std::to_string(i) + "\":[]";
+         return text(replaced(validText(), "\"layerMap\":{", "\"layerMap\":{" + layers + ","));
+       },
+       Outcome::jsonParseError},
   };
 }
 
@@ -103,6 +132,21 @@ Outcome outcomeOf(std::exception_ptr error) {
   }
 }
 
+// Opens the file as the user does, through the open dialog; the failure, or none and the configuration.
+std::exception_ptr openThroughTheDialog(const QString& path, KorvaneConfig& opened) {
+  auto dialogs = std::make_shared<ScriptedFileDialogs>();
+  dialogs->answerOpen(path);
+  KorvaneConfigFileRepository files(PackageInfoUtility(PackageInfo{"Korvane Tool", "1.0.0", "1"}), dialogs);
+  auto future = files.open();
+  EXPECT_TRUE(waitFor(future));
+  try {
+    opened = future.result();
+    return nullptr;
+  } catch (...) {
+    return std::current_exception();
+  }
+}
+
 class MalformedFileTest : public ::testing::TestWithParam<Malformed> {
  protected:
   void SetUp() override {
@@ -115,23 +159,49 @@ TEST_P(MalformedFileTest, endsInItsErrorAndNeverCrashes) {
   QTemporaryDir dir;
   const QString path = dir.filePath("broken.config");
   writeBytes(path, GetParam().bytes());
-  auto dialogs = std::make_shared<ScriptedFileDialogs>();
-  dialogs->answerOpen(path);
-  KorvaneConfigFileRepository files(PackageInfoUtility(PackageInfo{"Korvane Tool", "1.0.0", "1"}), dialogs);
-  auto opened = files.open();
-  ASSERT_TRUE(waitFor(opened));
-  try {
-    const KorvaneConfig config = opened.result();
-    EXPECT_EQ(GetParam().outcome, Outcome::opens) << "the file opened";
-    // What opens has been repaired into the ranges the keyboard takes.
-    EXPECT_GE(config.deviceConfig().idleTime(), 5000);
-  } catch (...) {
-    EXPECT_EQ(outcomeOf(std::current_exception()), GetParam().outcome);
+  KorvaneConfig config;
+  if (const std::exception_ptr failure = openThroughTheDialog(path, config)) {
+    EXPECT_EQ(outcomeOf(failure), GetParam().outcome);
+    return;
   }
+  EXPECT_EQ(GetParam().outcome, Outcome::opens) << "the file opened";
+  // What opens has been repaired into the ranges the keyboard takes.
+  EXPECT_GE(config.deviceConfig().idleTime(), 5000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MalformedFileTest, ::testing::ValuesIn(malformedFiles()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OversizedFile, isRefusedUnreadWithItsSize) {
+  ensureKeyboardModels();
+  RecordingLogger::install();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("huge.config");
+  {
+    // Sparse: 1 GB on paper, nothing on the disk; reading it whole would take a gigabyte.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64(1) << 30));
+  }
+  KorvaneConfig config;
+  const std::exception_ptr failure = openThroughTheDialog(path, config);
+  ASSERT_TRUE(failure) << "a 1 GB file opened";
+  try {
+    std::rethrow_exception(failure);
+  } catch (const KeyboardError& error) {
+    EXPECT_EQ(error.type(), KeyboardErrorType::jsonParseError);
+    EXPECT_NE(error.detailText().find("1073741824 bytes, more than the 1048576"), std::string::npos)
+        << error.detailText();
+  }
+  // The presets' path refuses the same text size.
+  const KorvaneConfigFileRepository files(PackageInfoUtility(PackageInfo{"Korvane Tool", "1.0.0", "1"}), nullptr);
+  try {
+    files.parse(std::string(KorvaneConfigFileRepository::maxFileBytes + 1, ' '), false);
+    ADD_FAILURE() << "oversized text parsed";
+  } catch (const KeyboardError& error) {
+    EXPECT_EQ(error.type(), KeyboardErrorType::jsonParseError);
+  }
+}
 
 TEST(MalformedFileDetail, aParseFailureCarriesTheReadersMessage) {
   ensureKeyboardModels();

@@ -6,6 +6,9 @@
 #include "state/settings/app_keyboard.h"
 #include "state/settings/app_keyboard_settings_repository.h"
 #include "state/settings/in_memory_preference_store.h"
+#include "state/settings/settings_entry.h"
+
+#include "update_log_capture.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -121,6 +124,34 @@ TEST(AppThemeSettingsStore, UnknownNameIsAnArgumentErrorNamingTheValues)
         EXPECT_STREQ(error.what(), "`sepia` is not one of the supported values: system, light, dark");
     }
     EXPECT_THROW(AppKeyboardSettings::fromJson(nlohmann::ordered_json::parse(R"({"platform":"linux"})")), std::invalid_argument);
+}
+
+TEST(AppThemeSettingsStore, OutsizedStoredValuesGiveTheDefaultsAndOnlyABriefLogLine)
+{
+    const auto name = [](std::size_t length) { return R"({"themeMode":")" + std::string(length, 'x') + R"("})"; };
+    const std::string deep = R"({"themeMode":)" + std::string(5000, '[') + std::string(5000, ']') + "}";
+    struct Case {
+        const char* what;
+        std::string stored;
+        std::string logged; // a part of the warning's text
+    };
+    const Case cases[] = {
+        {"1 MB", name(1 << 20), "(" + std::to_string(name(1 << 20).size()) + " bytes)"},
+        {"just over the limit", name(settingsEntryLimits.maxBytes), "more than the 16384 bytes"},
+        {"a long unknown name under the limit", name(16000), "xxx… (16000 bytes)` is not one of the supported values"},
+        {"deeply nested", deep, "nested deeper than 64 levels"},
+    };
+    for (const auto& c : cases) {
+        auto& log = updatetest::UpdateLogCapture::install();
+        InMemoryPreferenceStore store;
+        store.setString("appTheme", c.stored);
+        EXPECT_EQ(AppThemeSettingsRepository(store).load(), AppThemeSettings()) << c.what;
+        const auto warnings = log.lines(AppLogger::Level::warning);
+        ASSERT_EQ(warnings.size(), 1u) << c.what;
+        const std::string text = warnings[0].message + "\n" + warnings[0].error;
+        EXPECT_NE(text.find(c.logged), std::string::npos) << c.what << ": " << text;
+        EXPECT_LT(text.size(), 400u) << c.what << ": the log holds the value, not an excerpt";
+    }
 }
 
 TEST(AppThemeSettingsStore, StringForms)

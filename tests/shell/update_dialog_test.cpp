@@ -167,27 +167,37 @@ TEST(UpdateCheckDialog, FailuresShowTheirHint)
     }
 }
 
-TEST(UpdateCheckDialog, NoAnswerInTimeShowsTheTimeOutAndALateAnswerStillUpdatesTheProvider)
+TEST(UpdateCheckDialog, NoAnswerInTimeShowsTheTimeOutAndEndsTheRequest)
 {
     DialogFixture fixture;
+    QSignalSpy changed(&fixture.container.read<UpdateCheck>(), &UpdateCheck::changed);
     auto dialog = fixture.open(std::chrono::milliseconds(20));
     ASSERT_TRUE(waitUntil([&] { return dialog->phase() != UpdateCheckDialog::Phase::running; }));
     EXPECT_EQ(dialog->phase(), UpdateCheckDialog::Phase::failed);
     EXPECT_EQ(labelText(*dialog, "errorText"), "Failed to fetch version information.\n" + timeoutHint);
 
-    QSignalSpy changed(&fixture.container.read<UpdateCheck>(), &UpdateCheck::changed);
-    fixture.fetcher->answer(200, document());
+    // Nothing goes on downloading after the user was told; the provider keeps the time-out.
+    EXPECT_EQ(fixture.fetcher->cancelled, 1);
+    EXPECT_TRUE(fixture.fetcher->pending.empty());
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_TRUE(fixture.container.read<UpdateCheck>().value());
+    const auto& check = fixture.container.read<UpdateCheck>();
+    EXPECT_FALSE(check.value());
+    ASSERT_TRUE(check.error());
+    try {
+        std::rethrow_exception(check.error());
+    } catch (const UpdateCheckError& error) {
+        EXPECT_TRUE(error.isTimeout());
+    }
     EXPECT_EQ(dialog->phase(), UpdateCheckDialog::Phase::failed) << "the dialog has decided";
 }
 
 TEST(UpdateCheckDialog, AnAnswerInTimeIsNotOverriddenByTheTimeOut)
 {
     DialogFixture fixture;
-    auto dialog = fixture.open(std::chrono::milliseconds(20));
+    // The answer is read on the thread pool: the limit leaves room for that on a busy machine.
+    auto dialog = fixture.open(std::chrono::milliseconds(1000));
     fixture.fetcher->answer(200, document());
-    QTest::qWait(40);
+    QTest::qWait(1100);
     EXPECT_EQ(dialog->phase(), UpdateCheckDialog::Phase::succeeded);
 }
 
@@ -363,9 +373,12 @@ TEST(UpdateNoticeListener, NothingAfterTheShellIsGone)
     auto shell = std::make_unique<QWidget>();
     new UpdateNoticeListener(shell.get(), fixture.container, [&](UpdateNoticeBar*, auto) { ++shown; });
     auto& updateCheck = fixture.container.read<UpdateCheck>();
+    // The shell goes with the result, before the frame after it: the answer is read on the pool,
+    // so the test cannot step in between otherwise.
+    QObject::connect(&updateCheck, &UpdateCheck::changed, [&] { shell.reset(); });
     updateCheck.checkWithStatus(ConnectedKeyboard{});
     fixture.fetcher->answer(200, document());
-    shell.reset();
+    ASSERT_FALSE(shell) << "no result arrived";
     QTest::qWait(20);
     EXPECT_EQ(shown, 0);
 }

@@ -4,6 +4,9 @@
 #include "shell/update/release_fetcher.h"
 #include "shell/update/update_check_error.h"
 
+#include <QCoreApplication>
+#include <QThreadPool>
+
 #include <deque>
 #include <optional>
 #include <string>
@@ -21,18 +24,32 @@ public:
         std::chrono::milliseconds timeout;
         Answered answered;
         Failed failed;
+        int id = 0;
     };
 
-    void get(const QUrl& url, std::chrono::milliseconds timeout, Answered answered, Failed failed) override
+    Cancel get(const QUrl& url, std::chrono::milliseconds timeout, Answered answered, Failed failed) override
     {
-        pending.push_back(Request{url, timeout, std::move(answered), std::move(failed)});
-        ++requests;
+        const int id = ++requests;
+        pending.push_back(Request{url, timeout, std::move(answered), std::move(failed), id});
+        return [this, id] {
+            for (auto it = pending.begin(); it != pending.end(); ++it) {
+                if (it->id == id) {
+                    Request request = std::move(*it);
+                    pending.erase(it);
+                    ++cancelled;
+                    request.failed(std::make_exception_ptr(UpdateCheckError(UpdateCheckError::Kind::timeout, "ended")));
+                    return;
+                }
+            }
+        };
     }
 
+    // The answer is read on the thread pool; this returns once its outcome has been delivered.
     void answer(int status, const std::string& body, const QString& contentType = "application/json")
     {
         Request request = take();
         request.answered(Response{status, QByteArray::fromStdString(body), contentType});
+        settle();
     }
     void fail(UpdateCheckError::Kind kind, const std::string& message)
     {
@@ -43,8 +60,17 @@ public:
 
     std::deque<Request> pending;
     int requests = 0;
+    int cancelled = 0;
 
 private:
+    static void settle()
+    {
+        for (int i = 0; i < 500 && !QThreadPool::globalInstance()->waitForDone(10); ++i)
+            QCoreApplication::processEvents();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
     Request take()
     {
         Request request = std::move(pending.front());

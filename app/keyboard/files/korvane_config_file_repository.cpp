@@ -13,6 +13,7 @@
 #include "keyboard/version/tool_version_number.h"
 #include "log/app_logger.h"
 #include "model/json_read_error.h"
+#include "model/json_reader.h"
 #include "model/keyboard_error.h"
 #include "model/profile/config_verification.h"
 #include "state/provider_container.h"
@@ -22,6 +23,17 @@ namespace korvane {
 namespace {
 
 const QString extension = "config";
+
+const JsonReadLimits fileLimits{KorvaneConfigFileRepository::maxFileBytes};
+
+// A file over the size limit is not even read whole; it fails as the parser would refuse it.
+std::string readConfigText(const QString& path) {
+  try {
+    return readUtf8File(path, KorvaneConfigFileRepository::maxFileBytes);
+  } catch (const JsonLimitError& error) {
+    throw KeyboardError(KeyboardErrorType::jsonParseError, error);
+  }
+}
 
 }  // namespace
 
@@ -94,7 +106,7 @@ QFuture<KorvaneConfig> KorvaneConfigFileRepository::open() const {
           const std::optional<QString> path = chosen.result();
           if (!path) throw KeyboardError(KeyboardErrorType::fileOperaronCancelled);
           appLogger().info("Load file name is " + QFileInfo(*path).fileName().toStdString());
-          runInBackground([this, path = *path] { return parse(readUtf8File(path), true); })
+          runInBackground([this, path = *path] { return parse(readConfigText(path), true); })
               .then(QtFuture::Launch::Sync,
                     [promise](QFuture<KorvaneConfig> parsed) { forwardOutcome(parsed, *promise); });
         } catch (...) {
@@ -107,7 +119,7 @@ QFuture<KorvaneConfig> KorvaneConfigFileRepository::open() const {
 KorvaneConfig KorvaneConfigFileRepository::parse(const std::string& text, bool versionCheck) const {
   std::optional<ConfigFile> file;
   try {
-    file = ConfigFile::fromJson(nlohmann::ordered_json::parse(text));
+    file = ConfigFile::fromJson(readJson(text, fileLimits));
   } catch (const nlohmann::json::exception& error) {
     throw KeyboardError(KeyboardErrorType::jsonParseError, error);
   } catch (const JsonFormatError& error) {

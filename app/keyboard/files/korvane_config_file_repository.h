@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFuture>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ class KorvaneConfigFileRepository {
  public:
   static constexpr const char* providerName = "korvaneConfigFileRepositoryProvider";
   using Clock = std::function<QDateTime()>;
+  // A real configuration file is about 64 KB; anything far beyond is refused before it is parsed.
+  static constexpr std::size_t maxFileBytes = 1024 * 1024;
 
   explicit KorvaneConfigFileRepository(ProviderContainer& container);
   KorvaneConfigFileRepository(PackageInfoUtility packageInfo, std::shared_ptr<FileDialogs> dialogs,

@@ -1,6 +1,9 @@
 #include "shell/update/latest_release_parser.h"
 
 #include "keyboard/version/lenient_int.h"
+#include "model/json_read_error.h"
+#include "model/json_reader.h"
+#include "shell/update/release_fetcher.h"
 #include "shell/update/update_check_error.h"
 
 #include <nlohmann/json.hpp>
@@ -13,6 +16,9 @@ namespace korvane {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The fetcher's body cap, doubled: ISO-8859-1 text grows up to twice as UTF-8.
+const JsonReadLimits documentLimits{2 * ReleaseFetcher::maxBodyBytes};
 
 [[noreturn]] void fail(const std::string& message)
 {
@@ -102,9 +108,14 @@ FirmwareRelease readFirmwareItem(const Json& item)
 
 LatestReleaseInfo parseLatestRelease(std::string_view text)
 {
-    const Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded())
+    Json document;
+    try {
+        document = readJson(text, documentLimits);
+    } catch (const JsonLimitError& error) {
+        fail(std::string("latest.json is refused: ") + error.what() + ".");
+    } catch (const nlohmann::json::exception&) {
         fail("latest.json is not valid JSON.");
+    }
     if (!document.is_object())
         fail("latest.json must be JSON object.");
 

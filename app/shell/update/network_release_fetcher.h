@@ -2,17 +2,22 @@
 
 #include "shell/update/release_fetcher.h"
 
+#include <QList>
 #include <QNetworkAccessManager>
+#include <QSslCertificate>
 
 namespace korvane {
 
-// The HTTP client: no extra headers, the time-out on the whole transfer, and redirects followed
-// only to https addresses.
+// The HTTP client: no extra headers, a deadline on the whole request, a bounded body, and at most
+// a few redirects, each followed only to an https address.
 class NetworkReleaseFetcher final : public ReleaseFetcher {
 public:
-    NetworkReleaseFetcher();
+    static constexpr int maxRedirects = 3;
 
-    void get(const QUrl& url, std::chrono::milliseconds timeout, Answered answered, Failed failed) override;
+    // `extraCaCertificates` are trusted besides the system's (a test server's own certificate).
+    explicit NetworkReleaseFetcher(QList<QSslCertificate> extraCaCertificates = {});
+
+    Cancel get(const QUrl& url, std::chrono::milliseconds timeout, Answered answered, Failed failed) override;
 
     // A redirect is followed only to an https address with a host.
     static bool mayFollow(const QUrl& target);
@@ -21,6 +26,7 @@ private:
     void start(const QUrl& url, std::chrono::milliseconds timeout, Answered answered, Failed failed);
 
     QNetworkAccessManager manager_;
+    QList<QSslCertificate> extraCaCertificates_;
 };
 
 } // namespace korvane

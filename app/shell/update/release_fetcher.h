@@ -22,10 +22,16 @@ public:
     using Answered = std::function<void(const Response&)>;
     // An UpdateCheckError: kind timeout when `timeout` ran out, network otherwise.
     using Failed = std::function<void(std::exception_ptr)>;
+    // Ends the request at once as a time-out if it still runs; does nothing once it has ended.
+    using Cancel = std::function<void()>;
+
+    // The document is a few KB; a body past this is refused while it arrives.
+    static constexpr qsizetype maxBodyBytes = 256 * 1024;
 
     virtual ~ReleaseFetcher() = default;
-    // Exactly one of the two callbacks runs, later, on the UI thread.
-    virtual void get(const QUrl& url, std::chrono::milliseconds timeout, Answered answered, Failed failed) = 0;
+    // Exactly one of the two callbacks runs, later, on the UI thread. `timeout` bounds the whole
+    // request, redirects and a slowly dripping body included.
+    virtual Cancel get(const QUrl& url, std::chrono::milliseconds timeout, Answered answered, Failed failed) = 0;
 };
 
 } // namespace korvane

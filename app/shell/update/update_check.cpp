@@ -27,9 +27,9 @@ UpdateCheck::UpdateCheck(UpdateCheckRepository& repository, std::string toolVers
 {
 }
 
-void UpdateCheck::check(Finished finished)
+std::function<void()> UpdateCheck::check(Finished finished)
 {
-    fetchAndCompare(currentKeyboard_(), std::move(finished));
+    return fetchAndCompare(currentKeyboard_(), std::move(finished));
 }
 
 void UpdateCheck::checkWithStatus(const ConnectedKeyboard& keyboard,
@@ -41,11 +41,11 @@ void UpdateCheck::checkWithStatus(const ConnectedKeyboard& keyboard,
     });
 }
 
-void UpdateCheck::fetchAndCompare(const ConnectedKeyboard& keyboard, Finished finished)
+std::function<void()> UpdateCheck::fetchAndCompare(const ConnectedKeyboard& keyboard, Finished finished)
 {
     // The state is not set to loading: the previous outcome stays visible while a check runs.
     QPointer<UpdateCheck> self(this);
-    repository_.fetchLatestRelease(
+    return repository_.fetchLatestRelease(
         [self, keyboard, finished](const LatestReleaseInfo& latest) {
             if (!self)
                 return;

@@ -36,14 +36,14 @@ public:
     std::exception_ptr error() const { return error_; }
 
     // Manual check with the keyboard status known now (offline while the poll has none); hands
-    // on the failure.
-    void check(Finished finished);
+    // on the failure. The returned call ends the check's request as a time-out.
+    std::function<void()> check(Finished finished);
     // Automatic check for a given status; a failure stays in the provider and reaches no one.
     void checkWithStatus(const ConnectedKeyboard& keyboard,
                          std::function<void(const std::optional<UpdateCheckResult>&)> finished = {});
 
 private:
-    void fetchAndCompare(const ConnectedKeyboard& keyboard, Finished finished);
+    std::function<void()> fetchAndCompare(const ConnectedKeyboard& keyboard, Finished finished);
     void settle(const std::optional<UpdateCheckResult>& value, std::exception_ptr error);
 
     UpdateCheckRepository& repository_;

@@ -68,11 +68,16 @@ UpdateCheckDialog::UpdateCheckDialog(QWidget* parent, UpdateCheck& updateCheck, 
 
     // Only the first of the answer and the time-out counts; the other finds the dialog decided.
     QPointer<UpdateCheckDialog> self(this);
-    QTimer::singleShot(timeout, this, [this] {
-        if (phase_ == Phase::running)
-            showFailure(true);
+    auto endRequest = std::make_shared<std::function<void()>>();
+    QTimer::singleShot(timeout, this, [this, endRequest] {
+        if (phase_ != Phase::running)
+            return;
+        showFailure(true);
+        // The limit ends the download too, so nothing keeps arriving after the user was told.
+        if (*endRequest)
+            (*endRequest)();
     });
-    updateCheck.check([self](const std::optional<UpdateCheckResult>& value, std::exception_ptr error) {
+    *endRequest = updateCheck.check([self](const std::optional<UpdateCheckResult>& value, std::exception_ptr error) {
         if (!self || self->phase_ != Phase::running)
             return;
         if (value)

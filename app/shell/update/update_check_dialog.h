@@ -19,6 +19,7 @@ struct UpdateCheckResult;
 
 // "Check for Updates": runs a manual check and shows its progress, its failure or its result.
 // Closing the dialog does not cancel the check; its outcome still reaches updateCheckProvider.
+// The dialog's time limit ends the check's request, which then fails as a time-out.
 class UpdateCheckDialog : public ContentDialog {
     Q_OBJECT
 

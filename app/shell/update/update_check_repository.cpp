@@ -7,7 +7,11 @@
 #include "shell/update/response_body_text.h"
 #include "shell/update/update_check_error.h"
 
+#include <QPointer>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrent>
+
+#include <optional>
 
 namespace korvane {
 
@@ -21,6 +25,27 @@ std::string describe(std::exception_ptr error)
         return e.what();
     } catch (...) {
         return "unknown error";
+    }
+}
+
+struct Outcome {
+    std::optional<LatestReleaseInfo> info;
+    std::exception_ptr error;
+};
+
+// Runs on the thread pool: the body may be as large as the fetcher lets it be.
+Outcome readAnswer(const ReleaseFetcher::Response& response)
+{
+    try {
+        const QString text = responseBodyText(response.body, response.contentType);
+        if (appLogger().enabled(AppLogger::Level::debug))
+            appLogger().debug("latest.json response body: " + text.toStdString());
+        if (response.status < 200 || response.status > 299)
+            throw UpdateCheckError(UpdateCheckError::Kind::status,
+                                   "Failed to fetch latest release info: " + std::to_string(response.status));
+        return Outcome{parseLatestRelease(text.toStdString()), nullptr};
+    } catch (...) {
+        return Outcome{std::nullopt, std::current_exception()};
     }
 }
 
@@ -42,34 +67,30 @@ QString UpdateCheckRepository::buildAddress()
     return documentationSiteUrl(documentPath);
 }
 
-void UpdateCheckRepository::fetchLatestRelease(Fetched fetched, Failed failed)
+ReleaseFetcher::Cancel UpdateCheckRepository::fetchLatestRelease(Fetched fetched, Failed failed)
 {
     const QUrl url(address_, QUrl::StrictMode);
     // Only https: the answer decides what the user is told to download.
     if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
         failed(std::make_exception_ptr(UpdateCheckError(UpdateCheckError::Kind::format, "UPDATE_CHECK_URL is invalid.")));
-        return;
+        return [] {};
     }
     auto fail = [address = address_.toStdString(), failed](std::exception_ptr error) {
         appLogger().error("Failed to fetch latest.json from: " + address, describe(error));
         failed(error);
     };
-    fetcher_->get(url, timeout_, [fetched, fail](const ReleaseFetcher::Response& response) {
-        const QString text = responseBodyText(response.body, response.contentType);
-        appLogger().debug("latest.json response body: " + text.toStdString());
-        if (response.status < 200 || response.status > 299) {
-            fail(std::make_exception_ptr(UpdateCheckError(
-                UpdateCheckError::Kind::status, "Failed to fetch latest release info: " + std::to_string(response.status))));
+    return fetcher_->get(url, timeout_, [fetched, fail, context = QPointer<QObject>(context_.get())](
+                                            const ReleaseFetcher::Response& response) {
+        // An answer after the repository is gone reaches no one.
+        if (!context)
             return;
-        }
-        LatestReleaseInfo info;
-        try {
-            info = parseLatestRelease(text.toStdString());
-        } catch (...) {
-            fail(std::current_exception());
-            return;
-        }
-        fetched(info);
+        QtConcurrent::run([response] { return readAnswer(response); })
+            .then(context, [fetched, fail](const Outcome& outcome) {
+                if (outcome.error)
+                    fail(outcome.error);
+                else
+                    fetched(*outcome.info);
+            });
     }, fail);
 }
 

@@ -3,6 +3,7 @@
 #include "shell/update/latest_release_info.h"
 #include "shell/update/release_fetcher.h"
 
+#include <QObject>
 #include <QString>
 
 #include <chrono>
@@ -35,11 +36,15 @@ public:
     const QString& address() const { return address_; }
     std::chrono::milliseconds timeout() const { return timeout_; }
 
-    // Exactly one callback runs. An address that is not an https URL fails at once, before any
-    // request, with "UPDATE_CHECK_URL is invalid."; every other failure is logged.
-    void fetchLatestRelease(Fetched fetched, Failed failed);
+    // Exactly one callback runs, on the UI thread; the answer is decoded and read on the thread
+    // pool. An address that is not an https URL fails at once, before any request, with
+    // "UPDATE_CHECK_URL is invalid."; every other failure is logged. The returned call ends the
+    // request as a time-out.
+    ReleaseFetcher::Cancel fetchLatestRelease(Fetched fetched, Failed failed);
 
 private:
+    // Receives the read documents on the UI thread; none arrive once the repository is gone.
+    std::unique_ptr<QObject> context_ = std::make_unique<QObject>();
     QString address_;
     std::shared_ptr<ReleaseFetcher> fetcher_;
     std::chrono::milliseconds timeout_;

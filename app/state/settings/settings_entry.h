@@ -1,6 +1,9 @@
 #pragma once
 
 #include "log/app_logger.h"
+#include "log/log_excerpt.h"
+#include "model/json_read_error.h"
+#include "model/json_reader.h"
 #include "state/settings/preference_store.h"
 
 #include <nlohmann/json.hpp>
@@ -9,6 +12,9 @@
 #include <vector>
 
 namespace korvane {
+
+// A stored setting is a JSON object of a few short names; far larger text is refused unread.
+inline constexpr JsonReadLimits settingsEntryLimits{16 * 1024};
 
 // Reads a settings record from its store entry. Missing, empty or broken JSON gives the defaults
 // silently. JSON that is no object, or a value this version does not know (one written by a later
@@ -19,11 +25,17 @@ Record loadSettingsEntry(const PreferenceStore& store, const std::string& key)
     auto text = store.getString(key);
     if (!text || text->empty())
         return Record();
-    auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (json.is_discarded())
+    nlohmann::ordered_json json;
+    try {
+        json = readJson(*text, settingsEntryLimits);
+    } catch (const JsonLimitError& error) {
+        appLogger().warning("Stored " + key + " is refused, using the defaults: " + logExcerpt(*text), error.what());
         return Record();
+    } catch (const nlohmann::json::exception&) {
+        return Record();
+    }
     if (!json.is_object()) {
-        appLogger().warning("Stored " + key + " is not an object, using the defaults: " + *text);
+        appLogger().warning("Stored " + key + " is not an object, using the defaults: " + logExcerpt(*text));
         return Record();
     }
     std::vector<std::string> problems;

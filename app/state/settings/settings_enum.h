@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "log/log_excerpt.h"
+
 namespace korvane {
 
 // The names of an enumeration in declaration order, as they are stored and printed.
@@ -41,7 +43,7 @@ struct EnumNames {
                     return E(i);
             }
         }
-        std::string shown = json.is_string() ? json.get<std::string>() : json.dump();
+        const std::string shown = logExcerpt(json.is_string() ? json.get_ref<const std::string&>() : json.dump());
         throw std::invalid_argument("`" + shown + "` is not one of the supported values: " + joined());
     }
 };
