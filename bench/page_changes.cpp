@@ -35,7 +35,7 @@ constexpr double budgetMs = 16;
 // The update check never reaches the network here.
 class SilentFetcher final : public ReleaseFetcher {
 public:
-    void get(const QUrl&, std::chrono::milliseconds, Answered, Failed) override {}
+    Cancel get(const QUrl&, std::chrono::milliseconds, Answered, Failed) override { return [] {}; }
 };
 
 class NoDialogs final : public FileDialogs {

@@ -54,13 +54,34 @@ ReleaseFetcher::Cancel NetworkReleaseFetcher::get(const QUrl& url, std::chrono::
                                                   Answered answered, Failed failed)
 {
     // The first request loads the TLS library and reads the certificates on the UI thread; at
-    // start-up that waits until the window has its first frame.
-    afterFirstFrame(&manager_, [this, url, timeout, answered = std::move(answered), failed = std::move(failed)]() mutable {
-        start(url, timeout, std::move(answered), std::move(failed));
+    // start-up that waits until the window has its first frame. A cancel may come before it starts.
+    struct Pending {
+        Cancel cancel;
+        Failed failed;
+        bool cancelled = false;
+    };
+    auto pending = std::make_shared<Pending>();
+    pending->failed = std::move(failed);
+    afterFirstFrame(&manager_, [this, url, timeout, answered = std::move(answered), pending]() mutable {
+        if (pending->cancelled)
+            return;
+        pending->cancel = start(url, timeout, std::move(answered), std::move(pending->failed));
     });
+    return [pending] {
+        if (pending->cancelled)
+            return;
+        pending->cancelled = true;
+        if (pending->cancel) {
+            pending->cancel();
+        } else if (pending->failed) {
+            pending->failed(std::make_exception_ptr(
+                UpdateCheckError(UpdateCheckError::Kind::timeout, "The check took too long.")));
+        }
+    };
 }
 
-void NetworkReleaseFetcher::start(const QUrl& url, std::chrono::milliseconds timeout, Answered answered, Failed failed)
+ReleaseFetcher::Cancel NetworkReleaseFetcher::start(const QUrl& url, std::chrono::milliseconds timeout, Answered answered,
+                                                    Failed failed)
 {
     QNetworkRequest request(url);
     // The idle time-out ends a silent server; the deadline below ends one that drips bytes.

@@ -23,7 +23,7 @@ public:
     static bool mayFollow(const QUrl& target);
 
 private:
-    void start(const QUrl& url, std::chrono::milliseconds timeout, Answered answered, Failed failed);
+    Cancel start(const QUrl& url, std::chrono::milliseconds timeout, Answered answered, Failed failed);
 
     QNetworkAccessManager manager_;
     QList<QSslCertificate> extraCaCertificates_;
