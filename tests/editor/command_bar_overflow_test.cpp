@@ -19,6 +19,9 @@ using devicepagetest::DevicePageTest;
 
 // A 560 px window leaves the page 512 px beside the navigation pane.
 constexpr int narrowPage = 560 - 48;
+// The device header puts its bar on a line of its own when narrow, so its four items fit at 560 px;
+// at the minimum window width they do not.
+constexpr int narrowestPage = 400 - 48;
 constexpr int widePage = 1300 - 48;
 
 // The bar's items in order, each shown in the bar or else in its menu, never cut.
@@ -74,11 +77,11 @@ TEST(CommandBarOverflow, KeymapBarAt560PixelsShowsWhatFitsAndTheRestWorksFromIts
     DialogScript::clear();
 }
 
-TEST_F(DevicePageTest, deviceBarAt560PixelsMovesItsLastItemsToTheMenuAndBringsThemBack)
+TEST_F(DevicePageTest, deviceBarAtTheMinimumWidthMovesItsLastItemsToTheMenuAndBringsThemBack)
 {
     loadAll();
     DeviceConfigEditorPage page(*container);
-    page.resize(narrowPage, 800);
+    page.resize(narrowestPage, 800);
     page.show();
     QCoreApplication::processEvents();
     DeviceConfigCommandBar* bar = page.commandBar();

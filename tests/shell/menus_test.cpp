@@ -312,8 +312,9 @@ TEST_F(MenuBarTest, HelpOpensTheUpdateCheckAndTheDocs)
     choose(bar().helpMenu(), bar().checkForUpdatesAction());
     UpdateCheckDialog* dialog = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if ((dialog = qobject_cast<UpdateCheckDialog*>(top)) && dialog->isVisible())
+        // Dialogs live inside their window, covering it.
+        for (QWidget* widget : QApplication::allWidgets())
+            if ((dialog = qobject_cast<UpdateCheckDialog*>(widget)) && dialog->isVisible())
                 return true;
         return false;
     }, 2000));

@@ -312,18 +312,18 @@ TEST(RootAppTheme, DisabledControlsHaveTheirOwnDimmedColoursInBothThemes)
     }
 }
 
-TEST(RootAppTheme, DialogsAreTopLevelWindowsAndStillTakeTheThemeLive)
+TEST(RootAppTheme, DialogsTakeTheThemeLive)
 {
     Root r(themeEntry("dark"));
     ContentDialog dialog(&r.root);
     auto* text = new QLabel("Are you sure you want to quit the application?");
     dialog.setContent(text);
-    ASSERT_TRUE(dialog.isWindow());
+    dialog.show();
+    QCoreApplication::processEvents();
     EXPECT_LT(dialog.palette().color(QPalette::Window).lightness(), 64);
     EXPECT_GT(text->palette().color(QPalette::WindowText).lightness(), 200);
 
-    // Open while the user switches: the shown window follows.
-    dialog.show();
+    // Open while the user switches: the shown dialog follows.
     r.container.read<AppTheme>().setThemeMode(ThemeMode::light);
     QCoreApplication::processEvents();
     EXPECT_GT(dialog.palette().color(QPalette::Window).lightness(), 200);
