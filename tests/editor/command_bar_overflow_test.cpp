@@ -94,7 +94,9 @@ TEST_F(DevicePageTest, deviceBarAtTheMinimumWidthMovesItsLastItemsToTheMenuAndBr
     editor().setIdleTime(20000);
     ASSERT_TRUE(container->watch<DeviceConfigIsDirty>()->value());
     QAction* discard = bar->overflowAction(bar->discardButton());
-    EXPECT_TRUE(discard->isEnabled());
+    EXPECT_TRUE(bar->discardButton()->isEnabled());
+    // A menu entry is hidden, and so disabled by Qt, while its button is in the bar.
+    EXPECT_EQ(discard->isEnabled(), bar->isOverflowed(bar->discardButton()));
     if (bar->isOverflowed(bar->discardButton()))
         discard->trigger();
     else
