@@ -4,25 +4,14 @@
 #include "editor/key_picker/key_picker_panel.h"
 #include "editor/key_picker/key_picker_search_box.h"
 #include "editor/keymap_page/keymap_editor_page.h"
-#include "keyboard/files/config_file.h"
-#include "keyboard/online/online_status_stream.h"
-#include "keyboard/online/session_status_notifier.h"
-#include "keyboard/operations/app_operation_state.h"
-#include "model/keyboard_error.h"
-#include "model/profile/keyboard_model.h"
-#include "state/editor_service.h"
-#include "state/korvane_config_notifier.h"
+#include "loaded_keymap_fixture.h"
 #include "state/provider_container.h"
-#include "state/settings/in_memory_preference_store.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QKeyEvent>
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -30,50 +19,10 @@
 #include <memory>
 #include <vector>
 
-// Outside any namespace, as Qt's resource initialiser needs.
-static void initPresetResources() { Q_INIT_RESOURCE(presets); }
-
 namespace korvane {
 namespace {
 
-class IdleOperations : public OperationStateNotifier {
-public:
-    IdleOperations() : OperationStateNotifier(AppOperationState::idle()) {}
-};
-
-// A container with the JIS preset loaded into the editors and no keyboard plugged in.
-struct LoadedContainer {
-    LoadedContainer()
-        : operations(std::make_shared<IdleOperations>())
-        , stream(std::make_shared<OnlineStatusStream>(
-              []() -> OnlineStatusStream::OnlineInfo { throw KeyboardError(KeyboardErrorType::deviceNotFound); },
-              std::chrono::milliseconds(10000)))
-        , container(overrides())
-    {
-        keyboardModelList().fill();
-        initPresetResources();
-        QFile file(":/assets/presets/KORVANE_JIS_MACOS.config");
-        if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error("preset resource missing");
-        const auto json = nlohmann::ordered_json::parse(file.readAll().toStdString());
-        container.read<KorvaneConfigNotifier>().setFromOperation(ConfigFile::fromJson(json).config());
-        container.read<EditorService>().resetAllEditors();
-    }
-
-    ProviderOverrides overrides()
-    {
-        ProviderOverrides o;
-        o.value<PreferenceStore>(std::make_shared<InMemoryPreferenceStore>());
-        o.factory<SessionStatusNotifier>([stream = stream, operations = operations](ProviderContainer& c) {
-            return new SessionStatusNotifier(*stream, c.read<KorvaneConfigNotifier>(), *operations);
-        });
-        return o;
-    }
-
-    std::shared_ptr<IdleOperations> operations;
-    std::shared_ptr<OnlineStatusStream> stream;
-    ProviderContainer container;
-};
+using bench::LoadedContainer;
 
 // Everything the keystroke left for the event loop: layout and the repaint of what changed.
 void settle()
