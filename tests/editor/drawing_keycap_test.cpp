@@ -161,6 +161,49 @@ TEST(KeycapLegendLines, NewlinesAndLongTexts)
     EXPECT_EQ(four, (QStringList{"a", "b", "c", "d"}));
 }
 
+// The picker's and the cells' caps: a label longer than the cap is broken after its "_" (inside a
+// word only where a part alone is too wide) and stays whole; only a label the lines that fit
+// cannot hold ends with an ellipsis. No line runs past the cap's inner edge.
+TEST(KeycapLabelLines, LongLabelsStayWholeInsideTheCapOrEndWithAnEllipsis)
+{
+    struct Case {
+        QString label;
+        int size;
+        QStringList lines; // empty: cut, checked by the rules below
+    };
+    const std::vector<Case> cases{
+        {"mt", 11, {"mt"}},
+        {"lt(3)", 12, {"lt(3)"}},
+        {"grave_escape", 11, {"grave_", "escape"}},
+        {"caps_word", 11, {"caps_", "word"}},
+        {"key_repeat", 11, {"key_", "repeat"}},
+        {"ext_power", 11, {"ext_", "power"}},
+        {"macro_wait_time(1000)_and_then_some_more", 11, {}},
+    };
+    const QSizeF box(45, 45);
+    const double innerWidth = box.width() - 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label.toStdString());
+        const QFont font = keycapLabelFont(c.size);
+        const QFontMetricsF metrics(font);
+        const QStringList lines = layoutLabelLines(c.label, font, box);
+        ASSERT_FALSE(lines.isEmpty());
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), innerWidth + 0.5) << line.toStdString();
+        EXPECT_LE(metrics.height() * lines.size(), box.height() - 3 + 0.5);
+        if (!c.lines.isEmpty()) {
+            EXPECT_EQ(lines, c.lines);
+        } else {
+            EXPECT_TRUE(lines.last().endsWith(QChar(0x2026))) << lines.last().toStdString();
+            QString shown = lines.join(QString());
+            shown.chop(1);
+            EXPECT_TRUE(c.label.startsWith(shown)) << shown.toStdString();
+        }
+        const QRectF bounds = KeycapTextLayout::label(c.label, c.size, box)->bounds();
+        EXPECT_TRUE(QRectF(1.5, 1.5, innerWidth, box.height() - 3).adjusted(-0.5, -0.5, 0.5, 0.5).contains(bounds));
+    }
+}
+
 TEST(KeycapTextLayout, LaidOutOncePerTextFontAndBoxAndSharedByEveryCap)
 {
     const QSizeF box(45, 45);

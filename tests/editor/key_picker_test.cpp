@@ -148,6 +148,56 @@ TEST_F(KeyPickerTest, SearchTintsHitsFadesTheRestAndClearingRestoresColoursAndLa
     }
 }
 
+// A search hides nothing: every key of the chosen category stays in its place, exactly as many
+// keys as its chip counts are tinted as hits, the rest are faded, and every group keeps its open
+// heading, also a group without a single hit.
+TEST_F(KeyPickerTest, SearchTintsAsManyKeysAsTheChipCountsAndFadesTheRestInPlace)
+{
+    struct Case {
+        const char* text;
+        KeyGroupCategory category;
+        int hits;
+    };
+    const std::vector<Case> cases{
+        {"vol", KeyGroupCategory::quantum, 2},
+        {"vol", KeyGroupCategory::ansi, 0},
+        {"vol", KeyGroupCategory::isoJis, 0},
+        {"bt", KeyGroupCategory::device, 14},
+        {"bt", KeyGroupCategory::quantum, 0},
+    };
+    const UiTheme& theme = UiTheme::current();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + toString(c.category));
+        picker->searchBox()->clear();
+        QTest::mouseClick(picker->chip(c.category), Qt::LeftButton);
+        QWidget* shown = picker->pages()->currentWidget();
+        const std::vector<PickerKeycap*> caps = keycapsIn(shown);
+        ASSERT_FALSE(caps.empty());
+        type(c.text);
+        EXPECT_TRUE(chipText(c.category).endsWith(QStringLiteral(" (%1)").arg(c.hits)))
+            << chipText(c.category).toStdString();
+        int hits = 0;
+        for (PickerKeycap* cap : caps) {
+            EXPECT_TRUE(cap->isVisibleTo(shown)) << cap->behavior()->toString();
+            EXPECT_NE(cap->searchHit(), cap->hiddenBySearch()) << cap->behavior()->toString();
+            if (cap->searchHit()) {
+                ++hits;
+                EXPECT_EQ(cap->colour(), pickerKeycapColour(pickerBase, true, false, false, theme));
+                EXPECT_EQ(cap->labelBackground(), pickerLabelBackground(true, theme));
+            } else {
+                EXPECT_EQ(cap->colour().rgb(), pickerBase.rgb());
+                EXPECT_NEAR(cap->colour().alphaF(), 0.1, 1.0 / 255);
+                EXPECT_FALSE(cap->labelBackground().has_value());
+            }
+        }
+        EXPECT_EQ(hits, c.hits);
+        for (Expander* expander : shown->findChildren<Expander*>()) {
+            EXPECT_TRUE(expander->isVisibleTo(shown)) << expander->headerButton()->text().toStdString();
+            EXPECT_TRUE(expander->isExpanded()) << expander->headerButton()->text().toStdString();
+        }
+    }
+}
+
 TEST_F(KeyPickerTest, TypingRestylesTheKeysItHasAndCreatesNone)
 {
     for (KeyGroupCategory category : allKeyGroupCategories)
@@ -211,6 +261,40 @@ TEST_F(KeyPickerTest, LayerGroupsSitInOneLayerExpanderAsSectionsWithTheRestOfThe
         if (section && !layer->isAncestorOf(section))
             topSections.push_back(section->title());
     EXPECT_EQ(topSections, (std::vector<QString>{"Advanced", "Media", "Language", "Display", "Mac OS", "Ext Function", "Macro"}));
+}
+
+QRect rectInPage(const QWidget* page, const QWidget* widget)
+{
+    return QRect(widget->mapTo(page, QPoint(0, 0)), widget->size());
+}
+
+// The page's area at the narrow window sizes, the minimum among them: the layer keyboard, the
+// search row with its chips (wrapped or not) and the picker's keys keep apart; what does not fit
+// scrolls instead of being drawn over.
+TEST_F(KeyPickerTest, NarrowPagesKeepTheLayerKeyboardTheSearchRowAndThePickerKeysApart)
+{
+    for (const QSize size : {QSize(560, 740), QSize(400, 700), QSize(350, 640), QSize(1300, 890)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        page->resize(size);
+        QTest::qWait(20);
+        QCoreApplication::processEvents();
+        const QWidget* pageWidget = page.get();
+        ASSERT_NE(page->layerEditor()->keyboard(), nullptr);
+        const QRect keyboard = rectInPage(pageWidget, page->layerEditor()->keyboard());
+        std::vector<QRect> row{rectInPage(pageWidget, picker->searchBox())};
+        for (KeyGroupCategory category : allKeyGroupCategories)
+            row.push_back(rectInPage(pageWidget, picker->chip(category)));
+        const QRect keys = rectInPage(pageWidget, picker->pages());
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            EXPECT_FALSE(row[i].intersects(keyboard)) << i;
+            EXPECT_FALSE(row[i].intersects(keys)) << i;
+            for (std::size_t j = i + 1; j < row.size(); ++j)
+                EXPECT_FALSE(row[i].intersects(row[j])) << i << " " << j;
+        }
+        EXPECT_FALSE(keys.intersects(keyboard));
+        EXPECT_GE(picker->pages()->height(), picker->pages()->minimumHeight());
+        EXPECT_GT(picker->pages()->height(), 100);
+    }
 }
 
 TEST(PickerKeyboardTest, APositionBeyondTheGroupListShowsANoneKeycap)

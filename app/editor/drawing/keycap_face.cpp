@@ -17,6 +17,13 @@ constexpr double labelInset = 1.5;
 constexpr double labelRadius = 2;
 constexpr double markerSize = 8;
 constexpr double markerInset = 4;
+constexpr QChar zeroWidthSpace(0x200B);
+
+QRectF labelArea(const QSizeF& box)
+{
+    return QRectF(labelInset, labelInset, std::max(0.0, box.width() - 2 * labelInset),
+        std::max(0.0, box.height() - 2 * labelInset));
+}
 
 } // namespace
 
@@ -66,12 +73,30 @@ QStringList layoutLegendLines(const QString& text, const QFont& font, double wid
     return lines;
 }
 
+QStringList layoutLabelLines(const QString& label, const QFont& font, const QSizeF& box)
+{
+    const QRectF inner = labelArea(box);
+    const int fitting = std::max(1, static_cast<int>(inner.height() / QFontMetricsF(font).height()));
+    // Labels such as "grave_escape" have no space; a zero-width space after each "_" lets them
+    // break there rather than inside a word.
+    QString breakable = label;
+    breakable.replace(QLatin1Char('_'), QStringLiteral("_") + zeroWidthSpace);
+    QStringList lines = layoutLegendLines(breakable, font, inner.width(), fitting);
+    for (QString& line : lines) {
+        line.remove(zeroWidthSpace);
+    }
+    return lines;
+}
+
 QRectF keycapLabelRect(const QString& label, const QFont& font, const QSizeF& box)
 {
-    const QRectF inner(labelInset, labelInset, std::max(0.0, box.width() - 2 * labelInset),
-        std::max(0.0, box.height() - 2 * labelInset));
-    const QRectF bounds = QFontMetricsF(font).boundingRect(inner, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label);
-    return QRectF(inner.topLeft(), bounds.size());
+    const QFontMetricsF metrics(font);
+    const QStringList lines = layoutLabelLines(label, font, box);
+    double width = 0;
+    for (const QString& line : lines) {
+        width = std::max(width, metrics.horizontalAdvance(line));
+    }
+    return QRectF(labelArea(box).topLeft(), QSizeF(width, metrics.height() * lines.size()));
 }
 
 QRectF keycapWarningRect(const QSizeF& box, int legendSize)

@@ -24,7 +24,10 @@ QFont keycapLabelFont(int size);
 // last line ends with an ellipsis.
 QStringList layoutLegendLines(const QString& text, const QFont& font, double width, int maxLines = keycapLegendMaxLines);
 
-// Where the short label's text (and its background) sits: top-left, 1.5 in from every side, wrapped.
+// The short label broken into the lines that fit inside the insets: after a "_" or between words
+// where it can, inside a word where it must; a label longer than the cap ends with an ellipsis.
+QStringList layoutLabelLines(const QString& label, const QFont& font, const QSizeF& box);
+// Where the short label's lines (and their background) sit: top-left, 1.5 in from every side.
 QRectF keycapLabelRect(const QString& label, const QFont& font, const QSizeF& box);
 // The warning icon, a square of the legend size in the centre.
 QRectF keycapWarningRect(const QSizeF& box, int legendSize);

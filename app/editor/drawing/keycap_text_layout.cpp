@@ -5,7 +5,6 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
-#include <QTextOption>
 
 #include <algorithm>
 #include <unordered_map>
@@ -43,17 +42,11 @@ LayoutCache& cache()
     return layouts;
 }
 
-QStaticText preparedLine(const QString& text, const QFont& font, double width = -1)
+QStaticText preparedLine(const QString& text, const QFont& font)
 {
     QStaticText line(text);
     line.setTextFormat(Qt::PlainText);
     line.setPerformanceHint(QStaticText::AggressiveCaching);
-    if (width >= 0) {
-        line.setTextWidth(width);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        line.setTextOption(option);
-    }
     line.prepare(QTransform(), font);
     return line;
 }
@@ -98,8 +91,12 @@ struct KeycapTextLayoutBuilder {
     static void layOutLabel(KeycapTextLayout& layout, const QString& text, const QSizeF& box)
     {
         layout.bounds_ = keycapLabelRect(text, layout.font_, box);
-        const double inner = std::max(0.0, box.width() - 2 * layout.bounds_.left());
-        layout.lines_.push_back({preparedLine(text, layout.font_, inner), layout.bounds_.topLeft()});
+        const double lineHeight = QFontMetricsF(layout.font_).height();
+        QPointF topLeft = layout.bounds_.topLeft();
+        for (const QString& line : layoutLabelLines(text, layout.font_, box)) {
+            layout.lines_.push_back({preparedLine(line, layout.font_), topLeft});
+            topLeft.ry() += lineHeight;
+        }
     }
 };
 

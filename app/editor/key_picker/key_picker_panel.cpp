@@ -25,6 +25,8 @@ namespace {
 
 constexpr int partGap = 8;
 constexpr int chipInset = 4;
+// A few rows of keys stay in view however short the window is.
+constexpr int minimumKeysHeight = 180;
 
 const char* categoryLabel(KeyGroupCategory category)
 {
@@ -53,6 +55,14 @@ QWidget* withInsets(QWidget* child, const QMargins& insets)
     layout->addWidget(child);
     return box;
 }
+
+// The keys scroll within their page, so the page asks for no more than its minimum: the tab
+// around the panel scrolls only when even that does not fit, and any height left is the keys'.
+class PickerPages : public QStackedWidget {
+public:
+    using QStackedWidget::QStackedWidget;
+    QSize sizeHint() const override { return {QStackedWidget::sizeHint().width(), minimumHeight()}; }
+};
 
 QScrollArea* newPageScroll(QWidget* parent)
 {
@@ -95,7 +105,8 @@ KeyPickerPanel::KeyPickerPanel(ProviderContainer& container, std::shared_ptr<Key
     }
     column->addWidget(tabBar);
 
-    pages_ = new QStackedWidget(this);
+    pages_ = new PickerPages(this);
+    pages_->setMinimumHeight(minimumKeysHeight);
     for (std::size_t i = 0; i < pageContents_.size(); ++i)
         pages_->addWidget(newPageScroll(pages_));
     column->addWidget(pages_, 1);

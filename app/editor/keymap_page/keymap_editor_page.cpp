@@ -108,11 +108,21 @@ LayerEditorView::LayerEditorView(ProviderContainer& container, QWidget* parent)
     , texts_(std::make_shared<LoadedConfigKeycapTextsSource>(container))
 {
     logProviderBuild("LayerEditorView", this);
-    auto* column = new QVBoxLayout(this);
+    // A window too short for the keyboard, the search row and the picker's smallest height scrolls
+    // the whole tab rather than squeezing the column, which would lay the picker over the keyboard.
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    auto* tabScroll = new QScrollArea(this);
+    tabScroll->setFrameShape(QFrame::NoFrame);
+    tabScroll->setWidgetResizable(true);
+    tabScroll->setFocusPolicy(Qt::NoFocus);
+    frame->addWidget(tabScroll);
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = new QScrollArea(body);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -134,12 +144,13 @@ LayerEditorView::LayerEditorView(ProviderContainer& container, QWidget* parent)
         + scroll->horizontalScrollBar()->sizeHint().height());
     column->addWidget(scroll);
 
-    auto* divider = new QFrame(this);
+    auto* divider = new QFrame(body);
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
     column->addWidget(divider);
-    picker_ = new KeyPickerPanel(container_, texts_, this);
+    picker_ = new KeyPickerPanel(container_, texts_, body);
     column->addWidget(picker_, 1);
+    tabScroll->setWidget(body);
 
     connect(&container_.read<KorvaneConfigViewState>(), &Notifier::changed, this, &LayerEditorView::rebuildKeyboard);
     connect(layer_.get(), &Notifier::changed, this, &LayerEditorView::showLayer);

@@ -90,3 +90,31 @@ key ctrl+a BackSpace
 wait_widget 'CustomChoiceChip' '^Quantum$' 10 >/dev/null
 click_widget 'CustomChoiceChip' '^ANSI$'
 sleep 0.2
+
+# Narrow windows: the search row and the chips (wrapped onto a second line at the minimum) keep off
+# the layer keyboard; the tab scrolls instead. The rows of the probe give the rectangles.
+picker_window=$(xdotool search --name '^Korvane Tool$' | head -n1)
+read -r _ _ picker_ww picker_wh < <(xdotool getwindowgeometry "$picker_window" |
+    awk '/Geometry/ { split($2, s, "x"); print 0, 0, s[1], s[2] }')
+picker_overlaps()
+{
+    { widget_rows 'KeyPickerSearchBox'; widget_rows 'CustomChoiceChip' | awk -F'\t' '$2 ~ /^keyPickerChip_/'
+      echo "--"; widget_rows 'LayerKeyCell'; } | awk -F'\t' '
+        $0 == "--" { cells = 1; next }
+        !cells { n++; x[n] = $4; y[n] = $5; w[n] = $6; h[n] = $7; what[n] = $2; next }
+        { for (i = 1; i <= n; i++)
+              if ($4 < x[i] + w[i] && x[i] < $4 + $6 && $5 < y[i] + h[i] && y[i] < $5 + $7) {
+                  print what[i] " over a key cell at " $4 "," $5; exit } }
+        END { if (!n) print "no search row" }'
+}
+for picker_size in "560 $picker_wh" "400 700"; do
+    # shellcheck disable=SC2086
+    xdotool windowsize "$picker_window" $picker_size
+    sleep 0.8
+    wait_widget 'KeyPickerSearchBox' '' 5 >/dev/null
+    picker_overlap=$(picker_overlaps)
+    shot "60-picker-${picker_size%% *}" >/dev/null
+    [ -z "$picker_overlap" ] || fail "at ${picker_size/ /x}: $picker_overlap"
+done
+xdotool windowsize "$picker_window" "$picker_ww" "$picker_wh"
+sleep 0.5
