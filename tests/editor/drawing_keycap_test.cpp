@@ -204,6 +204,24 @@ TEST(KeycapLabelLines, LongLabelsStayWholeInsideTheCapOrEndWithAnEllipsis)
     }
 }
 
+// A legend of more lines than the cap is high keeps the lines that fit, the last one cut with an
+// ellipsis, instead of lines cut through by the top and bottom edges.
+TEST(KeycapTextLayout, LegendKeepsToTheLinesTheCapHasRoomFor)
+{
+    for (const QSizeF box : {QSizeF(40, 40), QSizeF(45, 45)}) {
+        const auto legend = KeycapTextLayout::legend("Increase Brightness", 11, box);
+        const double lineHeight = QFontMetricsF(keycapLegendFont(11)).height();
+        ASSERT_FALSE(legend->lines().empty());
+        EXPECT_LE(static_cast<double>(legend->lines().size()) * lineHeight, box.height());
+        for (const auto& line : legend->lines()) {
+            EXPECT_GE(line.topLeft.y(), 0);
+            EXPECT_LE(line.topLeft.y() + lineHeight, box.height() + 0.01);
+        }
+        EXPECT_TRUE(legend->lines().back().text.text().endsWith(QChar(0x2026)))
+            << legend->lines().back().text.text().toStdString();
+    }
+}
+
 TEST(KeycapTextLayout, LaidOutOncePerTextFontAndBoxAndSharedByEveryCap)
 {
     const QSizeF box(45, 45);

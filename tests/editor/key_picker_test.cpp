@@ -222,6 +222,16 @@ TEST_F(KeyPickerTest, CategoryStartsAtTheModelsGridAndSurvivesLeavingThePageButT
     EXPECT_EQ(picker->pages()->currentIndex(), 3);
     type("vol");
 
+    // Leaving the kept page hides it; the next visit finds the search empty.
+    page->hide();
+    page->show();
+    EXPECT_TRUE(picker->searchBox()->text().isEmpty());
+    EXPECT_EQ(chipText(KeyGroupCategory::device), "Device");
+    EXPECT_TRUE(picker->chip(KeyGroupCategory::device)->selected());
+    for (PickerKeycap* cap : allKeycaps())
+        ASSERT_FALSE(cap->hiddenBySearch()) << cap->behavior()->toString();
+    type("vol");
+
     page.reset();
     flushDeletes();
     page = std::make_unique<KeymapEditorPage>(env.container);

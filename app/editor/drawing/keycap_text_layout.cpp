@@ -76,8 +76,10 @@ struct KeycapTextLayoutBuilder {
 
     static void layOutLegend(KeycapTextLayout& layout, const QString& text, const QSizeF& box)
     {
-        const QStringList lines = layoutLegendLines(text, layout.font_, box.width());
         const double lineHeight = QFontMetricsF(layout.font_).height();
+        // No more lines than the cap is high: a line past its edge would be cut through its glyphs.
+        const int fitting = std::clamp(static_cast<int>(box.height() / lineHeight), 1, keycapLegendMaxLines);
+        const QStringList lines = layoutLegendLines(text, layout.font_, box.width(), fitting);
         double top = (box.height() - lineHeight * lines.size()) / 2;
         for (const QString& text : lines) {
             QStaticText line = preparedLine(text, layout.font_);

@@ -15,6 +15,7 @@
 #include "ui/flow_layout.h"
 
 #include <QHBoxLayout>
+#include <QHideEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -136,6 +137,15 @@ PickerKeyboard* KeyPickerPanel::pickerKeyboard(KeyGroupCategory category) const
 KeyGroupTree* KeyPickerPanel::groupTree(KeyGroupCategory category) const
 {
     return qobject_cast<KeyGroupTree*>(pageContents_[index(category)]);
+}
+
+void KeyPickerPanel::hideEvent(QHideEvent* event)
+{
+    // The page is kept when it is left, but a visit starts unfiltered as a new page would;
+    // minimising the window is no leaving.
+    if (!event->spontaneous())
+        searchBox_->clear();
+    QWidget::hideEvent(event);
 }
 
 void KeyPickerPanel::onTextChanged(const QString& text)

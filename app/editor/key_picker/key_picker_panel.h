@@ -40,6 +40,9 @@ public:
     KeyGroupTree* groupTree(KeyGroupCategory category) const;
     QStackedWidget* pages() const { return pages_; }
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     static std::size_t index(KeyGroupCategory category) { return static_cast<std::size_t>(category); }
     void onTextChanged(const QString& text);
