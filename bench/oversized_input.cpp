@@ -11,6 +11,7 @@
 #include "keyboard/files/file_dialogs.h"
 #include "keyboard/files/korvane_config_file_repository.h"
 #include "keyboard/presets/korvane_config_preset_repository.h"
+#include "log/app_logger.h"
 #include "model/json_reader.h"
 #include "model/keyboard_error.h"
 #include "model/profile/keyboard_model.h"
@@ -92,7 +93,7 @@ void openConfigFile(benchmark::State& state) {
     try {
       benchmark::DoNotOptimize(opened.result());
     } catch (const KeyboardError& error) {
-      outcome = error.toString().substr(0, 60);
+      outcome = error.toString().substr(0, 150);
     }
   }
   state.counters["bytes"] = double(text.size());
@@ -116,23 +117,51 @@ void libraryParseManyKeys(benchmark::State& state) {
 }
 BENCHMARK(libraryParseManyKeys)->Arg(25000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A stored "appTheme" of the same sizes: a known name followed by an unknown key's long text.
+// Keeps the last warning, so that a refusal shows the message it logged.
+class LastWarning final : public AppLogger {
+ public:
+  std::string text;
+  bool enabled(Level level) const override { return level >= Level::warning; }
+  void log(Level level, std::string_view message, Text error, Text) override {
+    if (level >= Level::warning) text = std::string(message) + (error ? " | " + std::string(*error) : std::string());
+  }
+};
+
+// A stored "appTheme" of `bytes`: a known name, an unknown object full of keys, a text to pad.
+std::string themeSetting(std::size_t bytes, std::size_t* keyCount) {
+  std::string text = R"({"themeMode":"dark","x":{)";
+  const std::string tail = R"(},"p":""})";
+  std::size_t count = 0;
+  for (;; ++count) {
+    const std::string entry = (count ? ",\"" : "\"") + std::to_string(count) + "\":0";
+    if (text.size() + entry.size() + tail.size() > bytes) break;
+    text += entry;
+  }
+  *keyCount = count;
+  text += R"(},"p":")";
+  text.append(bytes - text.size() - 2, 'x');
+  return text + "\"}";
+}
+
 void readThemeSetting(benchmark::State& state) {
-  const std::size_t bytes = std::size_t(state.range(0));
-  const std::string head = R"({"themeMode":"dark","x":")";
-  const std::string value = head + std::string(bytes - head.size() - 2, 'x') + "\"}";
+  static LastWarning warnings;
+  replaceAppLogger(warnings);
+  warnings.text.clear();
+  std::size_t keyCount = 0;
   InMemoryPreferenceStore store;
-  store.setString("appTheme", value);
+  store.setString("appTheme", themeSetting(std::size_t(state.range(0)), &keyCount));
   AppThemeSettings loaded;
   for (auto _ : state) benchmark::DoNotOptimize(loaded = AppThemeSettingsRepository(store).load());
-  state.counters["bytes"] = double(value.size());
-  state.SetLabel(loaded.themeMode() == ThemeMode::dark ? "read" : "refused, defaults");
+  state.counters["bytes"] = double(state.range(0));
+  state.counters["keys"] = double(keyCount);
+  state.SetLabel(loaded.themeMode() == ThemeMode::dark ? "read" : "refused: " + warnings.text.substr(0, 150));
 }
 BENCHMARK(readThemeSetting)
     ->Arg(100)
     ->Arg(settingsEntryLimits.maxBytes)
     ->Arg(64 * 1024)
-    ->Arg(1024 * 1024)
+    ->Arg(1000000)
+    ->Arg(KorvaneConfigFileRepository::maxFileBytes)
     ->Arg(100 * 1024 * 1024)
     ->Unit(benchmark::kMicrosecond);
 

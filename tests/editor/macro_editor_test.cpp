@@ -249,6 +249,8 @@ TEST_F(MacroEditorTest, AClickOnAStepOpensTheMacroKeyActionDialogWithoutMiniMapA
     ASSERT_NE(timeDialog, nullptr);
     auto* editor = timeDialog->findChild<MacroTimeEditor*>();
     ASSERT_NE(editor, nullptr);
+    // Without its own meta object the lookup returned the dialog's first widget, cast to the editor.
+    ASSERT_STREQ(editor->metaObject()->className(), "korvane::MacroTimeEditor");
     auto* slider = editor->findChild<QSlider*>();
     ASSERT_NE(slider, nullptr);
     slider->setValue(1234 * MacroTimeEditor::stepsPerMs);

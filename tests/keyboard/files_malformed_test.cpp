@@ -43,6 +43,13 @@ std::string keyFile(int count) {
   return text + "}}}";
 }
 
+// "x0":0,"x1":0,... : keys no reader knows, to put in front of an object's own.
+std::string unknownKeys(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "\"x" + std::to_string(i) + "\":0,";
+  return text;
+}
+
 int keysUnderTheLimit() {
   int count = 100000;
   while (keyFile(count + 1000).size() <= KorvaneConfigFileRepository::maxFileBytes) count += 1000;
@@ -102,6 +109,15 @@ std::vector<Malformed> malformedFiles() {
       // Read whole (about 1 MB), and only then found to name no keyboard.
       {"hundredThousandKeys", [] { return text(keyFile(100000)); }, Outcome::unknownKeyboardModel},
       {"keysUpToTheLimit", [] { return text(keyFile(keysUnderTheLimit())); }, Outcome::unknownKeyboardModel},
+      // Only the layer and macro maps have a bound on their entries; other objects only the size limit.
+      {"manyUnknownKeysInKnownObjects",
+       [] {
+         std::string file = validText();
+         for (const char* object : {"\"firmware\":{", "\"deviceConfig\":{", "\"0\":{\"config\":{"})
+           file = replaced(file, object, object + unknownKeys(20000));
+         return text(file);
+       },
+       Outcome::opens},
       // Past the size limit: refused unparsed.
       {"keysPastTheLimit", [] { return text(keyFile(keysUnderTheLimit() + 20000)); }, Outcome::jsonParseError},
       {"moreLayersThanTheWireNumbers",

@@ -154,6 +154,19 @@ TEST(AppThemeSettingsStore, OutsizedStoredValuesGiveTheDefaultsAndOnlyABriefLogL
     }
 }
 
+TEST(AppThemeSettingsStore, AnyNumberOfKeysUnderTheSizeLimitIsRead)
+{
+    // No bound on keys here: a record this version does not know whole is read up to the size limit.
+    std::string stored = R"({"x":{)";
+    for (int i = 0; stored.size() < settingsEntryLimits.maxBytes - 100; ++i)
+        stored += (i ? ",\"" : "\"") + std::to_string(i) + "\":0";
+    stored += R"(},"themeMode":"dark"})";
+    ASSERT_LE(stored.size(), settingsEntryLimits.maxBytes);
+    InMemoryPreferenceStore store;
+    store.setString("appTheme", stored);
+    EXPECT_EQ(AppThemeSettingsRepository(store).load().themeMode(), ThemeMode::dark);
+}
+
 TEST(AppThemeSettingsStore, StringForms)
 {
     EXPECT_EQ(AppThemeSettings().toString(),

@@ -108,6 +108,7 @@ TEST(UpdateCheckOverTheNetwork, EndlessRedirectsEndAfterAFewHops)
     EXPECT_LE(server->requests(), NetworkReleaseFetcher::maxRedirects + 1);
     EXPECT_GE(server->requests(), 2) << "no redirect was followed at all";
     EXPECT_LT(run.elapsedMs, 10000);
+    EXPECT_LT(run.longestUiPauseMs, 1000);
 }
 
 TEST(UpdateCheckOverTheNetwork, EndingTheCheckClosesTheDownload)

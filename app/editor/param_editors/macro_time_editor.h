@@ -8,7 +8,10 @@ class QSlider;
 namespace korvane {
 
 // The tap or wait time of a macro step: a slider from 0 to 10000 ms and the value.
+// Its own meta object lets findChild and qobject_cast tell it from other widgets.
 class MacroTimeEditor : public ParameterEditor {
+    Q_OBJECT
+
 public:
     // The slider moves in tenths of a millisecond; the time keeps the whole part.
     static constexpr int stepsPerMs = 10;
