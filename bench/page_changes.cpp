@@ -14,6 +14,7 @@
 #include "shell/update/update_check_repository.h"
 #include "shell/window/window_manager.h"
 #include "simulator.h"
+#include "state/config_view_state.h"
 #include "state/provider_container.h"
 #include "state/settings/in_memory_preference_store.h"
 
@@ -87,8 +88,9 @@ struct Shell {
     }
 
     // Runs the event loop until `done` holds (or 10 s); gives the longest gap between two runs of
-    // a 1 ms timer, less that 1 ms: the longest UI-thread block meanwhile.
-    double longestBlockMsUntil(const std::function<bool()>& done, int settleMs = 50)
+    // a 1 ms timer, less that 1 ms: the longest UI-thread block meanwhile. With `mark`, also the
+    // block that lasts from the configuration's change to the next run of the timer, in `markBlockMs`.
+    double longestBlockMsUntil(const std::function<bool()>& done, int settleMs = 50, double* markBlockMs = nullptr)
     {
         QEventLoop loop;
         QTimer probe;
@@ -98,8 +100,19 @@ struct Shell {
         qint64 last = clock.nsecsElapsed();
         qint64 worst = 0;
         qint64 doneAt = -1;
+        qint64 changedAt = -1;
+        if (markBlockMs) {
+            *markBlockMs = 0;
+            QObject::connect(&container.read<KorvaneConfigViewState>(), &Notifier::changed, &loop, [&] {
+                if (changedAt < 0)
+                    changedAt = clock.nsecsElapsed();
+            });
+        }
         QObject::connect(&probe, &QTimer::timeout, &loop, [&] {
             const qint64 now = clock.nsecsElapsed();
+            // The gap that holds the change: what the load's end costs, from before the change.
+            if (markBlockMs && changedAt >= last && changedAt < now)
+                *markBlockMs = std::max(0.0, static_cast<double>(now - last) / 1e6 - 1.0);
             worst = std::max(worst, now - last);
             last = now;
             if (doneAt < 0 && done())
@@ -211,12 +224,13 @@ void BM_FrameWithoutChange(benchmark::State& state)
 
 // A whole load from the simulated keyboard on the load page: its end leads to the keymap page.
 // The figure is the longest UI-thread block from the start of the load until the keymap page
-// stands and has settled.
+// stands and has settled; end_ms is the block that holds the configuration's change: the load's end.
 void BM_PageChangeAfterLoad(benchmark::State& state)
 {
     Shell& s = shell();
     auto& operations = s.container.read<AppAsyncOperationController>();
     std::vector<double> samples;
+    std::vector<double> ends;
     for (auto _ : state) {
         s.router().go("/");
         s.frame();
@@ -224,11 +238,17 @@ void BM_PageChangeAfterLoad(benchmark::State& state)
         QElapsedTimer clock;
         clock.start();
         operations.loadConfigAll().then(s.root, [&finished] { finished = true; });
-        const double block = s.longestBlockMsUntil([&] { return finished && s.router().location() == "/edit/keymap"; });
+        double end = 0;
+        const double block = s.longestBlockMsUntil(
+            [&] { return finished && s.router().location() == "/edit/keymap"; }, 50, &end);
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
         samples.push_back(block);
+        ends.push_back(end);
     }
     reportSamples(state, samples);
+    std::sort(ends.begin(), ends.end());
+    state.counters["end_median_ms"] = ends[ends.size() / 2];
+    state.counters["end_worst_ms"] = ends.back();
 }
 
 } // namespace

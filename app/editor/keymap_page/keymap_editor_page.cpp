@@ -210,7 +210,9 @@ KeymapEditorPage::KeymapEditorPage(ProviderContainer& container, QWidget* parent
 
     tabs_ = new QTabWidget(this);
     tabs_->setTabsClosable(false);
-    tabs_->setStyleSheet("QTabBar::tab { min-width: 80px; max-width: 240px; }");
+    // On the tab bar alone: a style sheet on the tab widget would put every key cell and picker key
+    // under the style-sheet style, which costs on each build, show and paint.
+    tabs_->tabBar()->setStyleSheet("QTabBar::tab { min-width: 80px; max-width: 240px; }");
     layerEditor_ = new LayerEditorView(container_, tabs_);
     tabs_->addTab(layerEditor_, QStringLiteral("LAYER"));
     macroEditor_ = new MacroEditorView(container_, tabs_);

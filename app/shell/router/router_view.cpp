@@ -3,6 +3,8 @@
 #include "shell/router/app_router.h"
 #include "state/provider_container.h"
 
+#include <QEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace korvane {
@@ -48,6 +50,43 @@ void RouterView::leave(QWidget* page)
     }
     if (route && route->leave)
         route->leave(container_);
+}
+
+bool RouterView::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !prebuildStarted_) {
+        prebuildStarted_ = true;
+        // After this frame: the window stands before anything it does not show is built.
+        QTimer::singleShot(0, this, &RouterView::prebuildNext);
+    }
+    return QWidget::event(event);
+}
+
+// One kept page per turn; in the next turns it is shown once outside the visible area, where
+// nothing paints it, so that its first visit finds it polished and laid out.
+void RouterView::prebuildNext()
+{
+    for (const AppRoute& route : router_.routes()) {
+        if (!route.keepPage || !route.page || kept_.count(&route))
+            continue;
+        QWidget* page = pageFor(&route);
+        // Hidden explicitly: a widget added to a shown layout would show itself.
+        page->hide();
+        QTimer::singleShot(0, page, [this, page] {
+            if (page == page_)
+                return prebuildNext();
+            pageHost_->layout()->removeWidget(page);
+            page->setGeometry(pageHost_->contentsRect().translated(pageHost_->width(), 0));
+            page->show();
+            QTimer::singleShot(0, page, [this, page] {
+                if (page != page_)
+                    page->hide();
+                pageHost_->layout()->addWidget(page);
+                prebuildNext();
+            });
+        });
+        return;
+    }
 }
 
 void RouterView::showLocation()

@@ -11,7 +11,9 @@ class ProviderContainer;
 struct AppRoute;
 
 // Shows the router's current page inside the shell route's frame. Kept pages are built on their
-// first visit and shown again later; the others are built on each visit.
+// first visit and shown again later; the others are built on each visit. After the first frame the
+// kept pages not visited yet are built hidden, one page per event-loop turn, so that a first visit
+// only shows its page.
 class RouterView : public QWidget {
     Q_OBJECT
 
@@ -21,8 +23,12 @@ public:
     QWidget* page() const { return page_; }
     QWidget* pageHost() const { return pageHost_; }
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void showLocation();
+    void prebuildNext();
     QWidget* pageFor(const AppRoute* route);
     void leave(QWidget* page);
 
@@ -32,6 +38,7 @@ private:
     QWidget* page_ = nullptr;
     const AppRoute* route_ = nullptr;
     std::map<const AppRoute*, QWidget*> kept_;
+    bool prebuildStarted_ = false;
 };
 
 } // namespace korvane

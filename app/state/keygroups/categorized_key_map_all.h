@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "model/keygroups/categorized_key_map.h"
 #include "state/notifier.h"
 
@@ -27,11 +29,14 @@ public:
     std::exception_ptr error() const { return error_; }
 
 private:
+    void followConfig();
     void rebuild();
 
     KorvaneConfigViewState& view_;
     std::shared_ptr<I18nKeymap> keymap_;
     std::shared_ptr<const CategorizedKeyMap> value_;
+    // The product code value_ was built for.
+    std::int64_t builtFor_ = 0;
     std::exception_ptr error_;
 };
 
