@@ -62,10 +62,10 @@ sleep 0.3
 shot 50-macro-settings >/dev/null
 # The card is as tall as its content and centred: as much room above the title as below the tap
 # section, and only the gaps of 16 and 8 between title and sections.
-read -r lx ly lw lh <<<"$(find_widget 'EditMacroConfigDialog')"
-read -r tx ty tw th <<<"$(find_widget 'QLabel' '^Macro Settings #2$')"
-read -r wx wy ww wh <<<"$(find_widget 'MacroWaitTimeSection')"
-read -r px py pw ph <<<"$(find_widget 'MacroTapTimeSection')"
+read -r lx ly _ lh <<<"$(find_widget 'EditMacroConfigDialog')"
+read -r _ ty _ th <<<"$(find_widget 'QLabel' '^Macro Settings #2$')"
+read -r _ wy _ wh <<<"$(find_widget 'MacroWaitTimeSection')"
+read -r _ py _ ph <<<"$(find_widget 'MacroTapTimeSection')"
 above=$((ty - ly)) below=$((ly + lh - py - ph)) gap1=$((wy - ty - th)) gap2=$((py - wy - wh))
 if ((above - below > 3 || below - above > 3 || gap1 < 14 || gap1 > 18 || gap2 < 6 || gap2 > 10)); then
     fail "the settings card does not fit its content: $above above the title, $below below the sections, gaps $gap1 and $gap2"
