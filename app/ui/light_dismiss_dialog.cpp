@@ -9,8 +9,8 @@
 
 namespace korvane {
 
-LightDismissDialog::LightDismissDialog(QWidget* parent, int maxCardWidth)
-    : OverlayDialog(parent, QSize(maxCardWidth, QWIDGETSIZE_MAX), CardHeight::fill, true)
+LightDismissDialog::LightDismissDialog(QWidget* parent, int maxCardWidth, CardHeight height)
+    : OverlayDialog(parent, QSize(maxCardWidth, QWIDGETSIZE_MAX), height, true)
     , body_(new QVBoxLayout)
     , actions_(new QHBoxLayout)
 {

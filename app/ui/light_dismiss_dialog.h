@@ -14,7 +14,7 @@ class LightDismissDialog : public OverlayDialog {
     Q_OBJECT
 
 public:
-    explicit LightDismissDialog(QWidget* parent, int maxCardWidth = 600);
+    explicit LightDismissDialog(QWidget* parent, int maxCardWidth = 600, CardHeight height = CardHeight::fill);
 
     // The body of the card, above the actions; it gets all the height the card may take.
     void setContent(QWidget* content);

@@ -79,6 +79,8 @@ void OverlayDialog::setVisible(bool visible)
     if (!host_)
         return;
     if (visible) {
+        // Shown and polished, the content asks for its real size.
+        placeCard();
         // Unless the dialog put the focus inside itself on show, the first control takes it.
         if (!isAncestorOf(window()->focusWidget()))
             focusNextPrevChild(true);
@@ -115,8 +117,9 @@ void OverlayDialog::placeCard()
     const int roomHeight = std::max(0, this->height() - 2 * windowMargin);
     int width = std::min(maxCardSize_.width(), roomWidth);
     int height = roomHeight;
-    if (height_ == CardHeight::content) {
-        width = std::min(std::clamp(card_->sizeHint().width(), card_->minimumWidth(), maxCardSize_.width()), roomWidth);
+    if (height_ != CardHeight::fill) {
+        if (height_ == CardHeight::content)
+            width = std::min(std::clamp(card_->sizeHint().width(), card_->minimumWidth(), maxCardSize_.width()), roomWidth);
         QLayout* layout = card_->layout();
         const int wanted = layout && layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
                                                                   : card_->sizeHint().height();

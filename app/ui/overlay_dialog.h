@@ -16,8 +16,9 @@ class OverlayDialog : public QDialog {
 
 public:
     enum class CardHeight {
-        content, // as tall as the card's content asks
-        fill,    // all the height the window gives
+        content,            // as tall and as wide as the card's content asks
+        contentAtFullWidth, // all the width it may take, as tall as its content asks at that width
+        fill,               // all the height the window gives
     };
     static constexpr int windowMargin = 32;
 

@@ -1,5 +1,6 @@
 #include "editor/drawing/keycap.h"
 #include "editor/drawing/keycap_texts_source.h"
+#include "editor/device_page/settings_expander_card.h"
 #include "editor/macro_editor/macro_timing_section.h"
 #include "editor/macro_editor/string_key_presses.h"
 #include "key_action_fixture.h"
@@ -11,14 +12,17 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
 namespace korvane {
 namespace {
@@ -240,6 +244,81 @@ TEST_F(JisStringDialogTest, UsesTheJisCharacterMapOfAJisModel)
     ASSERT_EQ(dialog->keyPresses().size(), 1u);
     EXPECT_EQ(dialog->keyPresses()[0]->parameter1(), *asciiCodeMapJis().find(U'@'));
     EXPECT_NE(*asciiCodeMapJis().find(U'@'), *asciiCodeMapUs().find(U'@'));
+}
+
+
+// Both dialogs lie over a window with room to spare: the card is as tall as its content, not as the
+// window, and follows the content when it grows or shrinks.
+class MacroDialogCardTest : public StringDialogTest {
+protected:
+    MacroDialogCardTest() { parent.resize(900, 760); }
+
+    static void settleLayouts()
+    {
+        // A size change climbs one widget per posted layout request.
+        for (int i = 0; i < 8; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    static void expectFitsItsContent(OverlayDialog& shown)
+    {
+        QWidget* card = shown.card();
+        QLayout* layout = card->layout();
+        ASSERT_NE(layout, nullptr);
+        const int wanted = layout->hasHeightForWidth() ? layout->totalHeightForWidth(card->width())
+                                                       : layout->totalSizeHint().height();
+        EXPECT_NEAR(card->height(), wanted, 3);
+        EXPECT_LT(card->height(), shown.height() - 2 * OverlayDialog::windowMargin);
+        EXPECT_EQ(card->width(), 600);
+        EXPECT_NEAR(card->geometry().center().y(), shown.rect().center().y(), 1);
+    }
+};
+
+TEST_F(MacroDialogCardTest, SettingsCardFitsItsSectionsWithTheTitleAtTheTopAndShrinksWhenASectionCloses)
+{
+    parent.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    EditMacroConfigDialog settings(env.container, 2, &parent);
+    settings.open();
+    settleLayouts();
+    {
+        SCOPED_TRACE("both sections open");
+        expectFitsItsContent(settings);
+    }
+    QWidget* card = settings.card();
+    EXPECT_NEAR(settings.title()->mapTo(card, QPoint(0, 0)).y(), card->layout()->contentsMargins().top(), 2);
+    const std::vector<MacroTimingSection*> sections{settings.waitSection(), settings.tapSection()};
+    for (MacroTimingSection* section : sections) {
+        const int wanted =
+            section->hasHeightForWidth() ? section->heightForWidth(section->width()) : section->sizeHint().height();
+        EXPECT_NEAR(section->height(), wanted, 2) << "a section is stretched";
+    }
+
+    const int open = card->height();
+    QToolButton* chevron = settings.waitSection()->expander()->chevron();
+    ASSERT_NE(chevron, nullptr);
+    testing::clickAt(&parent, testing::centreIn(&parent, chevron));
+    settleLayouts();
+    EXPECT_LT(card->height(), open);
+    SCOPED_TRACE("wait section closed");
+    expectFitsItsContent(settings);
+}
+
+TEST_F(MacroDialogCardTest, StringCardFitsItsContentAndGrowsWithTheKeycaps)
+{
+    open(32);
+    settleLayouts();
+    {
+        SCOPED_TRACE("empty");
+        expectFitsItsContent(*dialog);
+    }
+    const int empty = dialog->card()->height();
+    QTest::keyClicks(dialog->textBox(), "the quick brown fox jumps over t");
+    settleLayouts();
+    ASSERT_EQ(dialog->keyPresses().size(), 32u);
+    EXPECT_GT(dialog->card()->height(), empty + 100);
+    SCOPED_TRACE("32 keycaps");
+    expectFitsItsContent(*dialog);
 }
 
 } // namespace

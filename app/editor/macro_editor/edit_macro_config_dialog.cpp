@@ -11,7 +11,7 @@
 namespace korvane {
 
 EditMacroConfigDialog::EditMacroConfigDialog(ProviderContainer& container, int macroIndex, QWidget* parent)
-    : ContentHeightDialog(parent)
+    : LightDismissDialog(parent, 600, CardHeight::contentAtFullWidth)
     , macroIndex_(macroIndex)
 {
     auto* content = new QWidget;

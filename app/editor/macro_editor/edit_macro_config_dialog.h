@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/macro_editor/content_height_dialog.h"
+#include "ui/light_dismiss_dialog.h"
 
 class QLabel;
 
@@ -12,7 +12,7 @@ class ProviderContainer;
 
 // The wait time and the tap time of one macro. No action buttons: a click outside or Escape closes it,
 // every change is already stored.
-class EditMacroConfigDialog : public ContentHeightDialog {
+class EditMacroConfigDialog : public LightDismissDialog {
     Q_OBJECT
 
 public:

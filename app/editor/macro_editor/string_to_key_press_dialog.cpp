@@ -39,13 +39,29 @@ public:
         const int height = page->hasHeightForWidth() ? page->heightForWidth(width) : page->sizeHint().height();
         return QSize(page->sizeHint().width(), height + 2 * frameWidth());
     }
+
+    // The card asks at the width it will give; the viewport's width of the moment may be stale.
+    bool hasHeightForWidth() const override { return widget() && widget()->hasHeightForWidth(); }
+    int heightForWidth(int width) const override
+    {
+        return widget()->heightForWidth(width - 2 * frameWidth()) + 2 * frameWidth();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The page lies in the viewport, outside the card's layouts: its changes reach them from here.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
 };
 
 } // namespace
 
 StringToKeyPressDialog::StringToKeyPressDialog(ProviderContainer& container, int maxLength,
     std::shared_ptr<KeycapTextsSource> texts, OnInsert onInsert, QWidget* parent)
-    : ContentHeightDialog(parent)
+    : LightDismissDialog(parent, 600, CardHeight::contentAtFullWidth)
     , maxLength_(maxLength)
     , texts_(std::move(texts))
     , characters_(container.watch<I18nAsciicodemap>())
@@ -111,7 +127,7 @@ QString StringToKeyPressDialog::text() const
 
 void StringToKeyPressDialog::showEvent(QShowEvent* event)
 {
-    ContentHeightDialog::showEvent(event);
+    LightDismissDialog::showEvent(event);
     textBox_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -156,9 +172,8 @@ void StringToKeyPressDialog::showKeyPresses(std::vector<BehaviorPtr> next)
     }
     keyPresses_ = std::move(next);
     insert_->setEnabled(!keyPresses_.empty());
+    // The card follows the new height through the layout request this posts.
     scroll_->updateGeometry();
-    if (isVisible())
-        fitCard();
 }
 
 void StringToKeyPressDialog::fitTextBox()
@@ -171,8 +186,6 @@ void StringToKeyPressDialog::fitTextBox()
     if (textBox_->height() != height || textBox_->minimumHeight() != height) {
         textBox_->setFixedHeight(height);
         scroll_->updateGeometry();
-        if (isVisible())
-            fitCard();
     }
 }
 

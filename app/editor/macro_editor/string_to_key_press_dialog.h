@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/macro_editor/content_height_dialog.h"
 #include "model/behavior/behavior.h"
+#include "ui/light_dismiss_dialog.h"
 
 #include <functional>
 #include <memory>
@@ -23,7 +23,7 @@ class ProviderContainer;
 // Turns typed text into key presses, one per character the current character map (US or JIS) knows,
 // shown as keycaps; "Insert to macro" hands them on and closes. The text keeps at most `maxLength`
 // characters; with no room left it takes none.
-class StringToKeyPressDialog : public ContentHeightDialog {
+class StringToKeyPressDialog : public LightDismissDialog {
     Q_OBJECT
 
 public:

@@ -58,7 +58,34 @@ macro_expect_steps 4
 
 click_widget 'QPushButton' '^Settings$'
 wait_widget 'QLabel' '^Macro Settings #2$' >/dev/null
+sleep 0.3
 shot 50-macro-settings >/dev/null
+# The card is as tall as its content and centred: as much room above the title as below the tap
+# section, and only the gaps of 16 and 8 between title and sections.
+read -r lx ly _ lh <<<"$(find_widget 'EditMacroConfigDialog')"
+read -r _ ty _ th <<<"$(find_widget 'QLabel' '^Macro Settings #2$')"
+read -r _ wy _ wh <<<"$(find_widget 'MacroWaitTimeSection')"
+read -r _ py _ ph <<<"$(find_widget 'MacroTapTimeSection')"
+above=$((ty - ly)) below=$((ly + lh - py - ph)) gap1=$((wy - ty - th)) gap2=$((py - wy - wh))
+if ((above - below > 3 || below - above > 3 || gap1 < 14 || gap1 > 18 || gap2 < 6 || gap2 > 10)); then
+    fail "the settings card does not fit its content: $above above the title, $below below the sections, gaps $gap1 and $gap2"
+fi
+# A typed wait time, then the wait section's default button; a click beside the card closes it.
+in_wait_section() { widget_rows "$@" | awk -F'\t' -v t="$wy" -v b="$((wy + wh))" '$5 >= t && $5 < b { print $4, $5, $6, $7; exit }'; }
+# shellcheck disable=SC2046
+click $(centre $(in_wait_section 'QLineEdit'))
+key ctrl+a
+type_text 40
+key Return
+[ -n "$(in_wait_section 'QLineEdit' '^40$')" ] || fail "the wait time box does not show 40"
+# shellcheck disable=SC2046
+click $(centre $(in_wait_section 'QPushButton' '^Set default values$'))
+sleep 0.2
+[ -n "$(in_wait_section 'QLineEdit' '^15$')" ] || fail "Set default values did not put 15"
+click $((lx + 10)) $((ly + lh / 2))
+wait_gone 'QLabel' '^Macro Settings #2$'
+click_widget 'QPushButton' '^Settings$'
+wait_widget 'QLabel' '^Macro Settings #2$' >/dev/null
 key Escape
 wait_gone 'QLabel' '^Macro Settings #2$'
 shot 50-macro-full >/dev/null
