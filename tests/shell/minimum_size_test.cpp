@@ -117,7 +117,8 @@ TEST(MinimumWindowSize, EveryPageStaysWhole)
         const QStringList cut = cutOff(window);
         EXPECT_TRUE(cut.isEmpty()) << path.toStdString() << ": " << cut.join("; ").toStdString();
         // These pages reflow to the width: their first view shows them whole, only down scrolls.
-        if (path == "/edit/device_config" || path == "/settings")
+        if (path == "/edit/device_config" || path == "/settings") {
             EXPECT_EQ(scrollsSidewaysOnThePage(window).join("; ").toStdString(), "") << path.toStdString();
+        }
     }
 }

@@ -41,6 +41,8 @@ QWidget* titleLines(const std::string& title, const std::string& description, QW
     QFont bold = heading->font();
     bold.setWeight(QFont::Bold);
     heading->setFont(bold);
+    // Long titles (the Japanese auto-sleep one) wrap rather than widen the page at small sizes.
+    heading->setWordWrap(true);
     auto* body = new QLabel(text(description), lines);
     body->setWordWrap(true);
     column->addWidget(heading);
