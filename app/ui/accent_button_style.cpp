@@ -1,5 +1,6 @@
 #include "ui/accent_button_style.h"
 
+#include "ui/themed_style_sheet.h"
 #include "ui/ui_theme.h"
 
 #include <QPushButton>
@@ -19,7 +20,7 @@ QString accentFilledButtonStyleSheet()
 QPushButton* newAccentFilledButton(const QString& label, QWidget* parent)
 {
     auto* button = new QPushButton(label, parent);
-    button->setStyleSheet(accentFilledButtonStyleSheet());
+    setThemedStyleSheet(button, accentFilledButtonStyleSheet);
     return button;
 }
 

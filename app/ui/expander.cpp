@@ -1,5 +1,6 @@
 #include "ui/expander.h"
 
+#include "ui/themed_style_sheet.h"
 #include "ui/ui_theme.h"
 
 #include <QToolButton>
@@ -12,16 +13,18 @@ Expander::Expander(const QString& header, QWidget* content, bool initiallyExpand
     , header_(new QToolButton(this))
     , content_(content)
 {
-    const auto& theme = UiTheme::current();
     header_->setText(header);
     header_->setCheckable(true);
     header_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     header_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     header_->setMinimumHeight(40);
-    header_->setStyleSheet(QString("QToolButton { text-align: left; padding: 8px 12px; border: 1px solid %1;"
-                                   " border-radius: 4px; background: %2; color: %3; }")
-                               .arg(theme.controlStroke().name(QColor::HexArgb), theme.card().name(QColor::HexArgb),
-                                   theme.text().name(QColor::HexArgb)));
+    setThemedStyleSheet(header_, [] {
+        const auto& theme = UiTheme::current();
+        return QString("QToolButton { text-align: left; padding: 8px 12px; border: 1px solid %1;"
+                       " border-radius: 4px; background: %2; color: %3; }")
+            .arg(theme.controlStroke().name(QColor::HexArgb), theme.card().name(QColor::HexArgb),
+                theme.text().name(QColor::HexArgb));
+    });
     content_->setParent(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

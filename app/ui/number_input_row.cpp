@@ -33,7 +33,6 @@ NumberInputRow::NumberInputRow(Options options, std::function<void(int)> onChang
         int steps = options_.divisions ? *options_.divisions : (options_.max - options_.min) * stepsPerUnit;
         slider_->setRange(0, std::max(steps, 0));
         slider_->setValue(sliderValueFor(options_.value));
-        slider_->setEnabled(!options_.disabled);
         connect(slider_, &QSlider::valueChanged, this, [this](int position) { slideTo(sliderPosition(position)); });
         row->addWidget(slider_, 1, Qt::AlignVCenter);
         row->addWidget(new QLabel(QString::number(options_.max), this), 0, Qt::AlignVCenter);
@@ -49,6 +48,7 @@ NumberInputRow::NumberInputRow(Options options, std::function<void(int)> onChang
     textBox_->installEventFilter(this);
     connect(textBox_, &QLineEdit::returnPressed, this, &NumberInputRow::submit);
     row->addWidget(textBox_, 0, Qt::AlignVCenter);
+    setDisabled(options_.disabled);
 }
 
 NumberInputRow::~NumberInputRow()
@@ -72,8 +72,8 @@ void NumberInputRow::setDisabled(bool disabled)
 {
     options_.disabled = disabled;
     textBox_->setReadOnly(disabled);
-    if (slider_)
-        slider_->setEnabled(!disabled);
+    // The whole row, text box and limits included, so that it also looks disabled.
+    QWidget::setEnabled(!disabled);
 }
 
 void NumberInputRow::setText(long long number)

@@ -20,6 +20,9 @@ int UiStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget
 
 void installUiStyle()
 {
+    // Without this a style sheet copies the whole palette into its widget and every child, so a
+    // layout-only rule (a tab's width, a frame's border) would pin them to the theme of that moment.
+    QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
     if (!qobject_cast<UiStyle*>(QApplication::style()))
         QApplication::setStyle(new UiStyle);
 }

@@ -15,7 +15,8 @@ public:
                   QStyleHintReturn* returnData = nullptr) const override;
 };
 
-// Makes UiStyle the application's style, once; every window and control takes it.
+// Makes UiStyle the application's style, once; every window and control takes it. Style sheets
+// from then on set only the colours they name, so that the rest follows the theme.
 void installUiStyle();
 
 } // namespace korvane

@@ -102,12 +102,18 @@ TEST_F(DevicePageTest, theSleepSwitchEnablesTheSleepRowWhichKeepsTheStoredTime)
     EXPECT_EQ(battery->sleepState()->text(), "Off");
     EXPECT_FALSE(battery->sleepRow()->slider()->isEnabled());
     EXPECT_TRUE(battery->sleepRow()->textBox()->isReadOnly());
+    // The field and the row's label look disabled too, not only the slider.
+    EXPECT_FALSE(battery->sleepRow()->textBox()->isEnabled());
+    EXPECT_FALSE(battery->sleepLabel()->isEnabled());
+    EXPECT_EQ(battery->sleepRow()->textBox()->text(), "905");
     EXPECT_EQ(battery->sleepRow()->value(), 905);
 
     battery->sleepSwitch()->click();
     EXPECT_TRUE(editor().state().edit().sleepEnabled());
     EXPECT_FALSE(battery->sleepRow()->textBox()->isReadOnly());
     EXPECT_TRUE(battery->sleepRow()->slider()->isEnabled());
+    EXPECT_TRUE(battery->sleepRow()->textBox()->isEnabled());
+    EXPECT_TRUE(battery->sleepLabel()->isEnabled());
     EXPECT_EQ(battery->sleepState()->text(), "On");
 }
 

@@ -6,6 +6,8 @@
 #include "editor/drawing/keycap.h"
 #include "editor/drawing/keycap_face.h"
 #include "editor/key_action/key_action_dialog.h"
+#include "editor/key_picker/key_picker_panel.h"
+#include "editor/key_picker/key_picker_search_box.h"
 #include "editor/keymap_page/keymap_editor_page.h"
 #include "editor/keymap_page/layer_key_cell.h"
 #include "key_action_fixture.h"
@@ -14,8 +16,10 @@
 #include "state/layer_key_providers.h"
 #include "state/layers_editor.h"
 #include "ui/custom_choice_chip.h"
+#include "ui/focus_ring.h"
 #include "ui/ui_theme.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCursor>
 #include <QPushButton>
@@ -317,6 +321,42 @@ TEST_F(KeymapPagePointerTest, ALoadOfTheSameModelUpdatesTheCellsInPlace)
         EXPECT_EQ(cell->keycap(), caps[cell]);
         EXPECT_TRUE(sameBehavior(cell->keycap()->behavior(), keyAt(0, cell->keyPosition().index)));
         EXPECT_EQ(cell->capColour(), LayerKeyCell::idleColour);
+    }
+}
+
+TEST_F(KeymapPagePointerTest, TabFromTheLayerChipsGoesThroughTheKeysInReadingOrderThenThePicker)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    CustomChoiceChip* chip0 = page.layerEditor()->layerSelector()->chips().front();
+    QTest::mouseClick(chip0, Qt::LeftButton, {}, chip0->rect().center());
+    ASSERT_TRUE(chip0->hasFocus());
+
+    std::vector<LayerKeyCell*> visited;
+    for (int tabs = 0; tabs < 200; ++tabs) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* cell = qobject_cast<LayerKeyCell*>(QApplication::focusWidget());
+        if (!cell)
+            break;
+        EXPECT_TRUE(showsKeyboardFocus(cell));
+        visited.push_back(cell);
+    }
+    ASSERT_EQ(visited.size(), cells().size()) << "Tab from chip 0 reaches every key, each once";
+    for (std::size_t i = 1; i < visited.size(); ++i) {
+        const QRect a = visited[i - 1]->geometry();
+        const QRect b = visited[i]->geometry();
+        const bool sameRow = b.top() <= a.center().y() && a.top() <= b.center().y();
+        EXPECT_TRUE(sameRow ? b.left() > a.left() : b.top() > a.center().y())
+            << "key " << visited[i]->keyPosition().index << " after key " << visited[i - 1]->keyPosition().index;
+    }
+    EXPECT_EQ(QApplication::focusWidget(), page.layerEditor()->picker()->searchBox()) << "after the last key";
+
+    // Every stop in the picker shows where the focus is: none is a bare scroll area.
+    for (int tabs = 0; tabs < 10; ++tabs) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(qobject_cast<QAbstractScrollArea*>(focused), nullptr)
+            << "Tab " << tabs + 1 << " into the picker rests on " << focused->metaObject()->className();
     }
 }
 

@@ -66,6 +66,22 @@ QStringList cutOff(QWidget& window)
     return cut;
 }
 
+// Scroll areas of the shown page that need a sideways scroll, with what reaches past their right edge.
+QStringList scrollsSidewaysOnThePage(QWidget& window)
+{
+    QStringList wide;
+    for (QScrollArea* scroll : window.findChildren<QScrollArea*>()) {
+        if (!scroll->isVisibleTo(&window) || !scroll->widget())
+            continue;
+        if (scroll->horizontalScrollBar()->isVisible() || scroll->widget()->width() > scroll->viewport()->width())
+            wide << QString("%1 (%2 wide in %3)")
+                        .arg(scroll->objectName())
+                        .arg(scroll->widget()->width())
+                        .arg(scroll->viewport()->width());
+    }
+    return wide;
+}
+
 } // namespace
 
 TEST(MinimumWindowSize, EveryPageStaysWhole)
@@ -100,5 +116,9 @@ TEST(MinimumWindowSize, EveryPageStaysWhole)
         }
         const QStringList cut = cutOff(window);
         EXPECT_TRUE(cut.isEmpty()) << path.toStdString() << ": " << cut.join("; ").toStdString();
+        // These pages reflow to the width: their first view shows them whole, only down scrolls.
+        if (path == "/edit/device_config" || path == "/settings") {
+            EXPECT_EQ(scrollsSidewaysOnThePage(window).join("; ").toStdString(), "") << path.toStdString();
+        }
     }
 }

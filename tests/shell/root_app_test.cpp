@@ -10,6 +10,7 @@
 #include "state/korvane_config_notifier.h"
 #include "shell/navigation/root_navigation_page.h"
 #include "ui/content_dialog.h"
+#include "ui/focus_ring.h"
 #include "ui/theme_palette.h"
 #include "ui/ui_theme.h"
 
@@ -376,4 +377,37 @@ TEST(RootAppTheme, TooltipsAppearAtOnceAndAtSizeFourteen)
     EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 300));
     EXPECT_EQ(QToolTip::text(), "Undo the last edit");
     QToolTip::hideText();
+}
+
+TEST(RootAppFocus, APaneClickTakesTheFocusAndTheRingShowsOnlyForTheKeyboard)
+{
+    Root r;
+    r.root.resize(1300, 890);
+    r.root.show();
+    r.root.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&r.root));
+    const auto& buttons = r.root.findChild<RootNavigationPage*>()->paneButtons();
+    QToolButton* home = buttons.front();
+    QToolButton* settings = nullptr;
+    for (QToolButton* button : buttons)
+        if (button->text() == "Application Settings")
+            settings = button;
+    ASSERT_NE(settings, nullptr);
+
+    // Where Tab left it: the ring on Home.
+    home->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_TRUE(home->hasFocus());
+    ASSERT_TRUE(showsKeyboardFocus(home));
+
+    QTest::mouseClick(settings, Qt::LeftButton, {}, settings->rect().center());
+    EXPECT_EQ(r.router().location(), "/settings");
+    EXPECT_TRUE(settings->hasFocus()) << "the focus follows the click";
+    EXPECT_FALSE(showsKeyboardFocus(home));
+    EXPECT_FALSE(showsKeyboardFocus(settings)) << "no ring after a click";
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_TRUE(showsKeyboardFocus(QApplication::focusWidget())) << "a Tab brings the ring back";
 }

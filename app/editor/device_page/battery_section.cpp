@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QBoxLayout>
 
 #include <algorithm>
 
@@ -40,6 +41,8 @@ QWidget* titleLines(const std::string& title, const std::string& description, QW
     QFont bold = heading->font();
     bold.setWeight(QFont::Bold);
     heading->setFont(bold);
+    // Long titles (the Japanese auto-sleep one) wrap rather than widen the page at small sizes.
+    heading->setWordWrap(true);
     auto* body = new QLabel(text(description), lines);
     body->setWordWrap(true);
     column->addWidget(heading);
@@ -47,16 +50,55 @@ QWidget* titleLines(const std::string& title, const std::string& description, QW
     return lines;
 }
 
-// The label, a flexible gap and the number row, inset 16 on the left.
-QWidget* numberContent(const std::string& label, NumberInputRow* row, QWidget* parent)
+// The label, a flexible gap and the number row, inset 16 on the left; where the width is short of
+// both, the row goes under the label, so that the page never needs a sideways scroll.
+class NumberContent : public QWidget {
+public:
+    NumberContent(QLabel* label, NumberInputRow* row)
+        : label_(label)
+        , row_(row)
+        , line_(new QBoxLayout(QBoxLayout::LeftToRight, this))
+    {
+        // The minimum is the stacked one (minimumSizeHint), not the side-by-side one of the layout.
+        line_->setSizeConstraint(QLayout::SetNoConstraint);
+        line_->setContentsMargins(16, 0, 0, 0);
+        label->setParent(this);
+        row->setParent(this);
+        line_->addWidget(label);
+        line_->addStretch(1);
+        line_->addWidget(row);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        const int inset = line_->contentsMargins().left();
+        const int width = inset + std::max(label_->minimumSizeHint().width(), row_->minimumSizeHint().width());
+        return QSize(width, line_->minimumSize().height());
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        const int sideBySide = line_->contentsMargins().left() + label_->sizeHint().width() + line_->spacing()
+            + row_->minimumSizeHint().width();
+        const auto direction = width() >= sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (direction != line_->direction()) {
+            line_->setDirection(direction);
+            updateGeometry();
+        }
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    QLabel* label_;
+    NumberInputRow* row_;
+    QBoxLayout* line_;
+};
+
+QWidget* numberContent(QLabel* label, NumberInputRow* row, QWidget* parent)
 {
-    auto* content = new QWidget(parent);
-    auto* line = new QHBoxLayout(content);
-    line->setContentsMargins(16, 0, 0, 0);
-    line->addWidget(new QLabel(text(label), content));
-    line->addStretch(1);
-    row->setParent(content);
-    line->addWidget(row);
+    auto* content = new NumberContent(label, row);
+    content->setParent(parent);
     return content;
 }
 
@@ -118,7 +160,7 @@ QWidget* BatterySection::buildIdleCard()
     idleRow_ = new NumberInputRow(options, [this](int seconds) { editor_.setIdleTime(std::int64_t(seconds) * 1000); });
     idleRow_->setObjectName("idleTimeRow");
     idleCard_ = new SettingsExpanderCard(titleLines(t.title(), t.description(), nullptr), nullptr,
-                                         numberContent(t.label(), idleRow_, nullptr), true, this);
+                                         numberContent(new QLabel(text(t.label())), idleRow_, nullptr), true, this);
     idleCard_->setObjectName("idleCard");
     return idleCard_;
 }
@@ -137,6 +179,7 @@ QWidget* BatterySection::buildSleepCard()
     sleepRow_ = new NumberInputRow(options, [this](int seconds) { editor_.setSleepTime(std::int64_t(seconds) * 1000); });
     sleepRow_->setObjectName("sleepTimeRow");
 
+    sleepLabel_ = new QLabel(text(t.label()));
     sleepState_ = new QLabel;
     sleepState_->setObjectName("sleepState");
     sleepSwitch_ = new QCheckBox;
@@ -145,7 +188,7 @@ QWidget* BatterySection::buildSleepCard()
     connect(sleepSwitch_, &QCheckBox::toggled, this, [this](bool on) { editor_.setSleepEnabled(on); });
     sleepCard_ = new SettingsExpanderCard(titleLines(t.title(), t.description(), nullptr),
                                           switchTrailing(sleepState_, sleepSwitch_, nullptr),
-                                          numberContent(t.label(), sleepRow_, nullptr), sleepEnabled_->value(), this);
+                                          numberContent(sleepLabel_, sleepRow_, nullptr), sleepEnabled_->value(), this);
     sleepCard_->setObjectName("sleepCard");
     showSleep();
     return sleepCard_;
@@ -180,6 +223,7 @@ void BatterySection::showSleep()
     }
     sleepRow_->setValue(sleepSeconds(sleepTime_->value()));
     sleepRow_->setDisabled(!enabled);
+    sleepLabel_->setEnabled(enabled);
 }
 
 } // namespace korvane

@@ -34,6 +34,7 @@ public:
     NumberInputRow* sleepRow() const { return sleepRow_; }
     QCheckBox* sleepSwitch() const { return sleepSwitch_; }
     QLabel* sleepState() const { return sleepState_; }
+    QLabel* sleepLabel() const { return sleepLabel_; }
     QCheckBox* autoSleepSwitch() const { return autoSleepSwitch_; }
     SettingsExpanderCard* idleCard() const { return idleCard_; }
     SettingsExpanderCard* sleepCard() const { return sleepCard_; }
@@ -53,6 +54,7 @@ private:
     NumberInputRow* sleepRow_ = nullptr;
     QCheckBox* sleepSwitch_ = nullptr;
     QLabel* sleepState_ = nullptr;
+    QLabel* sleepLabel_ = nullptr;
     QCheckBox* autoSleepSwitch_ = nullptr;
     SettingsExpanderCard* idleCard_ = nullptr;
     SettingsExpanderCard* sleepCard_ = nullptr;

@@ -1,5 +1,6 @@
 #include "editor/device_page/settings_expander_card.h"
 
+#include "ui/themed_style_sheet.h"
 #include "ui/ui_theme.h"
 
 #include <QFrame>
@@ -14,16 +15,18 @@ SettingsExpanderCard::SettingsExpanderCard(QWidget* header, QWidget* trailing, Q
     : QWidget(parent)
     , content_(content)
 {
-    const auto& theme = UiTheme::current();
-    const QString frame = QString("background: %1; border: 1px solid %2;")
-                              .arg(theme.card().name(QColor::HexArgb), theme.controlStroke().name(QColor::HexArgb));
+    const auto frame = [] {
+        const auto& theme = UiTheme::current();
+        return QString("background: %1; border: 1px solid %2;")
+            .arg(theme.card().name(QColor::HexArgb), theme.controlStroke().name(QColor::HexArgb));
+    };
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
     auto* head = new QFrame(this);
     head->setObjectName("expanderHeader");
-    head->setStyleSheet("#expanderHeader { " + frame + " border-radius: 4px; }");
+    setThemedStyleSheet(head, [frame] { return "#expanderHeader { " + frame() + " border-radius: 4px; }"; });
     auto* headRow = new QHBoxLayout(head);
     headRow->setContentsMargins(16, 8, 8, 8);
     headRow->setSpacing(12);
@@ -42,7 +45,7 @@ SettingsExpanderCard::SettingsExpanderCard(QWidget* header, QWidget* trailing, Q
 
     auto* body = new QFrame(this);
     body->setObjectName("expanderBody");
-    body->setStyleSheet("#expanderBody { " + frame + " border-top: none; }");
+    setThemedStyleSheet(body, [frame] { return "#expanderBody { " + frame() + " border-top: none; }"; });
     auto* bodyBox = new QVBoxLayout(body);
     bodyBox->setContentsMargins(16, 16, 16, 16);
     content_->setParent(body);

@@ -71,6 +71,7 @@ QScrollArea* newPageScroll(QWidget* parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFocusPolicy(Qt::NoFocus);  // no Tab stop of its own: its keys take the focus
     return scroll;
 }
 

@@ -14,7 +14,9 @@ KeyPickerSearchBox::KeyPickerSearchBox(QWidget* parent)
 {
     setObjectName("keyPickerSearchBox");
     setFixedWidth(boxWidth);
-    addAction(iconGlyphIcon(IconGlyph::search, UiTheme::current().text(), 16), QLineEdit::LeadingPosition);
+    auto* search = addAction(iconGlyphIcon(IconGlyph::search, UiTheme::current().text(), 16), QLineEdit::LeadingPosition);
+    connect(&UiTheme::current(), &UiTheme::changed, search,
+        [search] { search->setIcon(iconGlyphIcon(IconGlyph::search, UiTheme::current().text(), 16)); });
     addAction(clear_, QLineEdit::TrailingPosition);
     // clear() reports the empty text like any edit, which ends the search.
     connect(clear_, &QAction::triggered, this, &QLineEdit::clear);

@@ -33,9 +33,12 @@ PickerKeyboard::PickerKeyboard(const KeyboardLayout& layout, const FilteredKeyCa
     , groupName_(groupName)
 {
     setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The bar shows only when the keyboard is wider than the panel; its height stays reserved.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(true);
+    // The keys take the keyboard focus; the area itself would be a Tab stop with nothing to show.
+    setFocusPolicy(Qt::NoFocus);
     const FilteredKeyGroup& group = groupOf(category);
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);

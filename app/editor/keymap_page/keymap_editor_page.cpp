@@ -80,13 +80,25 @@ void LayerIndexSelectView::rebuild()
     list->addStretch(1);
     const auto& texts = globalTranslations().layerIndexSelectView();
     chips_.resize(static_cast<std::size_t>(count));
+    // Where the column scrolls, each chip's row gets a share of the box so that the rows in view are
+    // whole: the top chip is not cut when the view starts at its lower end (taller in Japanese).
+    const int chipHeight = CustomChoiceChip(QStringLiteral("0"), false, {}, CustomChoiceChipDensity::roomy).sizeHint().height();
+    int pitch = chipHeight + 8;
+    int leftover = 0;
+    if (count * pitch > selectorBoxHeight) {
+        const int inView = std::max(1, selectorBoxHeight / pitch);
+        pitch = selectorBoxHeight / inView;
+        leftover = selectorBoxHeight - inView * pitch;
+    }
+    const int above = (pitch - chipHeight) / 2;
+    const int below = pitch - chipHeight - above;
     // Bottom-up: the highest layer first in the column.
     for (int i = count - 1; i >= 0; --i) {
         auto* chip = new CustomChoiceChip(QString::number(i), i == layer_->state(),
             [this, i](bool) { layer_->set(i); }, CustomChoiceChipDensity::roomy, column);
         chip->setToolTip(QString::fromStdString(texts.tooltip({.index = i})));
         auto* cell = new QVBoxLayout;
-        cell->setContentsMargins(0, 4, 0, 4);
+        cell->setContentsMargins(0, above, 0, below + (i == 0 ? leftover : 0));
         cell->addWidget(chip, 0, Qt::AlignHCenter);
         list->addLayout(cell);
         chips_[static_cast<std::size_t>(i)] = chip;
@@ -124,7 +136,7 @@ LayerEditorView::LayerEditorView(ProviderContainer& container, QWidget* parent)
 
     auto* scroll = new QScrollArea(body);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->setFocusPolicy(Qt::NoFocus);
@@ -154,7 +166,10 @@ LayerEditorView::LayerEditorView(ProviderContainer& container, QWidget* parent)
 
     connect(&container_.read<KorvaneConfigViewState>(), &Notifier::changed, this, &LayerEditorView::rebuildKeyboard);
     connect(layer_.get(), &Notifier::changed, this, &LayerEditorView::showLayer);
+    // After the selector and the keyboard have rebuilt for the load.
+    connect(&container_.read<KorvaneConfigViewState>(), &Notifier::changed, this, &LayerEditorView::orderFocusChain);
     rebuildKeyboard();
+    orderFocusChain();
 }
 
 LayerEditorView::~LayerEditorView()
@@ -184,6 +199,33 @@ void LayerEditorView::rebuildKeyboard()
             return new LayerKeyCell(container_, KeyPosition{layer_->state(), index}, shape, texts_, parent);
         });
     keyboardBox_->addWidget(keyboard_, 0, Qt::AlignVCenter);
+}
+
+void LayerEditorView::orderFocusChain()
+{
+    // Tab goes as the eye reads: the chips top to bottom, then the keys row by row, then the picker.
+    // The keys are made after the picker, so left alone they would come last.
+    const auto& chips = selector_->chips();
+    if (!keyboard_ || chips.empty())
+        return;
+    std::vector<QWidget*> keys;
+    for (QWidget* view : keyboard_->keyViews())
+        if (view->focusPolicy() & Qt::TabFocus)
+            keys.push_back(view);
+    std::sort(keys.begin(), keys.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+    // A key belongs to the row above while it starts above that row's first key's middle.
+    auto rowStart = keys.begin();
+    while (rowStart != keys.end()) {
+        const int middle = (*rowStart)->geometry().center().y();
+        auto rowEnd = std::find_if(rowStart, keys.end(), [middle](QWidget* key) { return key->y() > middle; });
+        std::sort(rowStart, rowEnd, [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        rowStart = rowEnd;
+    }
+    QWidget* previous = chips.front();  // chip 0, at the bottom of the column
+    for (QWidget* key : keys) {
+        QWidget::setTabOrder(previous, key);
+        previous = key;
+    }
 }
 
 void LayerEditorView::showLayer()

@@ -59,6 +59,7 @@ public:
 private:
     void rebuildKeyboard();
     void showLayer();
+    void orderFocusChain();
 
     ProviderContainer& container_;
     std::shared_ptr<CurrentLayerIndex> layer_;

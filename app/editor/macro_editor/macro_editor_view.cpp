@@ -77,6 +77,7 @@ MacroEditorView::MacroEditorView(ProviderContainer& container, QWidget* parent)
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setWidgetResizable(true);
     scroll_->viewport()->setAutoFillBackground(false);
+    scroll_->setFocusPolicy(Qt::NoFocus);  // the steps take the focus, the area has none to show
     auto* page = new QWidget;
     page->setAutoFillBackground(false);
     auto* pageColumn = new QVBoxLayout(page);

@@ -3,6 +3,7 @@
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
 #include "shell/load_page/width_switch.h"
+#include "ui/themed_style_sheet.h"
 #include "ui/ui_theme.h"
 
 #include <QBoxLayout>
@@ -19,17 +20,18 @@ LoadChoiceButton::LoadChoiceButton(bool primary, std::function<void()> onPressed
     setEnabled(static_cast<bool>(onPressed));
     if (onPressed)
         connect(this, &QPushButton::clicked, this, [action = std::move(onPressed)] { action(); });
+    setThemedStyleSheet(this, [primary] {
     const UiTheme& theme = UiTheme::current();
     if (primary)
-        setStyleSheet(QString("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; "
+        return QString("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; "
                               "padding: 12px; }"
                               "QPushButton:disabled { background: %4; color: %5; }")
                           .arg(theme.accent().name(), theme.textOnAccent().name(QColor::HexArgb),
                                theme.strokeOnAccent().name(QColor::HexArgb), QColor(0, 0, 0, 0x37).name(QColor::HexArgb),
-                               QColor(255, 255, 255).name()));
-    else
-        setStyleSheet(QString("QPushButton { background: %1; border: 1px solid %2; border-radius: 4px; padding: 12px; }")
-                          .arg(theme.controlFill().name(QColor::HexArgb), theme.controlStroke().name(QColor::HexArgb)));
+                               QColor(255, 255, 255).name());
+    return QString("QPushButton { background: %1; border: 1px solid %2; border-radius: 4px; padding: 12px; }")
+        .arg(theme.controlFill().name(QColor::HexArgb), theme.controlStroke().name(QColor::HexArgb));
+    });
 }
 
 ConfigLoadChoices::ConfigLoadChoices(bool isOnline, std::function<void()> onLoadFromKeyboard,

@@ -9,6 +9,7 @@
 #include "state/dirty_flags.h"
 #include "state/provider_container.h"
 #include "ui/status_chip.h"
+#include "ui/themed_style_sheet.h"
 #include "ui/ui_theme.h"
 
 #include <QHBoxLayout>
@@ -59,7 +60,8 @@ ConnectionStatusCard::ConnectionStatusCard(ProviderContainer& container, QWidget
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
-    divider->setStyleSheet(QString("color: %1;").arg(UiTheme::current().controlStroke().name(QColor::HexArgb)));
+    setThemedStyleSheet(divider,
+        [] { return QString("color: %1;").arg(UiTheme::current().controlStroke().name(QColor::HexArgb)); });
     column->addWidget(divider);
 
     statusView_ = new KeyboardStatusView(container, this);

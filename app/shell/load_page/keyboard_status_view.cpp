@@ -11,6 +11,7 @@
 #include "shell/update/url_launcher.h"
 #include "state/config_view_state.h"
 #include "state/provider_container.h"
+#include "ui/themed_style_sheet.h"
 #include "ui/ui_theme.h"
 
 #include <QHBoxLayout>
@@ -25,6 +26,14 @@ namespace {
 constexpr std::int64_t unknownVersion = 0xFFFFFFFF;
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
+
+// The theme's text colour at `alpha`, as a style sheet.
+QString dimmedColourSheet(float alpha)
+{
+    QColor colour = UiTheme::current().text();
+    colour.setAlphaF(alpha);
+    return QString("color: %1;").arg(colour.name(QColor::HexArgb));
+}
 
 // The two chips side by side, each half, in a row 122 high and at most 660 wide.
 QWidget* unitStatusRow(UnitStatusChip* left, UnitStatusChip* right, QWidget* parent)
@@ -55,20 +64,16 @@ KeyboardOfflineView::KeyboardOfflineView(std::shared_ptr<const KeyboardError> er
         layout->addWidget(new LoadPageInfoBar(InfoBarSeverity::error, text(error->localizedMessage()), nullptr, this));
         return;
     }
-    QColor iconColor = UiTheme::current().text();
-    iconColor.setAlphaF(0.45f);
-    QColor textColor = UiTheme::current().text();
-    textColor.setAlphaF(0.65f);
     auto* icon = new QLabel(this);
     icon->setObjectName("offlineIcon");
     // The keyboard glyph, dimmed: the platform icon painted over in the dim colour.
     QPixmap glyph = style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(16, 16);
     icon->setPixmap(glyph);
-    icon->setStyleSheet(QString("color: %1;").arg(iconColor.name(QColor::HexArgb)));
+    setThemedStyleSheet(icon, [] { return dimmedColourSheet(0.45f); });
     layout->addWidget(icon);
     auto* label = new QLabel(text(globalTranslations().configLoadPage().deviceNotConnected()), this);
     label->setObjectName("deviceNotConnected");
-    label->setStyleSheet(QString("color: %1;").arg(textColor.name(QColor::HexArgb)));
+    setThemedStyleSheet(label, [] { return dimmedColourSheet(0.65f); });
     layout->addWidget(label, 1);
 }
 

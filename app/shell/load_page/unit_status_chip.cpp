@@ -5,6 +5,7 @@
 #include "i18n/translations.h"
 #include "keyboard/version/tool_version_number.h"
 #include "shell/load_page/load_page_colors.h"
+#include "ui/themed_style_sheet.h"
 #include "ui/ui_theme.h"
 
 #include <QHBoxLayout>
@@ -195,7 +196,7 @@ UnitStatusChip::UnitStatusChip(bool isRight, bool rightUnitMissing, SplitCardSid
         auto* missing = new QLabel(QString::fromStdString(t.configLoadPage().warn().noRightUnit()), this);
         missing->setObjectName("noRightUnit");
         missing->setWordWrap(true);
-        missing->setStyleSheet(QString("color: %1;").arg(dimmedText().name(QColor::HexArgb)));
+        setThemedStyleSheet(missing, [] { return QString("color: %1;").arg(dimmedText().name(QColor::HexArgb)); });
         column->addWidget(missing);
         column->addSpacing(8);
     } else {
@@ -214,7 +215,7 @@ UnitStatusChip::UnitStatusChip(bool isRight, bool rightUnitMissing, SplitCardSid
         QFont semi = percent->font();
         semi.setWeight(QFont::DemiBold);
         percent->setFont(semi);
-        percent->setStyleSheet(QString("color: %1;").arg(dimmedText().name(QColor::HexArgb)));
+        setThemedStyleSheet(percent, [] { return QString("color: %1;").arg(dimmedText().name(QColor::HexArgb)); });
         value->addWidget(percent, 0, Qt::AlignBottom);
         value->addStretch(1);
         column->addLayout(value);

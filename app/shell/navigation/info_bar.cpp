@@ -1,5 +1,6 @@
 #include "shell/navigation/info_bar.h"
 
+#include "ui/themed_style_sheet.h"
 #include "ui/ui_theme.h"
 
 #include <QEvent>
@@ -35,9 +36,11 @@ InfoBar::InfoBar(InfoBar::Severity severity, const QString& title, const QString
     : QFrame(parent), severity_(severity), title_(title), content_(content), longForm_(longForm), closable_(closable)
 {
     setObjectName("infoBar");
-    const bool dark = UiTheme::current().dark();
-    setStyleSheet(QString("QFrame#infoBar { background: %1; border: 1px solid %2; border-radius: 6px; }")
-                      .arg(background(severity, dark), dark ? "#444444" : "#d6d6d6"));
+    setThemedStyleSheet(this, [severity] {
+        const bool dark = UiTheme::current().dark();
+        return QString("QFrame#infoBar { background: %1; border: 1px solid %2; border-radius: 6px; }")
+            .arg(background(severity, dark), dark ? "#444444" : "#d6d6d6");
+    });
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 10, 8, 10);
     auto* texts = longForm ? static_cast<QBoxLayout*>(new QVBoxLayout) : new QHBoxLayout;

@@ -218,6 +218,8 @@ QWidget* RootNavigationPage::buildPane()
         button->setFixedSize(40, 36);
         button->setAutoRaise(true);
         installFocusRing(button);
+        // The focus follows a click, or the ring would stay on the item the keyboard left it on.
+        button->setFocusPolicy(Qt::StrongFocus);
         button->setCheckable(!item.route.isEmpty());
         button->setToolButtonStyle(shellOptions.paneDisplayMode == PaneDisplayMode::compact ? Qt::ToolButtonIconOnly
                                                                                            : Qt::ToolButtonTextBesideIcon);

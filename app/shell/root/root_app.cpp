@@ -115,6 +115,15 @@ bool RootApp::eventFilter(QObject* watched, QEvent* event)
                 applyTheme();
         }, Qt::QueuedConnection);
     }
+    // A press of the pointer ends keyboard navigation: focus rings show again only after a Tab.
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (window->testAttribute(Qt::WA_KeyboardFocusChange)) {
+            window->setAttribute(Qt::WA_KeyboardFocusChange, false);
+            if (QWidget* focused = window->focusWidget())
+                focused->update();
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>
@@ -77,7 +78,10 @@ void registerKeycapFont()
         QFile file(":/assets/fonts/OFL.txt");
         if (!file.open(QIODevice::ReadOnly))
             return std::vector<LicenseEntry>{};
-        return std::vector<LicenseEntry>{{{"Barlow (@fontsource/barlow)"}, QString::fromUtf8(file.readAll()), "OFL-1.1"}};
+        // The package joins its per-file copyright notices into one line: one notice a line here.
+        QString text = QString::fromUtf8(file.readAll());
+        text.replace(QRegularExpression(" (?=Barlow-\\w+\\.ttf:)"), "\n");
+        return std::vector<LicenseEntry>{{{"Barlow (@fontsource/barlow)"}, text, "OFL-1.1"}};
     });
 }
 
