@@ -126,15 +126,23 @@ std::string argumentType(const ModelKey& key, const ModelParameter& parameter)
 
 std::string qualified(const Node& node) { return node.segment.empty() ? node.className : "texts::" + node.className; }
 
+bool hasSections(const Node& node)
+{
+    return std::any_of(node.children.begin(), node.children.end(), [](const auto& child) { return child->key < 0; });
+}
+
 void writeClass(std::ostringstream& out, const Node& node, const TextModel& model)
 {
     out << "class " << node.className << " {\npublic:\n";
     out << "    explicit " << node.className << "(const TranslationRoot& root) : root_(root) {}\n";
+    // Out of line too, so the sections' destruction is compiled once.
+    if (hasSections(node))
+        out << "    ~" << node.className << "();\n";
     for (const auto& child : node.children) {
         const std::string name = identifier(child->segment);
         if (child->key < 0) {
-            out << "    const " << qualified(*child) << "& " << name << "() const { return lazy" << upperFirst(name)
-                << "_.get(root_); }\n";
+            // Out of line: every includer would otherwise instantiate each section's lazy read.
+            out << "    const " << qualified(*child) << "& " << name << "() const;\n";
             continue;
         }
         const ModelKey& key = model.keys[static_cast<std::size_t>(child->key)];
@@ -165,9 +173,15 @@ void writeClass(std::ostringstream& out, const Node& node, const TextModel& mode
 
 void writeMethods(std::ostringstream& out, const Node& node, const TextModel& model)
 {
+    if (hasSections(node))
+        out << qualified(node) << "::~" << node.className << "() = default;\n\n";
     for (const auto& child : node.children) {
-        if (child->key < 0)
+        if (child->key < 0) {
+            const std::string name = identifier(child->segment);
+            out << "const " << qualified(*child) << "& " << qualified(node) << "::" << name
+                << "() const\n{\n    return lazy" << upperFirst(name) << "_.get(root_);\n}\n\n";
             continue;
+        }
         const ModelKey& key = model.keys[static_cast<std::size_t>(child->key)];
         const std::string name = identifier(child->segment);
         if (key.parameters.empty()) {
