@@ -1,7 +1,7 @@
 # Helpers for the GUI smoke test: a real KorvaneTool on a virtual X display, real X input (xdotool),
 # and a preloaded probe that lists what is on screen. Sourced by smoke.sh; see README.md.
 
-gui_log() { echo "gui smoke: $*" >&2; }
+gui_log() { echo "gui smoke: [${SECONDS}s] $*" >&2; }
 
 fail()
 {

@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-static void initPresets() { Q_INIT_RESOURCE(presets); }
+static void initThemeReachPresets() { Q_INIT_RESOURCE(presets); }
 
 using namespace korvane;
 using namespace shelltest;
@@ -74,7 +74,7 @@ struct ThemedWindow {
               {"appTheme", std::string(R"({"themeMode":")") + mode + R"(","accentColorMode":"manual","accentColor":"orange"})"}}))
         , container(shellOverrides(std::make_shared<FakeWindowManager>(), store))
     {
-        initPresets();
+        initThemeReachPresets();
         keyboardModelList().fill();
         QFile file(":/assets/presets/KORVANE_US_MACOS.config");
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
