@@ -16,6 +16,7 @@
 #include "shell/startup/app_startup_gate.h"
 #include "shell/startup/qt_log_hooks.h"
 #include "state/provider_container.h"
+#include "ui/first_frame.h"
 #include "ui/window_resize_grips.h"
 
 #include "i18n/translation_registry.h"
@@ -83,7 +84,7 @@ void appMain(QObject* engine)
     // Qt's own texts in the same locale; nothing is loaded unless it is Japanese.
     new QtToolkitTranslations(TranslationRegistry::instance(), QString(), QCoreApplication::instance());
 
-    // The keycap font, and its licence for the licence page, read only when the page asks.
+    // The keycap font's licence for the licence page, read only when the page asks.
     registerKeycapFont();
     registerThirdPartyLicenses();
 
@@ -94,7 +95,6 @@ void appMain(QObject* engine)
         qDebug() << "system_theme: no accent colour service on this platform, keeping the default accent";
 
     buildKeyboardModels();
-    setApplicationIcon();
 
     PlatformChannel* windowChannel = PlatformChannel::find(engine, "window_manager", view);
     std::shared_ptr<WindowManager> windowManager =
@@ -136,7 +136,14 @@ void appMain(QObject* engine)
     auto* container = new ProviderContainer(std::move(overrides));
 
     QWidget* root = wrapInTranslationProvider(new AppStartupGate(*container, [container](QWidget* parent) -> QWidget* {
-        return new RootApp(*container, parent);
+        auto* rootApp = new RootApp(*container, parent);
+        // Neither shows in the root application's first frame: the icon only in the task bar, the
+        // keycap font only once a configuration is loaded.
+        afterFirstPaintOf(rootApp, [] {
+            setApplicationIcon();
+            loadKeycapFont();
+        });
+        return rootApp;
     }));
     if (!view->layout()) {
         auto* layout = new QVBoxLayout(view);

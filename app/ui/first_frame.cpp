@@ -71,7 +71,36 @@ bool aWindowIsShown()
     return false;
 }
 
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QWidget* widget, std::function<void()> work)
+        : QObject(widget)
+        , work_(std::move(work))
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // After this paint and the rest of its frame; gone with the widget.
+            QTimer::singleShot(0, watched, std::move(work_));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work_;
+};
+
 } // namespace
+
+void afterFirstPaintOf(QWidget* widget, std::function<void()> work)
+{
+    new FirstPaintWatch(widget, std::move(work));
+}
 
 void afterFirstFrame(QObject* context, std::function<void()> work)
 {

@@ -3,6 +3,7 @@
 #include "ui/ui_assets.h"
 
 #include <QMouseEvent>
+#include <QImageReader>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -34,8 +35,12 @@ void LoadingPage::showEvent(QShowEvent* event)
 {
     // Read when first shown: the busy overlay stands hidden for most of its life, and reading
     // the image at start-up is work the first frame would wait for.
-    if (logo_.isNull())
-        logo_.load(":/assets/icon/loading-logo.png", "PNG");
+    if (logo_.isNull()) {
+        // A PNG, read by Qt's own handler: probing the content would load every image plug-in first.
+        QImageReader reader(":/assets/icon/loading-logo.png", "png");
+        reader.setAutoDetectImageFormat(false);
+        logo_ = QPixmap::fromImage(reader.read());
+    }
     if (turning_->state() == QAbstractAnimation::Paused)
         turning_->resume();
     else

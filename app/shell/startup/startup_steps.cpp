@@ -54,6 +54,19 @@ std::string adoptDeviceLocale()
 void registerKeycapFont()
 {
     initKeycapFontResource();
+    LicenseRegistry::addLicense([] {
+        QFile file(":/assets/fonts/OFL.txt");
+        if (!file.open(QIODevice::ReadOnly))
+            return std::vector<LicenseEntry>{};
+        // The package joins its per-file copyright notices into one line: one notice a line here.
+        QString text = QString::fromUtf8(file.readAll());
+        text.replace(QRegularExpression(" (?=Barlow-\\w+\\.ttf:)"), "\n");
+        return std::vector<LicenseEntry>{{{"Barlow (@fontsource/barlow)"}, text, "OFL-1.1"}};
+    });
+}
+
+void loadKeycapFont()
+{
     // Only keycaps use it, and no keycap shows before a configuration is loaded: the font database
     // (thread-safe) takes it on a worker thread while the UI thread goes on with the first frame.
     QtConcurrent::run([] {
@@ -73,15 +86,6 @@ void registerKeycapFont()
     }).then(QCoreApplication::instance(), [](const std::string& family) {
         if (!family.empty())
             loadedFamily() = family;
-    });
-    LicenseRegistry::addLicense([] {
-        QFile file(":/assets/fonts/OFL.txt");
-        if (!file.open(QIODevice::ReadOnly))
-            return std::vector<LicenseEntry>{};
-        // The package joins its per-file copyright notices into one line: one notice a line here.
-        QString text = QString::fromUtf8(file.readAll());
-        text.replace(QRegularExpression(" (?=Barlow-\\w+\\.ttf:)"), "\n");
-        return std::vector<LicenseEntry>{{{"Barlow (@fontsource/barlow)"}, text, "OFL-1.1"}};
     });
 }
 

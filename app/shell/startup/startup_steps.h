@@ -11,8 +11,10 @@ namespace korvane {
 // Matches the texts' locale from the system; answers its string form, "AppLocale.en" or "AppLocale.ja".
 std::string adoptDeviceLocale();
 
-// Loads the embedded keycap font and registers its licence text, read lazily.
+// Registers the embedded keycap font's resource and its licence text, read lazily.
 void registerKeycapFont();
+// Adds the keycap font to the font database on a worker thread; after registerKeycapFont().
+void loadKeycapFont();
 // The family name the keycaps draw with, or empty when the font did not load.
 std::string keycapFontFamily();
 
