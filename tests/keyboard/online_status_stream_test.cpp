@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "keyboard/online/online_status_stream.h"
@@ -131,6 +132,34 @@ TEST_F(OnlineStreamTest, aRefreshDisposesTheRunningLoopWhichEndsAtItsNextRound) 
   // loop's running one may be undelivered).
   EXPECT_LE(polls - int(delivered), 2);
   EXPECT_EQ(log->count(Level::trace, "already disposed"), 1);
+}
+
+// A stopped loop that never reached its next round held its reader, its last future and the
+// error in it until the process ended.
+TEST_F(OnlineStreamTest, noLoopOutlivesItsStream) {
+  using A = ScriptedKeyboard::Answer;
+  enum class Stop { duringTheFirstPoll, waitingForTheNextRound, refreshedThenDestroyed };
+  for (const Stop stop : {Stop::duringTheFirstPoll, Stop::waitingForTheNextRound, Stop::refreshedThenDestroyed}) {
+    SCOPED_TRACE(int(stop));
+    auto keyboard = std::make_shared<ScriptedKeyboard>(std::vector<A>{A::notFound});
+    const std::weak_ptr<ScriptedKeyboard> held = keyboard;
+    {
+      // Every loop holds a copy of the reader, so the keyboard lives as long as any loop does.
+      auto stream = std::make_unique<OnlineStatusStream>(
+          [keyboard] {
+            std::this_thread::sleep_for(20ms);
+            return keyboard->poll();
+          },
+          10min);
+      if (stop != Stop::duringTheFirstPoll) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stream->latest().has_value(); }, 5000));
+      }
+      if (stop == Stop::refreshedThenDestroyed) stream->refresh();
+      stream.reset();
+    }
+    keyboard.reset();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return held.expired(); }, 2000));
+  }
 }
 
 TEST_F(OnlineStreamTest, statusesCompareTheirErrorByIdentity) {

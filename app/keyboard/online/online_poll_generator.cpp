@@ -10,7 +10,9 @@ namespace korvane {
 
 OnlinePollGenerator::OnlinePollGenerator(OnlineStatusStream::ReadOnlineInfo read, std::chrono::milliseconds interval,
                                          OnlineStatusStream* listener)
-    : read_(std::move(read)), interval_(interval), listener_(listener) {}
+    : QObject(listener), read_(std::move(read)), interval_(interval), listener_(listener) {
+  connect(&watcher_, &QFutureWatcherBase::finished, this, &OnlinePollGenerator::roundEnded);
+}
 
 void OnlinePollGenerator::dispose() {
   appLogger().trace("onlineStatusStream disposed");
@@ -32,17 +34,19 @@ void OnlinePollGenerator::round() {
     return;
   }
   running_ = runInBackground(read_);
-  running_.then(this, [this](QFuture<OnlineStatusStream::OnlineInfo> polled) {
-    try {
-      const auto [firmware, status] = polled.result();
-      finishRound(OnlineStatus::online(firmware, status));
-    } catch (const KeyboardError& error) {
-      finishRound(OnlineStatus::offline(std::make_shared<const KeyboardError>(error)));
-    } catch (...) {
-      if (listener_ && !disposed_) listener_->fail(std::current_exception());
-      deleteLater();
-    }
-  });
+  watcher_.setFuture(running_);
+}
+
+void OnlinePollGenerator::roundEnded() {
+  try {
+    const auto [firmware, status] = running_.result();
+    finishRound(OnlineStatus::online(firmware, status));
+  } catch (const KeyboardError& error) {
+    finishRound(OnlineStatus::offline(std::make_shared<const KeyboardError>(error)));
+  } catch (...) {
+    if (listener_ && !disposed_) listener_->fail(std::current_exception());
+    deleteLater();
+  }
 }
 
 void OnlinePollGenerator::finishRound(const OnlineStatus& status) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 
@@ -9,7 +10,8 @@
 namespace korvane {
 
 // One run of the poll loop. It outlives a refresh of its stream so that it can notice the
-// disposal at its next round, and deletes itself when it ends.
+// disposal at its next round, and deletes itself when it ends; its stream owns it, so a loop
+// that never reaches that round goes with the stream.
 class OnlinePollGenerator : public QObject {
   Q_OBJECT
 
@@ -23,6 +25,7 @@ class OnlinePollGenerator : public QObject {
   void waitForRound();
 
  private:
+  void roundEnded();
   void finishRound(const OnlineStatus& status);
 
   OnlineStatusStream::ReadOnlineInfo read_;
@@ -30,6 +33,9 @@ class OnlinePollGenerator : public QObject {
   QPointer<OnlineStatusStream> listener_;
   bool disposed_ = false;
   QFuture<OnlineStatusStream::OnlineInfo> running_;
+  // Unlike a continuation bound to this object, a watcher lets go of the future safely when the
+  // loop is deleted on the stream's thread while the read's worker is still finishing.
+  QFutureWatcher<OnlineStatusStream::OnlineInfo> watcher_;
 };
 
 }  // namespace korvane

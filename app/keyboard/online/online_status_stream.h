@@ -49,7 +49,8 @@ class OnlineStatusStream : public Notifier {
   ReadOnlineInfo read_;
   std::chrono::milliseconds interval_;
   QPointer<OnlinePollGenerator> generator_;
-  // Every loop started, for the wait at destruction; they delete themselves when they end.
+  // Every loop started, for the wait at destruction; they delete themselves when they end, and
+  // this stream, their parent, deletes those that never reached their end.
   std::vector<QPointer<OnlinePollGenerator>> started_;
   std::optional<OnlineStatus> latest_;
   std::exception_ptr error_;
