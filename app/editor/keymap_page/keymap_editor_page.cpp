@@ -58,7 +58,7 @@ LayerIndexSelectView::LayerIndexSelectView(
     scroll_->setWidgetResizable(true);
     // The chips take the keyboard focus; the scroll area would be an invisible stop between them.
     scroll_->setFocusPolicy(Qt::NoFocus);
-    box->addWidget(scroll_, 0, Qt::AlignBottom | Qt::AlignHCenter);
+    box->addWidget(scroll_);
     connect(&container_.read<KorvaneConfigViewState>(), &Notifier::changed, this, &LayerIndexSelectView::rebuild);
     connect(layer_.get(), &Notifier::changed, this, &LayerIndexSelectView::select);
     rebuild();

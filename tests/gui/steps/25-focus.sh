@@ -6,8 +6,9 @@
 last_rows() { awk -F'\t' -v c="$1" -v t="${2:-}" '$1 ~ c && $3 ~ t' "$GUI_PROBE_DIR/widgets.tsv"; }
 # The class of the focused widget (tab rows mark the current tab instead).
 focused_class() { last_rows '.' | awk -F'\t' '$9 == 1 && $1 != "Tab" { print $1; exit }'; }
-# The enabled column of the sleep-time field: the last number field of the device page.
-sleep_field() { last_rows '^QLineEdit$' | awk -F'\t' '$3 ~ /^[0-9]+$/ { last = $8 } END { print last }'; }
+# The enabled column of the sleep-time field: the lowest number field of the device page (the
+# probe lists widgets in no fixed order).
+sleep_field() { last_rows '^QLineEdit$' | awk -F'\t' '$3 ~ /^[0-9]+$/ && (low == "" || $5 > low) { low = $5; on = $8 } END { print on }'; }
 # Probes until the command $1 prints $2 (5 s).
 probe_until() {
     for tries in $(seq 25); do

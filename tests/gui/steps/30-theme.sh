@@ -37,7 +37,7 @@ awk -v l="$(theme_brightness "$theme_light")" -v d="$(theme_brightness "$theme_d
     || fail "choosing Dark did not darken the window"
 # The keymap page's tab panel (layer chips, keyboard, picker) follows too: it used to stay light.
 click_widget '.' '^Keymap$'
-panel=$(wait_widget '^korvane::LayerEditorView$' '' 10) || fail "no layer panel on the keymap page"
+panel=$(wait_widget '^QTabWidget$' '' 10) || fail "no layer panel on the keymap page"
 sleep 0.3
 theme_keymap=$(shot 30-keymap-dark)
 read -r px py pw ph <<<"$panel"
