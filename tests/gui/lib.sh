@@ -148,7 +148,15 @@ wait_gone()
 # Centre "x y" of an "x y w h" rectangle.
 centre() { echo "$(($1 + $3 / 2)) $(($2 + $4 / 2))"; }
 
-move() { xdotool mousemove --sync "$1" "$2"; }
+# --sync waits for the pointer to move, which never comes when it is already there (the wait then
+# runs into xdotool's own time-out of many seconds).
+move()
+{
+    local at
+    at=$(xdotool getmouselocation | awk '{ sub("x:", "", $1); sub("y:", "", $2); print $1, $2 }')
+    [ "$at" = "$1 $2" ] && return 0
+    xdotool mousemove --sync "$1" "$2"
+}
 
 click()
 {
