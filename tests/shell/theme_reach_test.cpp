@@ -74,13 +74,15 @@ int contrastOf(QWidget& chip)
     return most;
 }
 
-// How far the ink of a control stands out from its face (the colour it shows most), as drawn.
+// How far the ink of a control stands out from its face (the colour it shows most), as drawn
+// inside its frame: the frame's outline is no ink.
 int inkContrast(QWidget& control)
 {
     const QImage image = control.grab().toImage();
+    constexpr int rim = 4;
     std::map<QRgb, int> counts;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
+    for (int y = rim; y < image.height() - rim; ++y)
+        for (int x = rim; x < image.width() - rim; ++x)
             ++counts[image.pixel(x, y)];
     const auto face = std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; });
     const int faceLightness = QColor(face->first).lightness();
