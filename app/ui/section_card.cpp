@@ -2,31 +2,105 @@
 
 #include "ui/ui_theme.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
+
+#include <algorithm>
 
 namespace korvane {
 
+namespace {
+constexpr int margin = 12;
+constexpr int lead = 5;
+constexpr int gap = 8;
+// Side by side a wrapping description keeps at least this much of a line.
+constexpr int contentFloor = 160;
+} // namespace
+
 SectionCard::SectionCard(QWidget* content, QWidget* trailing, QWidget* parent)
-    : QFrame(parent)
+    : QFrame(parent), grid_(new QGridLayout(this)), content_(content), trailing_(trailing)
 {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 12, 12, 12);
-    row->setSpacing(0);
-    if (content) {
-        row->addSpacing(5);
-        row->addWidget(content, 1, Qt::AlignVCenter);
-    } else {
-        row->addStretch(1);
-    }
-    if (trailing)
-        row->addWidget(trailing, 0, Qt::AlignVCenter);
+    grid_->setContentsMargins(margin + (content ? lead : 0), margin, margin, margin);
+    grid_->setHorizontalSpacing(0);
+    grid_->setVerticalSpacing(gap);
+    if (content_)
+        content_->setParent(this);
+    if (trailing_)
+        trailing_->setParent(this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    arrange(false);
+}
+
+void SectionCard::setFramed(bool framed)
+{
+    framed_ = framed;
+    if (framed)
+        grid_->setContentsMargins(margin + (content_ ? lead : 0), margin, margin, margin);
+    else
+        grid_->setContentsMargins(0, 0, 0, 0);
+    update();
+}
+
+int SectionCard::sideBySideWidth() const
+{
+    const QMargins m = grid_->contentsMargins();
+    int width = m.left() + m.right();
+    if (content_)
+        width += std::max(content_->minimumSizeHint().width(), std::min(content_->sizeHint().width(), contentFloor));
+    if (trailing_)
+        width += trailing_->sizeHint().width();
+    return width;
+}
+
+QSize SectionCard::minimumSizeHint() const
+{
+    // Stacked, the card needs only the wider of the two.
+    const QMargins m = grid_->contentsMargins();
+    int width = 0;
+    for (QWidget* part : {content_, trailing_})
+        if (part)
+            width = std::max(width, part->minimumSizeHint().width());
+    return {width + m.left() + m.right(), QFrame::minimumSizeHint().height()};
+}
+
+void SectionCard::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    const bool wanted = content_ && trailing_ && event->size().width() < sideBySideWidth();
+    if (wanted != stacked_)
+        arrange(wanted);
+}
+
+void SectionCard::arrange(bool stacked)
+{
+    stacked_ = stacked;
+    for (QWidget* part : {content_, trailing_})
+        if (part)
+            grid_->removeWidget(part);
+    grid_->setColumnStretch(1, 0);
+    if (!content_) {
+        grid_->setColumnStretch(0, 1);
+        if (trailing_)
+            grid_->addWidget(trailing_, 0, 1, Qt::AlignVCenter);
+        return;
+    }
+    grid_->setColumnStretch(0, 1);
+    grid_->addWidget(content_, 0, 0, Qt::AlignVCenter);
+    if (!trailing_)
+        return;
+    if (stacked) {
+        grid_->addWidget(trailing_, 1, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    } else {
+        grid_->addWidget(trailing_, 0, 1, Qt::AlignVCenter);
+    }
 }
 
 void SectionCard::paintEvent(QPaintEvent*)
 {
+    if (!framed_)
+        return;
     const auto& theme = UiTheme::current();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -1,5 +1,7 @@
 #include "shell_fixture.h"
 
+#include "i18n/app_locale.h"
+#include "i18n/translation_registry.h"
 #include "keyboard/files/config_file.h"
 #include "model/profile/keyboard_model.h"
 #include "shell/root/root_app.h"
@@ -82,10 +84,14 @@ QStringList scrollsSidewaysOnThePage(QWidget& window)
     return wide;
 }
 
-} // namespace
-
-TEST(MinimumWindowSize, EveryPageStaysWhole)
+// Shows every page at the minimum window size in `locale`, the way a user visits them.
+void expectEveryPageWholeAtMinimum(AppLocale locale)
 {
+    bool translated = false;
+    TranslationRegistry::instance().setLocale(locale, [&](AppLocale) { translated = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return translated; }));
+    QCoreApplication::processEvents();
+
     initPresets();
     keyboardModelList().fill();
     ProviderContainer container(shellOverrides(std::make_shared<FakeWindowManager>()));
@@ -107,6 +113,7 @@ TEST(MinimumWindowSize, EveryPageStaysWhole)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     auto& router = container.read<AppRouter>();
+    const std::string language(languageCode(locale));
     for (const QString& path : {QString("/"), QString("/edit/keymap"), QString("/edit/device_config"), QString("/settings")}) {
         router.go(path);
         // Layouts and the width-dependent rearrangements settle over a few rounds of events.
@@ -115,10 +122,26 @@ TEST(MinimumWindowSize, EveryPageStaysWhole)
             QTest::qWait(5);
         }
         const QStringList cut = cutOff(window);
-        EXPECT_TRUE(cut.isEmpty()) << path.toStdString() << ": " << cut.join("; ").toStdString();
+        EXPECT_TRUE(cut.isEmpty()) << language << " " << path.toStdString() << ": " << cut.join("; ").toStdString();
         // These pages reflow to the width: their first view shows them whole, only down scrolls.
-        if (path == "/edit/device_config" || path == "/settings") {
-            EXPECT_EQ(scrollsSidewaysOnThePage(window).join("; ").toStdString(), "") << path.toStdString();
+        if (path != "/edit/keymap") {
+            EXPECT_EQ(scrollsSidewaysOnThePage(window).join("; ").toStdString(), "") << language << " " << path.toStdString();
         }
     }
+    window.hide();
+    TranslationRegistry::instance().setLocale(AppLocale::en, [&](AppLocale) { translated = false; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !translated; }));
+}
+
+} // namespace
+
+TEST(MinimumWindowSize, EveryPageStaysWhole)
+{
+    expectEveryPageWholeAtMinimum(AppLocale::en);
+}
+
+// Japanese texts and choices are wider than the English ones.
+TEST(MinimumWindowSize, EveryPageStaysWholeInJapanese)
+{
+    expectEveryPageWholeAtMinimum(AppLocale::ja);
 }

@@ -1,6 +1,7 @@
 #include "shell_fixture.h"
 
 #include "editor/keymap_page/keymap_editor_page.h"
+#include "editor/macro_editor/macro_timing_section.h"
 #include "keyboard/files/config_file.h"
 #include "model/profile/keyboard_model.h"
 #include "shell/root/root_app.h"
@@ -12,12 +13,17 @@
 #include "ui/ui_theme.h"
 
 #include <QFile>
+#include <QAbstractButton>
 #include <QTabBar>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +71,24 @@ int contrastOf(QWidget& chip)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             most = std::max(most, std::abs(image.pixelColor(x, y).lightness() - face.lightness()));
+    return most;
+}
+
+// How far the ink of a control stands out from its face (the colour it shows most), as drawn
+// inside its frame: the frame's outline is no ink.
+int inkContrast(QWidget& control)
+{
+    const QImage image = control.grab().toImage();
+    constexpr int rim = 4;
+    std::map<QRgb, int> counts;
+    for (int y = rim; y < image.height() - rim; ++y)
+        for (int x = rim; x < image.width() - rim; ++x)
+            ++counts[image.pixel(x, y)];
+    const auto face = std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; });
+    const int faceLightness = QColor(face->first).lightness();
+    int most = 0;
+    for (const auto& [colour, count] : counts)
+        most = std::max(most, std::abs(QColor(colour).lightness() - faceLightness));
     return most;
 }
 
@@ -128,6 +152,26 @@ struct ThemedWindow {
         return window.findChild<LayerIndexSelectView*>()->chips().at(static_cast<std::size_t>(layer));
     }
 
+    // The device page's open/close buttons and a macro timing section's "Set default values",
+    // each with how far its ink stands out; the section is shown on its own, as in its dialog.
+    QStringList faintControls()
+    {
+        QStringList faint;
+        router().go("/edit/device_config");
+        settle();
+        for (QToolButton* chevron : window.findChildren<QToolButton*>("expanderChevron"))
+            if (chevron->isVisibleTo(&window) && inkContrast(*chevron) < 80)
+                faint << QString("chevron %1").arg(inkContrast(*chevron));
+        MacroTimingSection section(container, 0, MacroTimingSection::Timing::wait);
+        section.resize(420, section.sizeHint().height());
+        section.show();
+        settle();
+        for (QAbstractButton* button : section.findChildren<QAbstractButton*>())
+            if (button->isVisible() && inkContrast(*button) < 100)
+                faint << QString("%1 '%2' %3").arg(button->metaObject()->className(), button->text()).arg(inkContrast(*button));
+        return faint;
+    }
+
     AppRouter& router() { return container.read<AppRouter>(); }
     void switchTo(ThemeMode mode)
     {
@@ -152,10 +196,12 @@ TEST(ThemeReach, EveryPageAndTabFollowsALiveSwitchBothWays)
     EXPECT_EQ(w.visitAll(true).join("; ").toStdString(), "");
     // An unselected layer chip: light text on the dark panel, not white on white.
     EXPECT_GT(contrastOf(*w.layerChip(1)), 100);
+    EXPECT_EQ(w.faintControls().join("; ").toStdString(), "");
 
     w.switchTo(ThemeMode::light);
     EXPECT_EQ(w.visitAll(false).join("; ").toStdString(), "");
     EXPECT_GT(contrastOf(*w.layerChip(1)), 100);
+    EXPECT_EQ(w.faintControls().join("; ").toStdString(), "");
 }
 
 TEST(ThemeReach, PagesBuiltInTheDarkFollowASwitchToLight)
@@ -163,6 +209,7 @@ TEST(ThemeReach, PagesBuiltInTheDarkFollowASwitchToLight)
     ThemedWindow w("dark");
     EXPECT_EQ(w.visitAll(true).join("; ").toStdString(), "");
     EXPECT_GT(contrastOf(*w.layerChip(1)), 100);
+    EXPECT_EQ(w.faintControls().join("; ").toStdString(), "");
 
     w.switchTo(ThemeMode::light);
     EXPECT_EQ(w.visitAll(false).join("; ").toStdString(), "");

@@ -1,32 +1,61 @@
 #include "editor/device_page/settings_expander_card.h"
 
-#include "ui/themed_style_sheet.h"
 #include "ui/ui_theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace korvane {
+
+namespace {
+
+// Painted rather than styled: a style sheet's background would become the Button and Base colours
+// of every control inside, a translucent card colour that the style draws as a light face in dark.
+class CardFrame : public QFrame {
+public:
+    CardFrame(bool head, QWidget* parent) : QFrame(parent), head_(head) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const auto& theme = UiTheme::current();
+        QPainter painter(this);
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (head_) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPainterPath path;
+            path.addRoundedRect(box, 4, 4);
+            painter.fillPath(path, theme.card());
+            painter.setPen(QPen(theme.controlStroke(), 1));
+            painter.drawPath(path);
+            return;
+        }
+        painter.fillRect(rect(), theme.card());
+        painter.setPen(QPen(theme.controlStroke(), 1));
+        painter.drawPolyline(QPolygonF({box.topLeft(), box.bottomLeft(), box.bottomRight(), box.topRight()}));
+    }
+
+private:
+    bool head_;
+};
+
+} // namespace
 
 SettingsExpanderCard::SettingsExpanderCard(QWidget* header, QWidget* trailing, QWidget* content, bool initiallyOpen,
                                            QWidget* parent)
     : QWidget(parent)
     , content_(content)
 {
-    const auto frame = [] {
-        const auto& theme = UiTheme::current();
-        return QString("background: %1; border: 1px solid %2;")
-            .arg(theme.card().name(QColor::HexArgb), theme.controlStroke().name(QColor::HexArgb));
-    };
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* head = new QFrame(this);
+    auto* head = new CardFrame(true, this);
     head->setObjectName("expanderHeader");
-    setThemedStyleSheet(head, [frame] { return "#expanderHeader { " + frame() + " border-radius: 4px; }"; });
     auto* headRow = new QHBoxLayout(head);
     headRow->setContentsMargins(16, 8, 8, 8);
     headRow->setSpacing(12);
@@ -43,9 +72,8 @@ SettingsExpanderCard::SettingsExpanderCard(QWidget* header, QWidget* trailing, Q
     headRow->addWidget(chevron_, 0, Qt::AlignVCenter);
     column->addWidget(head);
 
-    auto* body = new QFrame(this);
+    auto* body = new CardFrame(false, this);
     body->setObjectName("expanderBody");
-    setThemedStyleSheet(body, [frame] { return "#expanderBody { " + frame() + " border-top: none; }"; });
     auto* bodyBox = new QVBoxLayout(body);
     bodyBox->setContentsMargins(16, 16, 16, 16);
     content_->setParent(body);

@@ -45,6 +45,8 @@ ConnectionStatusCard::ConnectionStatusCard(ProviderContainer& container, QWidget
     QFont bold = title->font();
     bold.setWeight(QFont::DemiBold);
     title->setFont(bold);
+    // At the minimum window width the title wraps rather than push the card past the page.
+    title->setWordWrap(true);
     header->addWidget(title);
     header->addStretch(1);
     chips_ = new QHBoxLayout;

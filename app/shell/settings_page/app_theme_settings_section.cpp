@@ -86,18 +86,20 @@ void AppThemeSettingsSection::build(bool expanded)
     column_->addWidget(new SectionCard(rowContent(text(section.colorMode().title())), colorModeBox_, this));
     column_->addSpacing(8);
 
-    auto* header = new QWidget;
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(0, 0, 0, 0);
-    headerRow->setSpacing(8);
-    headerRow->addWidget(rowContent(text(section.accentColor().title())), 1);
-    auto* square = new AccentSquare(header);
+    auto* choice = new QWidget;
+    auto* choiceRow = new QHBoxLayout(choice);
+    choiceRow->setContentsMargins(0, 0, 0, 0);
+    choiceRow->setSpacing(8);
+    auto* square = new AccentSquare(choice);
     square_ = square;
-    headerRow->addWidget(square);
+    choiceRow->addWidget(square);
     accentModeBox_ = choiceBox("accentColorMode");
     for (auto mode : {AccentColorMode::system, AccentColorMode::manual})
         accentModeBox_->addItem(text(t.accentColorMode({TextAccentColorMode(int(mode))})), int(mode));
-    headerRow->addWidget(accentModeBox_);
+    choiceRow->addWidget(accentModeBox_);
+    // The swatch and the choice move under the title when the row is too narrow for both.
+    auto* header = new SectionCard(rowContent(text(section.accentColor().title())), choice);
+    header->setFramed(false);
 
     auto* colors = new QWidget;
     auto* flow = new FlowLayout(colors, 0);

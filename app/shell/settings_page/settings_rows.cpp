@@ -14,6 +14,8 @@ QLabel* sectionTitle(const QString& text, QWidget* parent)
     auto* label = new QLabel(text, parent);
     label->setObjectName("sectionTitle");
     label->setFont(sectionTitleTextStyle());
+    // A long title (the Japanese ones) wraps at the minimum window width instead of widening the page.
+    label->setWordWrap(true);
     return label;
 }
 
