@@ -14,7 +14,7 @@ namespace korvane {
 namespace {
 constexpr int margin = 12;
 constexpr int lead = 5;
-constexpr int gap = 8;
+constexpr int stackedGap = 8;
 // Side by side a wrapping description keeps at least this much of a line.
 constexpr int contentFloor = 160;
 } // namespace
@@ -24,7 +24,7 @@ SectionCard::SectionCard(QWidget* content, QWidget* trailing, QWidget* parent)
 {
     grid_->setContentsMargins(margin + (content ? lead : 0), margin, margin, margin);
     grid_->setHorizontalSpacing(0);
-    grid_->setVerticalSpacing(gap);
+    grid_->setVerticalSpacing(stackedGap);
     if (content_)
         content_->setParent(this);
     if (trailing_)
