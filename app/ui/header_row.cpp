@@ -23,6 +23,8 @@ HeaderRow::HeaderRow(QWidget* title, QWidget* label, QWidget* bar, QWidget* pare
     label_->setParent(this);
     barScroll_ = new QScrollArea(this);
     barScroll_->setObjectName("commandBarScroll");
+    // Its buttons take the focus; the scroll area would be a Tab stop that shows nothing.
+    barScroll_->setFocusPolicy(Qt::NoFocus);
     barScroll_->setFrameShape(QFrame::NoFrame);
     barScroll_->setWidgetResizable(true);
     barScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

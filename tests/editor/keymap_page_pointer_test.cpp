@@ -8,6 +8,7 @@
 #include "editor/key_action/key_action_dialog.h"
 #include "editor/key_picker/key_picker_panel.h"
 #include "editor/key_picker/key_picker_search_box.h"
+#include "editor/keymap_page/keymap_command_bar.h"
 #include "editor/keymap_page/keymap_editor_page.h"
 #include "editor/keymap_page/layer_key_cell.h"
 #include "key_action_fixture.h"
@@ -20,9 +21,12 @@
 #include "ui/ui_theme.h"
 
 #include <QAbstractScrollArea>
+#include <algorithm>
 #include <QApplication>
 #include <QCursor>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWindow>
 
@@ -357,6 +361,57 @@ TEST_F(KeymapPagePointerTest, TabFromTheLayerChipsGoesThroughTheKeysInReadingOrd
         ASSERT_NE(focused, nullptr);
         EXPECT_EQ(qobject_cast<QAbstractScrollArea*>(focused), nullptr)
             << "Tab " << tabs + 1 << " into the picker rests on " << focused->metaObject()->className();
+    }
+}
+
+// Every Tab stop of the page, from the focused one round to it again, each with the look it has
+// while it holds the focus.
+std::vector<std::pair<QWidget*, QImage>> tabCycle()
+{
+    QWidget* start = QApplication::focusWidget();
+    std::vector<std::pair<QWidget*, QImage>> stops;
+    for (int tabs = 0; tabs < 600; ++tabs) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || focused == start)
+            break;
+        stops.emplace_back(focused, focused->grab().toImage());
+    }
+    return stops;
+}
+
+TEST_F(KeymapPagePointerTest, AFullTabCycleOverThePageStopsOnlyWhereAFocusRingShowsInTheOrderSeen)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    CustomChoiceChip* chip0 = page.layerEditor()->layerSelector()->chips().front();
+    QTest::mouseClick(chip0, Qt::LeftButton, {}, chip0->rect().center());
+    ASSERT_TRUE(chip0->hasFocus());
+    const auto stops = tabCycle();
+    ASSERT_EQ(QApplication::focusWidget(), chip0) << "Tab goes round the page";
+    ASSERT_GT(stops.size(), cells().size());
+
+    // The command bar, the tabs, the chips top to bottom, the keys, the picker.
+    std::vector<QWidget*> order;
+    for (const auto& stop : stops)
+        order.push_back(stop.first);
+    const auto at = [&order](const QWidget* widget) { return std::find(order.begin(), order.end(), widget) - order.begin(); };
+    const auto& chips = page.layerEditor()->layerSelector()->chips();
+    EXPECT_EQ(order[static_cast<std::size_t>(at(page.tabs()->tabBar())) + 1], chips.back()) << "the top chip after the tabs";
+    EXPECT_EQ(order.back(), chips[1]) << "chip 0 ends the chips";
+    const auto inBar = std::find_if(order.begin(), order.end(), [this](QWidget* w) { return page.commandBar()->isAncestorOf(w); });
+    if (inBar != order.end()) {  // none while nothing is loaded to upload
+        EXPECT_LT(inBar - order.begin(), at(page.tabs()->tabBar())) << "the command bar before the tabs";
+    }
+    EXPECT_GT(at(page.layerEditor()->picker()->searchBox()), at(cells().front()));
+
+    // Without the focus each stop looks different: it showed the ring (or the caret) before.
+    QApplication::focusWidget()->clearFocus();
+    for (const auto& [widget, focusedLook] : stops) {
+        EXPECT_EQ(qobject_cast<QAbstractScrollArea*>(widget), nullptr)
+            << "a scroll area is a Tab stop: " << widget->objectName().toStdString();
+        EXPECT_NE(widget->grab().toImage(), focusedLook)
+            << "a Tab stop shows no focus: " << widget->metaObject()->className() << " "
+            << widget->objectName().toStdString();
     }
 }
 

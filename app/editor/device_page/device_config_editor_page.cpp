@@ -31,6 +31,8 @@ DeviceConfigEditorPage::DeviceConfigEditorPage(ProviderContainer& container, QWi
     scroll_->setObjectName("deviceConfigScroll");
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
+    // Its controls take the focus and it scrolls to them; the area itself has no focus to show.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     outer->addWidget(scroll_);
     build();
 

@@ -13,6 +13,7 @@
 #include "state/provider_log.h"
 #include "ui/custom_choice_chip.h"
 #include "ui/flow_layout.h"
+#include "ui/focus_chain.h"
 
 #include <QHBoxLayout>
 #include <QHideEvent>
@@ -209,6 +210,22 @@ void KeyPickerPanel::buildPage(KeyGroupCategory category)
     }
     static_cast<QScrollArea*>(pages_->widget(static_cast<int>(index(category))))->setWidget(content);
     pageContents_[index(category)] = content;
+    // The new keys joined the window's chain at its end; Tab reaches them after the chips.
+    std::vector<QWidget*> order{chips_.back()};
+    for (QWidget* key : tabStopsIn(content))
+        order.push_back(key);
+    chainTabOrder(order);
+}
+
+std::vector<QWidget*> KeyPickerPanel::tabStops() const
+{
+    std::vector<QWidget*> stops{searchBox_};
+    stops.insert(stops.end(), chips_.begin(), chips_.end());
+    for (QWidget* content : pageContents_)
+        if (content)
+            for (QWidget* key : tabStopsIn(content))
+                stops.push_back(key);
+    return stops;
 }
 
 void KeyPickerPanel::updateChips()

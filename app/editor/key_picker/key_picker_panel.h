@@ -39,6 +39,8 @@ public:
     PickerKeyboard* pickerKeyboard(KeyGroupCategory category) const;
     KeyGroupTree* groupTree(KeyGroupCategory category) const;
     QStackedWidget* pages() const { return pages_; }
+    // The search box, the category chips, then the built pages' keys: the order Tab takes.
+    std::vector<QWidget*> tabStops() const;
 
 protected:
     void hideEvent(QHideEvent* event) override;

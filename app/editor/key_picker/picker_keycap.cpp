@@ -2,6 +2,7 @@
 
 #include "editor/drawing/keycap_face.h"
 #include "editor/key_picker/behavior_mime_data.h"
+#include "ui/focus_ring.h"
 #include "ui/ui_theme.h"
 
 #include <QApplication>
@@ -69,6 +70,19 @@ PickerKeycap::PickerKeycap(
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     connect(&UiTheme::current(), &UiTheme::changed, this, &PickerKeycap::restyle);
+}
+
+// A key reached by Tab shows it, as the layer's keys do; a click on it does not.
+void PickerKeycap::focusInEvent(QFocusEvent* event)
+{
+    setFocusRing(showsKeyboardFocus(this));
+    Keycap::focusInEvent(event);
+}
+
+void PickerKeycap::focusOutEvent(QFocusEvent* event)
+{
+    setFocusRing(false);
+    Keycap::focusOutEvent(event);
 }
 
 std::optional<QColor> PickerKeycap::labelBackground() const

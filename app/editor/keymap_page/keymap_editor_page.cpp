@@ -17,6 +17,7 @@
 #include "state/provider_container.h"
 #include "state/provider_log.h"
 #include "ui/custom_choice_chip.h"
+#include "ui/focus_chain.h"
 #include "ui/header_row.h"
 #include "ui/page_header.h"
 
@@ -201,10 +202,16 @@ void LayerEditorView::rebuildKeyboard()
     keyboardBox_->addWidget(keyboard_, 0, Qt::AlignVCenter);
 }
 
+void LayerEditorView::followInTabOrder(QWidget* previous)
+{
+    tabPrevious_ = previous;
+    orderFocusChain();
+}
+
 void LayerEditorView::orderFocusChain()
 {
     // Tab goes as the eye reads: the chips top to bottom, then the keys row by row, then the picker.
-    // The keys are made after the picker, so left alone they would come last.
+    // The keys and the chips are made again after the picker, so left alone they would come last.
     const auto& chips = selector_->chips();
     if (!keyboard_ || chips.empty())
         return;
@@ -221,11 +228,14 @@ void LayerEditorView::orderFocusChain()
         std::sort(rowStart, rowEnd, [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
         rowStart = rowEnd;
     }
-    QWidget* previous = chips.front();  // chip 0, at the bottom of the column
-    for (QWidget* key : keys) {
-        QWidget::setTabOrder(previous, key);
-        previous = key;
-    }
+    std::vector<QWidget*> order;
+    if (tabPrevious_)
+        order.push_back(tabPrevious_);
+    order.insert(order.end(), chips.rbegin(), chips.rend());  // the highest layer is at the top
+    order.insert(order.end(), keys.begin(), keys.end());
+    const auto pickerStops = picker_->tabStops();
+    order.insert(order.end(), pickerStops.begin(), pickerStops.end());
+    chainTabOrder(order);
 }
 
 void LayerEditorView::showLayer()
@@ -259,6 +269,7 @@ KeymapEditorPage::KeymapEditorPage(ProviderContainer& container, QWidget* parent
     tabs_->addTab(layerEditor_, QStringLiteral("LAYER"));
     macroEditor_ = new MacroEditorView(container_, tabs_);
     tabs_->addTab(macroEditor_, QStringLiteral("MACRO"));
+    layerEditor_->followInTabOrder(tabs_->tabBar());
     auto& view = container_.read<CurrentView>();
     tabs_->setCurrentIndex(view.state() == EditViewType::layer ? 0 : 1);
     connect(tabs_, &QTabWidget::currentChanged, this, [&view](int index) {

@@ -55,6 +55,8 @@ public:
     KeyboardLayoutView* keyboard() const { return keyboard_; }
     LayerKeyCell* cell(int index) const;
     KeyPickerPanel* picker() const { return picker_; }
+    // The tab's Tab stops come right after `previous` (the tab bar).
+    void followInTabOrder(QWidget* previous);
 
 private:
     void rebuildKeyboard();
@@ -70,6 +72,7 @@ private:
     // The model the keyboard was drawn for.
     const KeyboardModel* model_ = nullptr;
     KeyPickerPanel* picker_ = nullptr;
+    QWidget* tabPrevious_ = nullptr;
 };
 
 // "/edit/keymap": the title, the model, the command bar and the LAYER and MACRO tabs.
