@@ -6,6 +6,7 @@
 #include "editor/keymap_page/keymap_editor_page.h"
 #include "loaded_keymap_fixture.h"
 #include "state/provider_container.h"
+#include "widget_benchmark_main.h"
 
 #include <benchmark/benchmark.h>
 
@@ -125,11 +126,5 @@ BENCHMARK(BM_OpenKeymapPageWithPicker)->UseManualTime()->Unit(benchmark::kMillis
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return korvane::runWidgetBenchmarks(argc, argv);
 }

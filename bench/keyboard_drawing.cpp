@@ -14,6 +14,7 @@
 #include "model/layout/korvane_layout_ui_config.h"
 #include "state/config_view_state.h"
 #include "model/profile/keyboard_model.h"
+#include "widget_benchmark_main.h"
 
 #include <benchmark/benchmark.h>
 
@@ -133,11 +134,5 @@ BENCHMARK(BM_RebuildUsLayerKeyboard)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return korvane::runWidgetBenchmarks(argc, argv);
 }

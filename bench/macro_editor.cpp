@@ -12,6 +12,7 @@
 #include "state/macros_editor.h"
 #include "state/provider_container.h"
 #include "state/settings/in_memory_preference_store.h"
+#include "widget_benchmark_main.h"
 
 #include <benchmark/benchmark.h>
 
@@ -154,11 +155,5 @@ BENCHMARK(BM_MacroSwitchBetweenFullMacros)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return korvane::runWidgetBenchmarks(argc, argv);
 }

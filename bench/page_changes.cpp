@@ -17,6 +17,7 @@
 #include "state/config_view_state.h"
 #include "state/provider_container.h"
 #include "state/settings/in_memory_preference_store.h"
+#include "widget_benchmark_main.h"
 
 #include <benchmark/benchmark.h>
 
@@ -260,11 +261,5 @@ BENCHMARK(korvane::BM_PageChangeAfterLoad)->Iterations(15)->UseManualTime()->Uni
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return korvane::runWidgetBenchmarks(argc, argv);
 }
