@@ -1,5 +1,5 @@
 #include "loopback_https_server.h"
-#include "shell/update/network_release_fetcher.h"
+#include "network/network_release_fetcher.h"
 #include "shell/update/update_check_error.h"
 #include "shell/update/update_check_repository.h"
 #include "update_log_capture.h"

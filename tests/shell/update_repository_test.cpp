@@ -168,7 +168,7 @@ TEST(UpdateCheckRepository, ALatin1AnswerIsReadAsLatin1)
 
 } // namespace
 
-#include "shell/update/network_release_fetcher.h"
+#include "network/network_release_fetcher.h"
 
 namespace {
 

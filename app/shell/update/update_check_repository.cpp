@@ -3,7 +3,7 @@
 #include "log/app_logger.h"
 #include "shell/update/documentation_site.h"
 #include "shell/update/latest_release_parser.h"
-#include "shell/update/network_release_fetcher.h"
+#include "shell/update/network_module_fetcher.h"
 #include "shell/update/response_body_text.h"
 #include "shell/update/update_check_error.h"
 
@@ -52,7 +52,7 @@ Outcome readAnswer(const ReleaseFetcher::Response& response)
 } // namespace
 
 UpdateCheckRepository::UpdateCheckRepository(ProviderContainer&)
-    : UpdateCheckRepository(buildAddress(), std::make_shared<NetworkReleaseFetcher>())
+    : UpdateCheckRepository(buildAddress(), std::make_shared<NetworkModuleFetcher>())
 {
 }
 

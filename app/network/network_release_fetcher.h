@@ -9,7 +9,8 @@
 namespace korvane {
 
 // The HTTP client: no extra headers, a deadline on the whole request, a bounded body, and at most
-// a few redirects, each followed only to an https address.
+// a few redirects, each followed only to an https address. It lives in the network module, which
+// the application loads when the first update check starts (see NetworkModuleFetcher).
 class NetworkReleaseFetcher final : public ReleaseFetcher {
 public:
     static constexpr int maxRedirects = 3;
@@ -23,8 +24,6 @@ public:
     static bool mayFollow(const QUrl& target);
 
 private:
-    Cancel start(const QUrl& url, std::chrono::milliseconds timeout, Answered answered, Failed failed);
-
     QNetworkAccessManager manager_;
     QList<QSslCertificate> extraCaCertificates_;
 };

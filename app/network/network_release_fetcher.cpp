@@ -1,7 +1,6 @@
-#include "shell/update/network_release_fetcher.h"
+#include "network/network_release_fetcher.h"
 
 #include "shell/update/update_check_error.h"
-#include "ui/first_frame.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -52,36 +51,6 @@ bool NetworkReleaseFetcher::mayFollow(const QUrl& target)
 
 ReleaseFetcher::Cancel NetworkReleaseFetcher::get(const QUrl& url, std::chrono::milliseconds timeout,
                                                   Answered answered, Failed failed)
-{
-    // The first request loads the TLS library and reads the certificates on the UI thread; at
-    // start-up that waits until the window has its first frame. A cancel may come before it starts.
-    struct Pending {
-        Cancel cancel;
-        Failed failed;
-        bool cancelled = false;
-    };
-    auto pending = std::make_shared<Pending>();
-    pending->failed = std::move(failed);
-    afterFirstFrame(&manager_, [this, url, timeout, answered = std::move(answered), pending]() mutable {
-        if (pending->cancelled)
-            return;
-        pending->cancel = start(url, timeout, std::move(answered), std::move(pending->failed));
-    });
-    return [pending] {
-        if (pending->cancelled)
-            return;
-        pending->cancelled = true;
-        if (pending->cancel) {
-            pending->cancel();
-        } else if (pending->failed) {
-            pending->failed(std::make_exception_ptr(
-                UpdateCheckError(UpdateCheckError::Kind::timeout, "The check took too long.")));
-        }
-    };
-}
-
-ReleaseFetcher::Cancel NetworkReleaseFetcher::start(const QUrl& url, std::chrono::milliseconds timeout, Answered answered,
-                                                    Failed failed)
 {
     QNetworkRequest request(url);
     // The idle time-out ends a silent server; the deadline below ends one that drips bytes.

@@ -1,0 +1,90 @@
+#include "shell/update/network_module_fetcher.h"
+#include "shell/update/update_check_error.h"
+#include "shell/update/update_check_repository.h"
+#include "update_log_capture.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace korvane;
+using updatetest::UpdateLogCapture;
+
+namespace {
+
+struct Outcome {
+    bool endedInsideTheCall = false;
+    bool answered = false;
+    std::optional<UpdateCheckError> error;
+};
+
+Outcome check(UpdateCheckRepository& repository)
+{
+    Outcome outcome;
+    bool done = false;
+    repository.fetchLatestRelease([&](const LatestReleaseInfo&) { outcome.answered = done = true; },
+                                  [&](std::exception_ptr failure) {
+                                      try {
+                                          std::rethrow_exception(failure);
+                                      } catch (const UpdateCheckError& e) {
+                                          outcome.error = e;
+                                      }
+                                      done = true;
+                                  });
+    outcome.endedInsideTheCall = done;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 20000)) << "the check never ended";
+    return outcome;
+}
+
+// An https address on this machine where nothing listens any more.
+QString closedPortAddress()
+{
+    QTcpServer probe;
+    EXPECT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QString("https://127.0.0.1:%1/docs/download/latest.json").arg(port);
+}
+
+} // namespace
+
+TEST(NetworkModuleFetcher, ChecksRunThroughTheClientOfTheModuleBesideTheExecutable)
+{
+    UpdateLogCapture& log = UpdateLogCapture::install();
+    const QString address = closedPortAddress();
+    UpdateCheckRepository repository(address, std::make_shared<NetworkModuleFetcher>(), std::chrono::seconds(10));
+    const Outcome outcome = check(repository);
+    ASSERT_TRUE(outcome.error);
+    EXPECT_FALSE(outcome.answered);
+    // The module's HTTP client made the connection: the refusal is Qt Network's own text.
+    EXPECT_EQ(outcome.error->kind(), UpdateCheckError::Kind::network);
+    EXPECT_STREQ(outcome.error->what(), "Connection refused");
+    auto errors = log.lines(AppLogger::Level::error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].message, "Failed to fetch latest.json from: " + address.toStdString());
+    EXPECT_EQ(errors[0].error, "Connection refused");
+}
+
+TEST(NetworkModuleFetcher, AModuleThatCannotBeLoadedFailsEveryCheckLaterAsANetworkError)
+{
+    UpdateLogCapture& log = UpdateLogCapture::install();
+    UpdateCheckRepository repository(UpdateCheckRepository::buildAddress(),
+                                     std::make_shared<NetworkModuleFetcher>(
+                                         QCoreApplication::applicationDirPath() + "/no-such-network-module.so"),
+                                     std::chrono::seconds(10));
+    for (int round = 0; round < 2; ++round) {
+        const Outcome outcome = check(repository);
+        ASSERT_TRUE(outcome.error) << "round " << round;
+        EXPECT_FALSE(outcome.endedInsideTheCall) << "round " << round;
+        EXPECT_EQ(outcome.error->kind(), UpdateCheckError::Kind::network);
+        EXPECT_EQ(std::string(outcome.error->what()).rfind("The network module could not be loaded: ", 0), 0u)
+            << outcome.error->what();
+        EXPECT_NE(std::string(outcome.error->what()).find("no-such-network-module.so"), std::string::npos)
+            << outcome.error->what();
+    }
+    EXPECT_EQ(log.lines(AppLogger::Level::error).size(), 2u);
+}
