@@ -31,7 +31,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <sstream>
+#include <charconv>
 
 namespace korvane {
 
@@ -42,11 +42,12 @@ QString text(const std::string& value)
     return QString::fromStdString(value);
 }
 
+// A string stream here would set up the stream locale on the start-up's path.
 std::string identityHash(const void* object)
 {
-    std::ostringstream hash;
-    hash << std::hex << (reinterpret_cast<std::uintptr_t>(object) & 0xFFFFF);
-    return hash.str();
+    char hex[8];
+    auto end = std::to_chars(hex, hex + sizeof hex, reinterpret_cast<std::uintptr_t>(object) & 0xFFFFF, 16).ptr;
+    return std::string(hex, end);
 }
 
 const char* boolText(bool value)

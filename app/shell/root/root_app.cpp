@@ -17,16 +17,17 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include <sstream>
+#include <charconv>
 
 namespace korvane {
 
 namespace {
+// A string stream here would set up the stream locale on the start-up's path.
 std::string identityHash(const void* object)
 {
-    std::ostringstream text;
-    text << std::hex << (reinterpret_cast<std::uintptr_t>(object) & 0xFFFFF);
-    return text.str();
+    char hex[8];
+    auto end = std::to_chars(hex, hex + sizeof hex, reinterpret_cast<std::uintptr_t>(object) & 0xFFFFF, 16).ptr;
+    return std::string(hex, end);
 }
 } // namespace
 
@@ -43,6 +44,8 @@ RootApp::RootApp(ProviderContainer& container, QWidget* parent)
     setWindowTitle(title);
     // Before the pages are built, so that they are polished once: tooltips without a waiting time.
     installUiStyle();
+    // So is the theme: the pages are built in it, instead of every widget hearing of the change.
+    applyTheme();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -61,7 +64,6 @@ RootApp::RootApp(ProviderContainer& container, QWidget* parent)
     tips.setPixelSize(14);
     QToolTip::setFont(tips);
     qApp->installEventFilter(this);
-    applyTheme();
 }
 
 void RootApp::applyTheme()
