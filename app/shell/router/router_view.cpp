@@ -3,7 +3,6 @@
 #include "shell/router/app_router.h"
 #include "state/provider_container.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -46,11 +45,6 @@ void RouterView::leave(QWidget* page)
     if (route && route->keepPage && kept_.count(route)) {
         page->hide();
     } else {
-        // Hidden at once: until its deletion it would be painted under the next page. The focus
-        // goes as the deletion takes it, not on to the next widget as a hide would pass it.
-        if (QWidget* focus = QApplication::focusWidget(); focus && page->isAncestorOf(focus))
-            focus->clearFocus();
-        page->hide();
         pageHost_->layout()->removeWidget(page);
         page->deleteLater();
     }
