@@ -1,5 +1,6 @@
 #include "keymap_page_fixture.h"
 
+#include "editor/drawing/keyboard_layout_placement.h"
 #include "editor/drawing/keyboard_layout_view.h"
 #include "editor/drawing/keycap.h"
 #include "editor/key_action/behavior_type_selector.h"
@@ -123,6 +124,44 @@ TEST_F(KeymapPageTest, ShowsEveryKeyOfTheSelectedLayerWithItsLoadedBehavior)
     }
     EXPECT_EQ(page.tabs()->tabText(0), "LAYER");
     EXPECT_EQ(page.tabs()->tabText(1), "MACRO");
+}
+
+// The connected keyboard's cells are built before the first load, in turns of the event loop, so
+// the load's end only shows them; the load keeps those very cells and each shows its loaded key.
+TEST_F(KeymapPageTest, TheConnectedKeyboardsCellsAreBuiltBeforeTheFirstLoadAndTheLoadKeepsThem)
+{
+    auto& config = env.container.read<KorvaneConfigNotifier>();
+    const KorvaneConfig loaded = *config.state();
+    config.setFromOperation(std::nullopt);
+    const std::int64_t productCode = loaded.firmware().productCode();
+    ASSERT_TRUE(env.plug(productCode));
+    const KorvaneLayoutUiConfig& drawing = findKeyboardModel(productCode).layoutUiConfig;
+    const std::size_t keys = placeLayoutKeys(drawing.layout, drawing.keycapShape, drawing.padding).size();
+
+    KeymapEditorPage page(env.container);
+    page.resize(1100, 700);
+    page.show();
+    EXPECT_EQ(page.layerEditor()->keyboard(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.findChildren<LayerKeyCell*>().size() == qsizetype(keys); }, 5000));
+    const QList<LayerKeyCell*> prepared = page.findChildren<LayerKeyCell*>();
+    for (LayerKeyCell* cell : prepared)
+        EXPECT_FALSE(cell->isVisible());
+    EXPECT_EQ(page.layerEditor()->keyboard(), nullptr);
+
+    config.setFromOperation(loaded);
+    env.container.read<EditorService>().resetAllEditors();
+    KeyboardLayoutView* keyboard = page.layerEditor()->keyboard();
+    ASSERT_NE(keyboard, nullptr);
+    ASSERT_EQ(keyboard->keyViews().size(), keys);
+    for (QWidget* view : keyboard->keyViews()) {
+        auto* cell = qobject_cast<LayerKeyCell*>(view);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(prepared.contains(cell));
+        EXPECT_TRUE(cell->isVisible());
+        EXPECT_TRUE(cell->keycap()->isVisibleTo(cell));
+        EXPECT_TRUE(sameBehavior(cell->keycap()->behavior(), keyAt(0, cell->keyPosition().index)));
+    }
+    EXPECT_EQ(page.findChildren<LayerKeyCell*>().size(), qsizetype(keys));
 }
 
 TEST_F(KeymapPageTest, LayerChipsStackBottomUpWithTooltipsAndSelectTheLayerOfEveryCell)

@@ -4,11 +4,11 @@
 
 namespace korvane {
 
-KeyboardLayoutView* newLayerKeyboardView(
-    const KorvaneLayoutUiConfig& uiConfig, KeyboardLayoutView::KeyBuilder keyBuilder, QWidget* parent)
+KeyboardLayoutView* newLayerKeyboardView(const KorvaneLayoutUiConfig& uiConfig, KeyboardLayoutView::KeyBuilder keyBuilder,
+    QWidget* parent, KeyboardLayoutView::Keys keys)
 {
     return new KeyboardLayoutView(uiConfig.layout, QSizeF(uiConfig.size.width, uiConfig.size.height),
-        std::move(keyBuilder), uiConfig.keycapShape, uiConfig.framePainer, uiConfig.padding, parent);
+        std::move(keyBuilder), uiConfig.keycapShape, uiConfig.framePainer, uiConfig.padding, parent, keys);
 }
 
 KeycapShape pickerKeycapTemplate()

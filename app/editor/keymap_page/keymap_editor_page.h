@@ -60,6 +60,9 @@ public:
 
 private:
     void rebuildKeyboard();
+    KeyboardLayoutView* newKeyboard(const KeyboardModel& model, bool keysNow);
+    void prepareKeyboard();
+    void buildPreparedKeys();
     void showLayer();
     void orderFocusChain();
 
@@ -71,6 +74,10 @@ private:
     KeyboardLayoutView* keyboard_ = nullptr;
     // The model the keyboard was drawn for.
     const KeyboardModel* model_ = nullptr;
+    // Before the first load: the connected keyboard's drawing, hidden and built a few keys per
+    // turn, so that the load's end only has to show it.
+    KeyboardLayoutView* prepared_ = nullptr;
+    const KeyboardModel* preparedModel_ = nullptr;
     KeyPickerPanel* picker_ = nullptr;
     QWidget* tabPrevious_ = nullptr;
 };
