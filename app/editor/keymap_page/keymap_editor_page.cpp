@@ -243,6 +243,8 @@ void LayerEditorView::prepareKeyboard()
         appLogger().trace("no drawing prepared for the connected keyboard", error.what());
         return;
     }
+    texts_->drawAheadFor(*model);
+    picker_->prepareFor(session.online.firmwareInfo().productCode(), *model);
     if (prepared_ && preparedModel_ == model)
         return;
     delete prepared_;

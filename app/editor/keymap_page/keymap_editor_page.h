@@ -14,7 +14,7 @@ class CurrentLayerIndex;
 class CustomChoiceChip;
 class KeyPickerPanel;
 class KeyboardLayoutView;
-class KeycapTextsSource;
+class LoadedConfigKeycapTextsSource;
 class EditedModelLabel;
 struct KeyboardModel;
 class KeymapCommandBar;
@@ -68,7 +68,7 @@ private:
 
     ProviderContainer& container_;
     std::shared_ptr<CurrentLayerIndex> layer_;
-    std::shared_ptr<KeycapTextsSource> texts_;
+    std::shared_ptr<LoadedConfigKeycapTextsSource> texts_;
     QVBoxLayout* keyboardBox_ = nullptr;
     LayerIndexSelectView* selector_ = nullptr;
     KeyboardLayoutView* keyboard_ = nullptr;
