@@ -272,7 +272,7 @@ void KeyPickerPanel::prepareFor(std::int64_t productCode, const KeyboardModel& m
 void KeyPickerPanel::buildPreparedKeys()
 {
     // A few keys a turn, well inside one frame.
-    if (preparedPage_ && !preparedPage_->buildKeys(std::chrono::milliseconds(4)))
+    if (preparedPage_ && !preparedPage_->buildKeys(std::chrono::milliseconds(2)))
         QTimer::singleShot(0, this, &KeyPickerPanel::buildPreparedKeys);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
 class QScrollArea;
@@ -78,6 +79,7 @@ private:
     // turn, so that the load's end only has to show it.
     KeyboardLayoutView* prepared_ = nullptr;
     const KeyboardModel* preparedModel_ = nullptr;
+    std::int64_t preparedCode_ = 0;
     KeyPickerPanel* picker_ = nullptr;
     QWidget* tabPrevious_ = nullptr;
 };
