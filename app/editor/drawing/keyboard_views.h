@@ -15,7 +15,7 @@ KeyboardLayoutView* newLayerKeyboardView(const KorvaneLayoutUiConfig& uiConfig, 
 // A key picker keyboard (the ANSI or the ISO/JIS picker layout): 930 x 270, 40-px keys, no case.
 inline constexpr LayoutSize pickerKeyboardSize{930, 270};
 KeycapShape pickerKeycapTemplate();
-KeyboardLayoutView* newPickerKeyboardView(
-    const KeyboardLayout& pickerLayout, KeyboardLayoutView::KeyBuilder keyBuilder, QWidget* parent = nullptr);
+KeyboardLayoutView* newPickerKeyboardView(const KeyboardLayout& pickerLayout, KeyboardLayoutView::KeyBuilder keyBuilder,
+    QWidget* parent = nullptr, KeyboardLayoutView::Keys keys = KeyboardLayoutView::Keys::now);
 
 } // namespace korvane

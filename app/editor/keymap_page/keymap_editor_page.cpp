@@ -243,10 +243,12 @@ void LayerEditorView::prepareKeyboard()
         appLogger().trace("no drawing prepared for the connected keyboard", error.what());
         return;
     }
+    texts_->drawAheadFor(*model);
     if (prepared_ && preparedModel_ == model)
         return;
     delete prepared_;
     preparedModel_ = model;
+    preparedCode_ = session.online.firmwareInfo().productCode();
     prepared_ = newKeyboard(*model, false);
     prepared_->hide();
     QTimer::singleShot(0, this, &LayerEditorView::buildPreparedKeys);
@@ -267,6 +269,9 @@ void LayerEditorView::buildPreparedKeys()
     }
     if (!done)
         QTimer::singleShot(0, this, &LayerEditorView::buildPreparedKeys);
+    else
+        // Then the picker's first page, in turns of its own: the two together would make one long turn.
+        picker_->prepareFor(preparedCode_, *preparedModel_);
 }
 
 void LayerEditorView::followInTabOrder(QWidget* previous)

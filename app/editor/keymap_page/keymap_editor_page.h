@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
 class QScrollArea;
@@ -14,7 +15,7 @@ class CurrentLayerIndex;
 class CustomChoiceChip;
 class KeyPickerPanel;
 class KeyboardLayoutView;
-class KeycapTextsSource;
+class LoadedConfigKeycapTextsSource;
 class EditedModelLabel;
 struct KeyboardModel;
 class KeymapCommandBar;
@@ -68,7 +69,7 @@ private:
 
     ProviderContainer& container_;
     std::shared_ptr<CurrentLayerIndex> layer_;
-    std::shared_ptr<KeycapTextsSource> texts_;
+    std::shared_ptr<LoadedConfigKeycapTextsSource> texts_;
     QVBoxLayout* keyboardBox_ = nullptr;
     LayerIndexSelectView* selector_ = nullptr;
     KeyboardLayoutView* keyboard_ = nullptr;
@@ -78,6 +79,7 @@ private:
     // turn, so that the load's end only has to show it.
     KeyboardLayoutView* prepared_ = nullptr;
     const KeyboardModel* preparedModel_ = nullptr;
+    std::int64_t preparedCode_ = 0;
     KeyPickerPanel* picker_ = nullptr;
     QWidget* tabPrevious_ = nullptr;
 };
