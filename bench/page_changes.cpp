@@ -1,7 +1,8 @@
 // Page changes on the real shell (root application, navigation shell, every page, providers and
 // the simulated keyboard), offscreen: how long the UI thread is held from a tap on a pane item to
-// the next painted frame, and the longest UI-thread block while a load finishes and leads to the
-// keymap page. Each against the 16 ms budget of one frame.
+// the next painted frame, and the longest UI-thread blocks during a load from the keyboard (1 ms
+// answer delay) and at its end, which leads to the keymap page: a first load of a fresh shell and
+// a load of the same model again. Each against the 16 ms budget of one frame.
 #include "keyboard/files/file_dialogs.h"
 #include "keyboard/operations/app_async_operation_controller.h"
 #include "keyboard/version/package_info.h"
@@ -88,10 +89,19 @@ struct Shell {
         root->repaint();
     }
 
-    // Runs the event loop until `done` holds (or 10 s); gives the longest gap between two runs of
-    // a 1 ms timer, less that 1 ms: the longest UI-thread block meanwhile. With `mark`, also the
-    // block that lasts from the configuration's change to the next run of the timer, in `markBlockMs`.
-    double longestBlockMsUntil(const std::function<bool()>& done, int settleMs = 50, double* markBlockMs = nullptr)
+    // The blocks of one run of the event loop, in ms (each less the timer's own 1 ms).
+    struct Blocks {
+        double longest = 0;
+        // The block that holds the configuration's change.
+        double change = 0;
+        // The longest before that block (the load itself) and from it on (the load's end).
+        double beforeChange = 0;
+        double fromChange = 0;
+    };
+
+    // Runs the event loop until `done` holds (or 10 s) and then `settleMs` more; measures the gaps
+    // between two runs of a 1 ms timer: the UI-thread blocks meanwhile.
+    Blocks blocksUntil(const std::function<bool()>& done, int settleMs = 50)
     {
         QEventLoop loop;
         QTimer probe;
@@ -99,22 +109,24 @@ struct Shell {
         QElapsedTimer clock;
         clock.start();
         qint64 last = clock.nsecsElapsed();
-        qint64 worst = 0;
         qint64 doneAt = -1;
         qint64 changedAt = -1;
-        if (markBlockMs) {
-            *markBlockMs = 0;
-            QObject::connect(&container.read<KorvaneConfigViewState>(), &Notifier::changed, &loop, [&] {
-                if (changedAt < 0)
-                    changedAt = clock.nsecsElapsed();
-            });
-        }
+        Blocks blocks;
+        QObject::connect(&container.read<KorvaneConfigViewState>(), &Notifier::changed, &loop, [&] {
+            if (changedAt < 0)
+                changedAt = clock.nsecsElapsed();
+        });
         QObject::connect(&probe, &QTimer::timeout, &loop, [&] {
             const qint64 now = clock.nsecsElapsed();
+            const double ms = std::max(0.0, static_cast<double>(now - last) / 1e6 - 1.0);
+            blocks.longest = std::max(blocks.longest, ms);
+            if (changedAt < 0 || changedAt >= now)
+                blocks.beforeChange = std::max(blocks.beforeChange, ms);
+            else
+                blocks.fromChange = std::max(blocks.fromChange, ms);
             // The gap that holds the change: what the load's end costs, from before the change.
-            if (markBlockMs && changedAt >= last && changedAt < now)
-                *markBlockMs = std::max(0.0, static_cast<double>(now - last) / 1e6 - 1.0);
-            worst = std::max(worst, now - last);
+            if (changedAt >= last && changedAt < now)
+                blocks.change = ms;
             last = now;
             if (doneAt < 0 && done())
                 doneAt = now;
@@ -123,7 +135,12 @@ struct Shell {
         });
         probe.start(1);
         loop.exec();
-        return std::max(0.0, static_cast<double>(worst) / 1e6 - 1.0);
+        return blocks;
+    }
+
+    double longestBlockMsUntil(const std::function<bool()>& done, int settleMs = 50)
+    {
+        return blocksUntil(done, settleMs).longest;
     }
 
     void loadFromKeyboard()
@@ -134,17 +151,28 @@ struct Shell {
         longestBlockMsUntil([&] { return finished; }, 0);
     }
 
+    ~Shell() { delete root; }
+
     ProviderContainer container;
     RootApp* root;
 };
 
-Shell& shell()
+void prepareKeyboard()
 {
-    static Shell* instance = [] {
+    static const bool prepared = [] {
         keyboardModelList().fill();
         keyboard_sim::Simulator::instance().reset({keyboard_sim::Model::us});
         // A real keyboard takes about 1 ms for an answer.
         keyboard_sim::Simulator::instance().setAnswerDelay(std::chrono::microseconds(1000));
+        return true;
+    }();
+    (void)prepared;
+}
+
+Shell& shell()
+{
+    static Shell* instance = [] {
+        prepareKeyboard();
         return new Shell;
     }();
     return *instance;
@@ -223,33 +251,73 @@ void BM_FrameWithoutChange(benchmark::State& state)
     reportSamples(state, samples);
 }
 
-// A whole load from the simulated keyboard on the load page: its end leads to the keymap page.
-// The figure is the longest UI-thread block from the start of the load until the keymap page
-// stands and has settled; end_ms is the block that holds the configuration's change: the load's end.
+void reportLoadBlocks(benchmark::State& state, const std::vector<Shell::Blocks>& runs)
+{
+    auto counter = [&](const char* name, double Shell::Blocks::*field) {
+        std::vector<double> samples;
+        for (const Shell::Blocks& run : runs)
+            samples.push_back(run.*field);
+        std::sort(samples.begin(), samples.end());
+        state.counters[std::string(name) + "_median_ms"] = samples[samples.size() / 2];
+        state.counters[std::string(name) + "_worst_ms"] = samples.back();
+    };
+    std::vector<double> longest;
+    for (const Shell::Blocks& run : runs)
+        longest.push_back(run.longest);
+    reportSamples(state, longest);
+    counter("end", &Shell::Blocks::change);
+    counter("load", &Shell::Blocks::beforeChange);
+    counter("load_end", &Shell::Blocks::fromChange);
+}
+
+// A load from the keyboard as the load page's button starts it, until the keymap page stands and
+// has settled: the longest UI-thread block, and apart: during the load (load_*), the block that
+// holds the configuration's change (end_*) and the longest from there on (load_end_*).
+Shell::Blocks loadAndShowKeymap(Shell& s)
+{
+    auto& operations = s.container.read<AppAsyncOperationController>();
+    bool finished = false;
+    operations.loadConfigAll().then(s.root, [&finished] { finished = true; });
+    return s.blocksUntil([&] { return finished && s.router().location() == "/edit/keymap"; }, 50);
+}
+
+// A load of the same model again, with the keymap page built and its key cells standing.
 void BM_PageChangeAfterLoad(benchmark::State& state)
 {
     Shell& s = shell();
-    auto& operations = s.container.read<AppAsyncOperationController>();
-    std::vector<double> samples;
-    std::vector<double> ends;
+    std::vector<Shell::Blocks> runs;
     for (auto _ : state) {
         s.router().go("/");
         s.frame();
-        bool finished = false;
         QElapsedTimer clock;
         clock.start();
-        operations.loadConfigAll().then(s.root, [&finished] { finished = true; });
-        double end = 0;
-        const double block = s.longestBlockMsUntil(
-            [&] { return finished && s.router().location() == "/edit/keymap"; }, 50, &end);
+        runs.push_back(loadAndShowKeymap(s));
         state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
-        samples.push_back(block);
-        ends.push_back(end);
     }
-    reportSamples(state, samples);
-    std::sort(ends.begin(), ends.end());
-    state.counters["end_median_ms"] = ends[ends.size() / 2];
-    state.counters["end_worst_ms"] = ends.back();
+    reportLoadBlocks(state, runs);
+}
+
+// The first load of a freshly started shell: the user sees the load page for a while (idle_* is
+// the longest block then, after the first frame), then loads; its end builds the key cells.
+void BM_FirstLoad(benchmark::State& state)
+{
+    prepareKeyboard();
+    std::vector<Shell::Blocks> runs;
+    std::vector<double> idle;
+    for (auto _ : state) {
+        Shell fresh;
+        fresh.router().go("/");
+        fresh.frame();
+        idle.push_back(fresh.longestBlockMsUntil([] { return true; }, 1500));
+        QElapsedTimer clock;
+        clock.start();
+        runs.push_back(loadAndShowKeymap(fresh));
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+    }
+    reportLoadBlocks(state, runs);
+    std::sort(idle.begin(), idle.end());
+    state.counters["idle_median_ms"] = idle[idle.size() / 2];
+    state.counters["idle_worst_ms"] = idle.back();
 }
 
 } // namespace
@@ -258,6 +326,7 @@ void BM_PageChangeAfterLoad(benchmark::State& state)
 BENCHMARK(korvane::BM_PageChange)->DenseRange(0, 7)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(korvane::BM_FrameWithoutChange)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(korvane::BM_PageChangeAfterLoad)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(korvane::BM_FirstLoad)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -1,14 +1,91 @@
 #include "ui_style.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOption>
+#include <QTabBar>
+
+#include <algorithm>
 
 namespace korvane {
+
+namespace {
+
+// `over` painted on an opaque `under`, as the raster engine blends it; the last answer is kept,
+// since a panel is painted in one colour until the theme changes.
+QColor blended(const QColor& under, const QColor& over)
+{
+    static QRgb lastUnder = 0;
+    static QRgb lastOver = 0;
+    static QColor last;
+    if (last.isValid() && lastUnder == under.rgba() && lastOver == over.rgba())
+        return last;
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(under);
+    QPainter painter(&pixel);
+    painter.fillRect(0, 0, 1, 1, over);
+    painter.end();
+    lastUnder = under.rgba();
+    lastOver = over.rgba();
+    last = pixel.pixelColor(0, 0);
+    return last;
+}
+
+// The tab widget's panel as Fusion draws it, with rectangle fills in place of pen strokes: the
+// raster engine hands every stroke taller than about a hundred lines to its thread pool, which on
+// a busy or single core costs more than the keymap page's keys. The colours are Fusion's own.
+// False when the panel is not opaque: then only Fusion itself draws it right.
+bool drawFusionTabPanel(const QStyleOptionTabWidgetFrame& frame, QPainter& painter)
+{
+    const QPalette& palette = frame.palette;
+    QColor button = palette.button().color();
+    button = button.lighter(100 + std::max(1, (180 - qGray(button.rgb())) / 6));
+    button.setHsv(button.hue(), static_cast<int>(button.saturation() * 0.75), button.value());
+    const QColor panel = button.lighter(104);
+    if (panel.alpha() != 255)
+        return false;
+    const QColor outline = palette.window().style() == Qt::TexturePattern ? QColor(0, 0, 0, 160)
+                                                                          : palette.window().color().darker(140);
+    // The outline and its inner highlight as the one-pixel rectangles a pen would cover.
+    const auto ring = [&painter](const QRect& r, const QColor& colour) {
+        painter.fillRect(QRect(r.left(), r.top(), r.width() + 1, 1), colour);
+        painter.fillRect(QRect(r.left(), r.bottom() + 1, r.width() + 1, 1), colour);
+        painter.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 1), colour);
+        painter.fillRect(QRect(r.right() + 1, r.top() + 1, 1, r.height() - 1), colour);
+    };
+    painter.save();
+    painter.fillRect(frame.rect.adjusted(0, 0, -1, -1), panel);
+    QRect rect = frame.rect.adjusted(0, 0, -1, -1);
+    if (frame.shape != QTabBar::RoundedSouth) {
+        rect.adjust(0, 0, 0, -1);
+        painter.fillRect(QRect(frame.rect.left(), frame.rect.bottom(), frame.rect.width(), 1), QColor(0, 0, 0, 15));
+    }
+    ring(rect, outline);
+    // The highlight lies on the panel: blended once here, it fills as an opaque colour.
+    ring(rect.adjusted(1, 1, -1, -1), blended(panel, QColor(255, 255, 255, 30)));
+    painter.restore();
+    return true;
+}
+
+} // namespace
 
 UiStyle::UiStyle()
     // A fresh instance of the style in use: the proxy owns its base.
     : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+    , fusionBase_(baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
 {
+}
+
+void UiStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    if (element == PE_FrameTabWidget && fusionBase_) {
+        const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option);
+        if (frame && drawFusionTabPanel(*frame, *painter))
+            return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 int UiStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const

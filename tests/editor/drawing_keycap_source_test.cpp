@@ -115,6 +115,37 @@ TEST(LoadedConfigKeycapTextsSource, ChecksAgainstTheLoadedModelOnly)
     EXPECT_FALSE(source.contentOf(*beyond).hasWarning);
 }
 
+// Keys built ahead for the connected model have its texts already, so that its load leaves them;
+// the load of another model still tells the keys, once.
+TEST(LoadedConfigKeycapTextsSource, KeysDrawnAheadForAModelKeepTheirTextsThroughItsLoadOnly)
+{
+    LoadedFixture fixture;
+    LoadedConfigKeycapTextsSource source(fixture.container);
+    int changes = 0;
+    QObject::connect(&source, &KeycapTextsSource::changed, [&] { ++changes; });
+    const std::int64_t us = codeOf(usProductProfile().modelType());
+    const std::int64_t jis = codeOf(jisProductProfile().modelType());
+    const FixedKeycapTextsSource usTexts(hidKeyNamesUsMacOs(), &usProductProfile().spec());
+    const FixedKeycapTextsSource jisTexts(hidKeyNamesJisMacOs(), &jisProductProfile().spec());
+    const BehaviorPtr keys[] = {KeyPressBehavior::of({0x07002F, 0}), KeyPressBehavior::of({0x070030, 0}),
+        MomentaryLayerBehavior::of(8)};
+
+    source.drawAheadFor(findKeyboardModel(us));
+    EXPECT_EQ(changes, 1);
+    for (const BehaviorPtr& key : keys)
+        EXPECT_EQ(source.contentOf(*key), usTexts.contentOf(*key)) << key->toString();
+    fixture.load(us);
+    EXPECT_EQ(changes, 1);
+    for (const BehaviorPtr& key : keys)
+        EXPECT_EQ(source.contentOf(*key), usTexts.contentOf(*key)) << key->toString();
+
+    fixture.load(jis);
+    EXPECT_EQ(changes, 2);
+    for (const BehaviorPtr& key : keys)
+        EXPECT_EQ(source.contentOf(*key), jisTexts.contentOf(*key)) << key->toString();
+    ASSERT_NE(jisTexts.contentOf(*keys[0]), usTexts.contentOf(*keys[0]));
+}
+
 TEST(LoadedConfigKeycapTextsSource, KeyNamesFollowTheKeyboardSettings)
 {
     LoadedFixture fixture;

@@ -1,7 +1,12 @@
 #include "keymap_page_fixture.h"
 
+#include "editor/drawing/keyboard_layout_placement.h"
 #include "editor/drawing/keyboard_layout_view.h"
 #include "editor/drawing/keycap.h"
+#include "editor/drawing/keycap_texts_source.h"
+#include "editor/key_picker/key_picker_panel.h"
+#include "editor/key_picker/picker_keyboard.h"
+#include "editor/key_picker/picker_keycap.h"
 #include "editor/key_action/behavior_type_selector.h"
 #include "editor/key_action/key_action_dialog.h"
 #include "editor/keymap_page/keymap_command_bar.h"
@@ -19,6 +24,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 
@@ -123,6 +129,82 @@ TEST_F(KeymapPageTest, ShowsEveryKeyOfTheSelectedLayerWithItsLoadedBehavior)
     }
     EXPECT_EQ(page.tabs()->tabText(0), "LAYER");
     EXPECT_EQ(page.tabs()->tabText(1), "MACRO");
+}
+
+// The connected keyboard's cells are built before the first load, in turns of the event loop, so
+// the load's end only shows them; the load keeps those very cells and each shows its loaded key.
+TEST_F(KeymapPageTest, TheConnectedKeyboardsCellsAreBuiltBeforeTheFirstLoadAndTheLoadKeepsThem)
+{
+    auto& config = env.container.read<KorvaneConfigNotifier>();
+    const KorvaneConfig loaded = *config.state();
+    config.setFromOperation(std::nullopt);
+    const std::int64_t productCode = loaded.firmware().productCode();
+    ASSERT_TRUE(env.plug(productCode));
+    const KorvaneLayoutUiConfig& drawing = findKeyboardModel(productCode).layoutUiConfig;
+    const std::size_t keys = placeLayoutKeys(drawing.layout, drawing.keycapShape, drawing.padding).size();
+
+    KeymapEditorPage page(env.container);
+    page.resize(1100, 700);
+    page.show();
+    EXPECT_EQ(page.layerEditor()->keyboard(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.findChildren<LayerKeyCell*>().size() == qsizetype(keys); }, 5000));
+    const QList<LayerKeyCell*> prepared = page.findChildren<LayerKeyCell*>();
+    for (LayerKeyCell* cell : prepared)
+        EXPECT_FALSE(cell->isVisible());
+    EXPECT_EQ(page.layerEditor()->keyboard(), nullptr);
+
+    config.setFromOperation(loaded);
+    env.container.read<EditorService>().resetAllEditors();
+    KeyboardLayoutView* keyboard = page.layerEditor()->keyboard();
+    ASSERT_NE(keyboard, nullptr);
+    ASSERT_EQ(keyboard->keyViews().size(), keys);
+    for (QWidget* view : keyboard->keyViews()) {
+        auto* cell = qobject_cast<LayerKeyCell*>(view);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(prepared.contains(cell));
+        EXPECT_TRUE(cell->isVisible());
+        EXPECT_TRUE(cell->keycap()->isVisibleTo(cell));
+        EXPECT_TRUE(sameBehavior(cell->keycap()->behavior(), keyAt(0, cell->keyPosition().index)));
+    }
+    EXPECT_EQ(page.findChildren<LayerKeyCell*>().size(), qsizetype(keys));
+}
+
+// The key picker's first page for the connected keyboard is built before the first load as well;
+// the load shows those very keys, each with the key names and checks of the loaded model.
+TEST_F(KeymapPageTest, ThePickersFirstPageIsBuiltBeforeTheFirstLoadAndTheLoadKeepsIt)
+{
+    auto& config = env.container.read<KorvaneConfigNotifier>();
+    const KorvaneConfig loaded = *config.state();
+    config.setFromOperation(std::nullopt);
+    ASSERT_TRUE(env.plug(loaded.firmware().productCode()));
+
+    KeymapEditorPage page(env.container);
+    page.resize(1100, 700);
+    page.show();
+    KeyPickerPanel* picker = page.layerEditor()->picker();
+    const auto preparedKeyboard = [&]() -> PickerKeyboard* {
+        const QList<PickerKeyboard*> found = picker->findChildren<PickerKeyboard*>();
+        return found.size() == 1 && found[0]->keyboard()->keysBuilt() ? found[0] : nullptr;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preparedKeyboard() != nullptr; }, 5000));
+    PickerKeyboard* prepared = preparedKeyboard();
+    const QList<PickerKeycap*> keys = prepared->findChildren<PickerKeycap*>();
+    ASSERT_FALSE(keys.isEmpty());
+    EXPECT_EQ(picker->pickerKeyboard(KeyGroupCategory::isoJis), nullptr);
+
+    config.setFromOperation(loaded);
+    env.container.read<EditorService>().resetAllEditors();
+    // The fixture's preset is the JIS model, whose first page is ISO/JIS.
+    ASSERT_EQ(picker->pickerKeyboard(KeyGroupCategory::isoJis), prepared);
+    EXPECT_EQ(picker->pages()->currentWidget(), prepared->parentWidget()->parentWidget());
+    EXPECT_TRUE(prepared->isVisible());
+    EXPECT_EQ(prepared->findChildren<PickerKeycap*>(), keys);
+    LoadedConfigKeycapTextsSource texts(env.container);
+    for (PickerKeycap* key : keys) {
+        EXPECT_EQ(key->content(), texts.contentOf(*key->behavior())) << key->behavior()->toString();
+        EXPECT_FALSE(key->searchHit());
+        EXPECT_FALSE(key->hiddenBySearch());
+    }
 }
 
 TEST_F(KeymapPageTest, LayerChipsStackBottomUpWithTooltipsAndSelectTheLayerOfEveryCell)

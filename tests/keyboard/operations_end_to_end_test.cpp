@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <atomic>
 #include <QTest>
 
 #include "files_fixtures.h"
@@ -262,6 +266,30 @@ TEST_F(EndToEndTest, loadingTheSameConfigurationAgainStillNotifiesAndFinishes) {
   EXPECT_TRUE(log->contains(Level::debug, "loadConfigAll: same config loaded"));
   EXPECT_EQ(notified, 1);
   EXPECT_GT(controller().state().finishedResult()->completedAt, first);
+}
+
+// Qt's raster engine splits large fills over its global thread pool and waits for them on the UI
+// thread; on one core that pool has one thread. A load must leave it free, or painting stalls.
+TEST_F(EndToEndTest, aLoadFromTheKeyboardLeavesQtsGlobalThreadPoolFree) {
+  QThreadPool& global = *QThreadPool::globalInstance();
+  const int threads = global.maxThreadCount();
+  global.setMaxThreadCount(1);
+  QSemaphore globalWorkDone;
+  std::atomic<bool> asked = false;
+  std::atomic<bool> globalWorkRanDuringTheLoad = false;
+  // In the middle of an exchange, as a paint would: hand work to the global pool and wait for it.
+  Simulator::instance().setReadHook([&] {
+    if (asked.exchange(true)) return;
+    global.start([&] { globalWorkDone.release(); });
+    globalWorkRanDuringTheLoad = globalWorkDone.tryAcquire(1, 5000);
+  });
+  run(controller().loadConfigAll());
+  global.waitForDone();
+  global.setMaxThreadCount(threads);
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(globalWorkRanDuringTheLoad);
+  EXPECT_EQ(finishedType(), AppOperationType::loadConfigAll);
+  EXPECT_TRUE(loaded().has_value());
 }
 
 TEST_F(EndToEndTest, aPresetLoadsAsAFileAndAJisConfigurationOnAUsKeyboardIsAMismatch) {

@@ -4,6 +4,7 @@
 #include "editor/drawing/keycap_box.h"
 #include "editor/drawing/painter_frame_canvas.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 
 #include <algorithm>
@@ -11,7 +12,8 @@
 namespace korvane {
 
 KeyboardLayoutView::KeyboardLayoutView(KeyboardLayout layout, QSizeF size, KeyBuilder keyBuilder,
-    KeycapShape keycapShape, std::optional<KeyboardFramePainter> framePainter, LayoutInsets padding, QWidget* parent)
+    KeycapShape keycapShape, std::optional<KeyboardFramePainter> framePainter, LayoutInsets padding, QWidget* parent,
+    Keys keys)
     : QWidget(parent)
     , layout_(std::move(layout))
     , size_(size)
@@ -24,7 +26,9 @@ KeyboardLayoutView::KeyboardLayoutView(KeyboardLayout layout, QSizeF size, KeyBu
     setFixedSize(keycapWidgetSize(size_));
     // Child widgets are clipped to their parent, so the key area clips the keys at its edge.
     keyArea_->setGeometry(snapToPixels(keyAreaRect(size_, padding_)));
-    rebuild();
+    placements_ = placeLayoutKeys(layout_, keycapShape_, padding_);
+    if (keys == Keys::now)
+        buildKeys();
 }
 
 void KeyboardLayoutView::rebuild()
@@ -34,20 +38,31 @@ void KeyboardLayoutView::rebuild()
     }
     keyViews_.clear();
     keyIndices_.clear();
+    nextKey_ = 0;
+    buildKeys();
+}
+
+bool KeyboardLayoutView::buildKeys(std::chrono::microseconds budget)
+{
+    QElapsedTimer clock;
+    clock.start();
     const QPoint areaOrigin = keyArea_->pos();
-    for (const LayoutKeyPlacement& key : placeLayoutKeys(layout_, keycapShape_, padding_)) {
+    while (nextKey_ < placements_.size()) {
+        const LayoutKeyPlacement& key = placements_[nextKey_++];
         QWidget* view = keyBuilder_ ? keyBuilder_(keyArea_, key.index, key.shape) : nullptr;
-        if (!view) {
-            continue;
+        if (view) {
+            view->setParent(keyArea_);
+            view->setGeometry(snapToPixels(key.rect).translated(-areaOrigin));
+            view->show();
+            // Placement order is paint order: each new key goes on top.
+            view->raise();
+            keyViews_.push_back(view);
+            keyIndices_.push_back(key.index);
         }
-        view->setParent(keyArea_);
-        view->setGeometry(snapToPixels(key.rect).translated(-areaOrigin));
-        view->show();
-        // Placement order is paint order: each new key goes on top.
-        view->raise();
-        keyViews_.push_back(view);
-        keyIndices_.push_back(key.index);
+        if (clock.nsecsElapsed() / 1000 >= budget.count())
+            break;
     }
+    return keysBuilt();
 }
 
 QWidget* KeyboardLayoutView::keyView(int index) const

@@ -5,9 +5,12 @@
 #include "model/layout/keycap_shape.h"
 #include "model/layout/layout_geometry.h"
 
+#include "editor/drawing/keyboard_layout_placement.h"
+
 #include <QSizeF>
 #include <QWidget>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -21,12 +24,19 @@ class KeyboardLayoutView : public QWidget {
 
 public:
     using KeyBuilder = std::function<QWidget*(QWidget* parent, int index, const KeycapShape& shape)>;
+    // `later`: no key is built until buildKeys() is called.
+    enum class Keys { now, later };
 
     KeyboardLayoutView(KeyboardLayout layout, QSizeF size, KeyBuilder keyBuilder, KeycapShape keycapShape,
-        std::optional<KeyboardFramePainter> framePainter, LayoutInsets padding, QWidget* parent = nullptr);
+        std::optional<KeyboardFramePainter> framePainter, LayoutInsets padding, QWidget* parent = nullptr,
+        Keys keys = Keys::now);
 
     // Drops every key view and asks the builder again, in row and key order.
     void rebuild();
+    // Builds the keys not built yet, in order, until `budget` is spent (at least one key): a large
+    // drawing built over several turns of the event loop. True once every key is built.
+    bool buildKeys(std::chrono::microseconds budget = std::chrono::microseconds::max());
+    bool keysBuilt() const { return nextKey_ >= placements_.size(); }
 
     const KeyboardLayout& layout() const { return layout_; }
     QWidget* keyArea() const { return keyArea_; }
@@ -48,6 +58,8 @@ private:
     std::optional<KeyboardFramePainter> framePainter_;
     LayoutInsets padding_;
     QWidget* keyArea_;
+    std::vector<LayoutKeyPlacement> placements_;
+    std::size_t nextKey_ = 0;
     std::vector<QWidget*> keyViews_;
     std::vector<int> keyIndices_;
 };

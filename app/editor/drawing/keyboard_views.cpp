@@ -4,11 +4,11 @@
 
 namespace korvane {
 
-KeyboardLayoutView* newLayerKeyboardView(
-    const KorvaneLayoutUiConfig& uiConfig, KeyboardLayoutView::KeyBuilder keyBuilder, QWidget* parent)
+KeyboardLayoutView* newLayerKeyboardView(const KorvaneLayoutUiConfig& uiConfig, KeyboardLayoutView::KeyBuilder keyBuilder,
+    QWidget* parent, KeyboardLayoutView::Keys keys)
 {
     return new KeyboardLayoutView(uiConfig.layout, QSizeF(uiConfig.size.width, uiConfig.size.height),
-        std::move(keyBuilder), uiConfig.keycapShape, uiConfig.framePainer, uiConfig.padding, parent);
+        std::move(keyBuilder), uiConfig.keycapShape, uiConfig.framePainer, uiConfig.padding, parent, keys);
 }
 
 KeycapShape pickerKeycapTemplate()
@@ -16,11 +16,11 @@ KeycapShape pickerKeycapTemplate()
     return KeycapShape{{40, 40}, 1, 1, 0.1, std::nullopt};
 }
 
-KeyboardLayoutView* newPickerKeyboardView(
-    const KeyboardLayout& pickerLayout, KeyboardLayoutView::KeyBuilder keyBuilder, QWidget* parent)
+KeyboardLayoutView* newPickerKeyboardView(const KeyboardLayout& pickerLayout, KeyboardLayoutView::KeyBuilder keyBuilder,
+    QWidget* parent, KeyboardLayoutView::Keys keys)
 {
     return new KeyboardLayoutView(pickerLayout, QSizeF(pickerKeyboardSize.width, pickerKeyboardSize.height),
-        std::move(keyBuilder), pickerKeycapTemplate(), std::nullopt, LayoutInsets{}, parent);
+        std::move(keyBuilder), pickerKeycapTemplate(), std::nullopt, LayoutInsets{}, parent, keys);
 }
 
 } // namespace korvane

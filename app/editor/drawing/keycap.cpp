@@ -13,13 +13,11 @@ namespace korvane {
 
 Keycap::Keycap(BehaviorPtr behavior, KeycapStylePtr style, KeycapOptions options, KeycapContent content,
     QWidget* parent)
-    : QWidget(parent)
+    : KeycapBox(std::move(style), new KeycapFace(std::move(content), options), parent)
     , behavior_(std::move(behavior))
     , showTooltip_(options.showTooltip)
-    , face_(new KeycapFace(std::move(content), std::move(options)))
-    , box_(new KeycapBox(std::move(style), face_, this))
+    , face_(static_cast<KeycapFace*>(child()))
 {
-    resize(box_->size());
     applyTooltip();
 }
 
@@ -56,13 +54,8 @@ void Keycap::setBehavior(BehaviorPtr behavior, KeycapContent content)
 
 void Keycap::setStyle(KeycapStylePtr style)
 {
-    box_->setStyle(std::move(style));
+    KeycapBox::setStyle(std::move(style));
     placeFocusRing();
-}
-
-const KeycapStyle& Keycap::style() const
-{
-    return box_->style();
 }
 
 void Keycap::setFocusRing(bool shown)
@@ -81,7 +74,7 @@ void Keycap::placeFocusRing()
         return;
     }
     // Two strokes inside the outline: 2 px light at the edge, 1 px dark within it.
-    const KeycapStyle& look = box_->style();
+    const KeycapStyle& look = style();
     const QSizeF box = size();
     const auto inset = [&](double by) {
         const QSizeF inner(std::max(0.0, box.width() - 2 * by), std::max(0.0, box.height() - 2 * by));
@@ -95,16 +88,10 @@ void Keycap::setLabelBackground(std::optional<QColor> background)
     face_->setLabelBackground(background);
 }
 
-QSize Keycap::sizeHint() const
-{
-    return box_->sizeHint();
-}
-
 void Keycap::resizeEvent(QResizeEvent* event)
 {
-    box_->setGeometry(QRect(QPoint(0, 0), event->size()));
+    KeycapBox::resizeEvent(event);
     placeFocusRing();
-    QWidget::resizeEvent(event);
 }
 
 void Keycap::applyTooltip()

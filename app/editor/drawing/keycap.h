@@ -1,21 +1,20 @@
 #pragma once
 
+#include "editor/drawing/keycap_box.h"
 #include "editor/drawing/keycap_content.h"
 #include "editor/drawing/keycap_options.h"
 #include "editor/drawing/keycap_style.h"
 #include "model/behavior/behavior.h"
 
-#include <QWidget>
-
 namespace korvane {
 
-class KeycapBox;
 class KeycapFace;
 class KeycapTextsSource;
 
 // The keycap of one behavior: its style's box with the label, the legend (or the warning)
-// and the modifier marker on it, and the description as tooltip.
-class Keycap : public QWidget {
+// and the modifier marker on it, and the description as tooltip. The cap is its own box, so a
+// keyboard of caps shows, hides and paints one widget fewer per key.
+class Keycap : public KeycapBox {
     Q_OBJECT
 
 public:
@@ -33,15 +32,13 @@ public:
     void setBehavior(BehaviorPtr behavior);
     void setBehavior(BehaviorPtr behavior, KeycapContent content);
     void setStyle(KeycapStylePtr style);
-    const KeycapStyle& style() const;
     // The keyboard focus ring along the cap's outline.
     void setFocusRing(bool shown);
     void setLabelBackground(std::optional<QColor> background);
 
-    KeycapBox* box() const { return box_; }
+    KeycapBox* box() { return this; }
+    const KeycapBox* box() const { return this; }
     KeycapFace* face() const { return face_; }
-
-    QSize sizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -55,7 +52,6 @@ private:
     bool showTooltip_;
     bool focusRing_ = false;
     KeycapFace* face_;
-    KeycapBox* box_;
 };
 
 } // namespace korvane

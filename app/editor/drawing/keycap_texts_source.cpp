@@ -6,6 +6,7 @@
 #include "model/profile/keyboard_model.h"
 #include "state/config_view_state.h"
 #include "state/provider_container.h"
+#include "state/settings/app_keyboard.h"
 #include "state/settings/key_name_selection.h"
 
 namespace korvane {
@@ -42,20 +43,50 @@ LoadedConfigKeycapTextsSource::LoadedConfigKeycapTextsSource(ProviderContainer& 
 {
     connect(keymap_.get(), &Notifier::changed, this, [this] { refresh(); });
     connect(&container_.read<KorvaneConfigViewState>(), &Notifier::changed, this, [this] { refresh(); });
+    connect(&container_.read<AppKeyboard>(), &Notifier::changed, this, [this] {
+        if (aheadModel_ && !keymap_->hasValue())
+            refresh();
+    });
     spec_ = loadedModelSpec(container_.read<KorvaneConfigViewState>().value());
+    shownNames_ = std::make_unique<KeyNameMap>(keyNames());
 }
 
 LoadedConfigKeycapTextsSource::~LoadedConfigKeycapTextsSource() = default;
 
-KeycapContent LoadedConfigKeycapTextsSource::contentOf(const Behavior& behavior) const
+const KeyNameMap& LoadedConfigKeycapTextsSource::keyNames() const
 {
     static const KeyNameMap noNames;
-    return keycapContentOf(behavior, keymap_->hasValue() ? keymap_->value() : noNames, spec_);
+    if (keymap_->hasValue())
+        return keymap_->value();
+    if (aheadModel_)
+        return selectKeyNameMap(container_.read<AppKeyboard>().state(), aheadModel_->profile.modelType());
+    return noNames;
+}
+
+KeycapContent LoadedConfigKeycapTextsSource::contentOf(const Behavior& behavior) const
+{
+    return keycapContentOf(behavior, keyNames(), spec_);
+}
+
+void LoadedConfigKeycapTextsSource::drawAheadFor(const KeyboardModel& model)
+{
+    if (aheadModel_ == &model)
+        return;
+    aheadModel_ = &model;
+    refresh();
 }
 
 void LoadedConfigKeycapTextsSource::refresh()
 {
-    spec_ = loadedModelSpec(container_.read<KorvaneConfigViewState>().value());
+    const ConfigViewState& view = container_.read<KorvaneConfigViewState>().value();
+    const KorvaneSpec* spec = view.loadedAt || !aheadModel_ ? loadedModelSpec(view) : &aheadModel_->profile.spec();
+    const KeyNameMap& names = keyNames();
+    // A load and its key-name map both report; the keys need to hear once, and not at all when
+    // they were drawn ahead for this very model.
+    if (spec == spec_ && names == *shownNames_)
+        return;
+    spec_ = spec;
+    *shownNames_ = names;
     emit changed();
 }
 

@@ -10,6 +10,7 @@ namespace korvane {
 
 class KeyNameMap;
 class KorvaneSpec;
+struct KeyboardModel;
 class ProviderContainer;
 class I18nKeymap;
 
@@ -47,7 +48,8 @@ struct ConfigViewState;
 const KorvaneSpec* loadedModelSpec(const ConfigViewState& view);
 
 // Follows the loaded configuration (the model's spec checks the parameters) and the key-name map
-// that the keyboard settings and the viewed model select. Before a load there are no key names.
+// that the keyboard settings and the viewed model select. Before a load there are no key names,
+// unless a model was given to draw ahead for. `changed` only when the texts can differ.
 class LoadedConfigKeycapTextsSource : public KeycapTextsSource {
     Q_OBJECT
 
@@ -57,12 +59,20 @@ public:
 
     KeycapContent contentOf(const Behavior& behavior) const override;
 
+    // Until a load: the names and spec of `model` as the keyboard settings select them, for keys
+    // built ahead of its load, so that the load of that model leaves their texts as they are.
+    void drawAheadFor(const KeyboardModel& model);
+
 private:
     void refresh();
+    const KeyNameMap& keyNames() const;
 
     ProviderContainer& container_;
     std::shared_ptr<I18nKeymap> keymap_;
     const KorvaneSpec* spec_ = nullptr;
+    const KeyboardModel* aheadModel_ = nullptr;
+    // The names the keys were last told about.
+    std::unique_ptr<KeyNameMap> shownNames_;
 };
 
 } // namespace korvane

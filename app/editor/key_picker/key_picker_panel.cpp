@@ -3,7 +3,10 @@
 #include "editor/key_picker/key_group_tree.h"
 #include "editor/key_picker/key_picker_search_box.h"
 #include "editor/key_picker/picker_keyboard.h"
+#include "model/keygroups/current_category.h"
 #include "model/layout/keyboard_layouts.h"
+#include "model/profile/keyboard_model.h"
+#include "state/config_view_state.h"
 #include "state/keygroups/categorized_key_map_all.h"
 #include "state/keygroups/current_category_notifier.h"
 #include "state/keygroups/filtered_key_list_count_map.h"
@@ -19,7 +22,10 @@
 #include <QHideEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <chrono>
 
 namespace korvane {
 
@@ -74,6 +80,21 @@ QScrollArea* newPageScroll(QWidget* parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFocusPolicy(Qt::NoFocus);  // no Tab stop of its own: its keys take the focus
     return scroll;
+}
+
+QWidget* newPage(KeyGroupCategory category, const FilteredKeyCategory& filtered, bool searchActive,
+    std::shared_ptr<KeycapTextsSource> texts, KeyboardLayoutView::Keys keys = KeyboardLayoutView::Keys::now)
+{
+    switch (category) {
+    case KeyGroupCategory::ansi:
+        return new PickerKeyboard(ansiPickerLayout(), filtered, "ANSI", searchActive, std::move(texts), nullptr, keys);
+    case KeyGroupCategory::isoJis:
+        return new PickerKeyboard(isoJisPickerLayout(), filtered, "ISO/JIS", searchActive, std::move(texts), nullptr, keys);
+    case KeyGroupCategory::quantum:
+    case KeyGroupCategory::device:
+        return new KeyGroupTree(filtered, searchActive, std::move(texts));
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -162,6 +183,11 @@ void KeyPickerPanel::refresh()
         rebuildPages();
         return;
     }
+    applyFilter();
+}
+
+void KeyPickerPanel::applyFilter()
+{
     const bool searchActive = searchEntered_->state();
     for (KeyGroupCategory category : allKeyGroupCategories) {
         const FilteredKeyCategory* filtered = categoryOf(filtered_->state(), category);
@@ -177,6 +203,16 @@ void KeyPickerPanel::refresh()
 void KeyPickerPanel::rebuildPages()
 {
     builtFrom_ = all_->value();
+    PickerKeyboard* prepared = std::exchange(preparedPage_, nullptr);
+    // The same product code gives the same categorized map: the page built ahead is this load's.
+    if (prepared && builtFrom_
+        && preparedFor_ == container_.read<KorvaneConfigViewState>().value().config.firmware().productCode()) {
+        prepared->buildKeys(std::chrono::microseconds::max());
+        placePage(preparedCategory_, prepared);
+        applyFilter();
+        buildPage(category_.state());
+        return;
+    }
     for (KeyGroupCategory category : allKeyGroupCategories) {
         auto* scroll = static_cast<QScrollArea*>(pages_->widget(static_cast<int>(index(category))));
         // setWidget deletes the page it replaces.
@@ -194,27 +230,50 @@ void KeyPickerPanel::buildPage(KeyGroupCategory category)
     const FilteredKeyCategory* filtered = categoryOf(filtered_->state(), category);
     if (!filtered)
         return;
-    const bool searchActive = searchEntered_->state();
-    QWidget* content = nullptr;
-    switch (category) {
-    case KeyGroupCategory::ansi:
-        content = new PickerKeyboard(ansiPickerLayout(), *filtered, "ANSI", searchActive, texts_);
-        break;
-    case KeyGroupCategory::isoJis:
-        content = new PickerKeyboard(isoJisPickerLayout(), *filtered, "ISO/JIS", searchActive, texts_);
-        break;
-    case KeyGroupCategory::quantum:
-    case KeyGroupCategory::device:
-        content = new KeyGroupTree(*filtered, searchActive, texts_);
-        break;
-    }
+    QWidget* content = newPage(category, *filtered, searchEntered_->state(), texts_);
     static_cast<QScrollArea*>(pages_->widget(static_cast<int>(index(category))))->setWidget(content);
+    placePage(category, content);
+}
+
+void KeyPickerPanel::placePage(KeyGroupCategory category, QWidget* content)
+{
     pageContents_[index(category)] = content;
     // The new keys joined the window's chain at its end; Tab reaches them after the chips.
     std::vector<QWidget*> order{chips_.back()};
     for (QWidget* key : tabStopsIn(content))
         order.push_back(key);
     chainTabOrder(order);
+}
+
+void KeyPickerPanel::prepareFor(std::int64_t productCode, const KeyboardModel& model)
+{
+    // Once a configuration is loaded the pages follow the loads.
+    if (builtFrom_ || (preparedPage_ && preparedFor_ == productCode))
+        return;
+    const KeyGroupCategory category = defaultCategoryFor(model.profile.modelType());
+    if (category != KeyGroupCategory::ansi && category != KeyGroupCategory::isoJis)
+        return;
+    const auto map = categorizedKeyMapFor(productCode);
+    const FilteredKeyMapValue everything = allVisible(map);
+    const FilteredKeyCategory* filtered = categoryOf(everything, category);
+    if (!filtered)
+        return;
+    auto* scroll = static_cast<QScrollArea*>(pages_->widget(static_cast<int>(index(category))));
+    // setWidget deletes the page it replaces; one prepared on another page goes here.
+    if (preparedPage_ && preparedCategory_ != category)
+        delete preparedPage_;
+    preparedCategory_ = category;
+    preparedPage_ = static_cast<PickerKeyboard*>(newPage(category, *filtered, false, texts_, KeyboardLayoutView::Keys::later));
+    preparedFor_ = productCode;
+    scroll->setWidget(preparedPage_);
+    QTimer::singleShot(0, this, &KeyPickerPanel::buildPreparedKeys);
+}
+
+void KeyPickerPanel::buildPreparedKeys()
+{
+    // A few keys a turn, well inside one frame.
+    if (preparedPage_ && !preparedPage_->buildKeys(std::chrono::milliseconds(2)))
+        QTimer::singleShot(0, this, &KeyPickerPanel::buildPreparedKeys);
 }
 
 std::vector<QWidget*> KeyPickerPanel::tabStops() const

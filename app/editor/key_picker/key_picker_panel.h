@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 class QStackedWidget;
@@ -19,6 +20,7 @@ class FilteredKeyMapNotifier;
 class KeyGroupTree;
 class KeyPickerSearchBox;
 class KeycapTextsSource;
+struct KeyboardModel;
 class PickerKeyboard;
 class ProviderContainer;
 class SearchTextEntriedNotifier;
@@ -42,6 +44,10 @@ public:
     // The search box, the category chips, then the built pages' keys: the order Tab takes.
     std::vector<QWidget*> tabStops() const;
 
+    // Until the first load: builds, hidden and a few keys per turn, the page the load of the
+    // keyboard with `productCode` (of `model`) shows first, so that this load only takes it.
+    void prepareFor(std::int64_t productCode, const KeyboardModel& model);
+
 protected:
     void hideEvent(QHideEvent* event) override;
 
@@ -51,6 +57,9 @@ private:
     void refresh();
     void rebuildPages();
     void buildPage(KeyGroupCategory category);
+    void placePage(KeyGroupCategory category, QWidget* content);
+    void buildPreparedKeys();
+    void applyFilter();
     void updateChips();
     void showCategory();
 
@@ -67,6 +76,10 @@ private:
     std::array<CustomChoiceChip*, 4> chips_{};
     QStackedWidget* pages_ = nullptr;
     std::array<QWidget*, 4> pageContents_{};
+    // Before the first load: the page built ahead and the product code it is for.
+    PickerKeyboard* preparedPage_ = nullptr;
+    KeyGroupCategory preparedCategory_ = KeyGroupCategory::ansi;
+    std::int64_t preparedFor_ = 0;
 };
 
 } // namespace korvane

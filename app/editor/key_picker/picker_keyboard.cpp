@@ -4,6 +4,7 @@
 #include "editor/key_picker/picker_keycap.h"
 #include "editor/key_picker/picker_keycap_styles.h"
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QScrollBar>
 
@@ -28,7 +29,8 @@ FilteredKeyEntry entryAt(const FilteredKeyGroup& group, int index)
 } // namespace
 
 PickerKeyboard::PickerKeyboard(const KeyboardLayout& layout, const FilteredKeyCategory& category,
-    const std::string& groupName, bool searchActive, std::shared_ptr<KeycapTextsSource> texts, QWidget* parent)
+    const std::string& groupName, bool searchActive, std::shared_ptr<KeycapTextsSource> texts, QWidget* parent,
+    KeyboardLayoutView::Keys keys)
     : QScrollArea(parent)
     , groupName_(groupName)
 {
@@ -39,15 +41,16 @@ PickerKeyboard::PickerKeyboard(const KeyboardLayout& layout, const FilteredKeyCa
     setWidgetResizable(true);
     // The keys take the keyboard focus; the area itself would be a Tab stop with nothing to show.
     setFocusPolicy(Qt::NoFocus);
-    const FilteredKeyGroup& group = groupOf(category);
+    // Kept by the builder: keys built later still need their entries.
+    const FilteredKeyGroup group = groupOf(category);
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(leftInset, 0, 0, 0);
-    keyboard_ = newPickerKeyboardView(layout, [this, &group, texts](QWidget* keyParent, int index, const KeycapShape& shape) -> QWidget* {
+    keyboard_ = newPickerKeyboardView(layout, [this, group, texts](QWidget* keyParent, int index, const KeycapShape& shape) -> QWidget* {
         auto* cap = new PickerKeycap(entryAt(group, index).behavior, pickerKeycapStyle(shape), texts, keyParent);
         keys_.emplace_back(index, cap);
         return cap;
-    });
+    }, nullptr, keys);
     row->addWidget(keyboard_, 0, Qt::AlignLeft | Qt::AlignTop);
     row->addStretch(1);
     setWidget(content);
@@ -62,6 +65,19 @@ const FilteredKeyGroup& PickerKeyboard::groupOf(const FilteredKeyCategory& categ
     if (found == category.groups.end())
         throw std::logic_error("picker category without its group " + groupName_);
     return *found;
+}
+
+bool PickerKeyboard::buildKeys(std::chrono::microseconds budget)
+{
+    QElapsedTimer clock;
+    clock.start();
+    bool done = keyboard_->keysBuilt();
+    while (!done && clock.nsecsElapsed() / 1000 < budget.count()) {
+        done = keyboard_->buildKeys(std::chrono::microseconds(0));
+        if (!keys_.empty())
+            keys_.back().second->ensurePolished();
+    }
+    return done;
 }
 
 PickerKeycap* PickerKeyboard::keycap(int index) const

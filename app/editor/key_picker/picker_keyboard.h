@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/drawing/keyboard_layout_view.h"
 #include "model/keygroups/filtered_key_map.h"
 
 #include <QScrollArea>
@@ -10,7 +11,6 @@
 
 namespace korvane {
 
-class KeyboardLayoutView;
 class KeycapTextsSource;
 class PickerKeycap;
 struct KeyboardLayout;
@@ -21,14 +21,18 @@ class PickerKeyboard : public QScrollArea {
     Q_OBJECT
 
 public:
-    // `groupName`: the category's group ("ANSI" or "ISO/JIS"); it must exist.
+    // `groupName`: the category's group ("ANSI" or "ISO/JIS"); it must exist. With `later` the keys
+    // come with buildKeys().
     PickerKeyboard(const KeyboardLayout& layout, const FilteredKeyCategory& category, const std::string& groupName,
-        bool searchActive, std::shared_ptr<KeycapTextsSource> texts, QWidget* parent = nullptr);
+        bool searchActive, std::shared_ptr<KeycapTextsSource> texts, QWidget* parent = nullptr,
+        KeyboardLayoutView::Keys keys = KeyboardLayoutView::Keys::now);
 
     KeyboardLayoutView* keyboard() const { return keyboard_; }
     PickerKeycap* keycap(int index) const;
 
     void apply(const FilteredKeyCategory& category, bool searchActive);
+    // Builds keys until `budget` is spent, each polished as it comes; true once all are built.
+    bool buildKeys(std::chrono::microseconds budget);
 
 private:
     const FilteredKeyGroup& groupOf(const FilteredKeyCategory& category) const;

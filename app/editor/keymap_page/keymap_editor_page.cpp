@@ -10,6 +10,9 @@
 #include "editor/param_editors/editor_lookups.h"
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
+#include "keyboard/online/session_status_notifier.h"
+#include "log/app_logger.h"
+#include "model/keyboard_error.h"
 #include "model/edit/key_position.h"
 #include "model/profile/keyboard_model.h"
 #include "state/config_view_state.h"
@@ -27,10 +30,14 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QElapsedTimer>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace korvane {
 
@@ -169,14 +176,17 @@ LayerEditorView::LayerEditorView(ProviderContainer& container, QWidget* parent)
     connect(layer_.get(), &Notifier::changed, this, &LayerEditorView::showLayer);
     // After the selector and the keyboard have rebuilt for the load.
     connect(&container_.read<KorvaneConfigViewState>(), &Notifier::changed, this, &LayerEditorView::orderFocusChain);
+    connect(&container_.read<SessionStatusNotifier>(), &Notifier::changed, this, &LayerEditorView::prepareKeyboard);
     rebuildKeyboard();
     orderFocusChain();
+    prepareKeyboard();
 }
 
 LayerEditorView::~LayerEditorView()
 {
     // The cells hold family handles; let them go while the container is surely alive.
     delete keyboard_;
+    delete prepared_;
 }
 
 LayerKeyCell* LayerEditorView::cell(int index) const
@@ -195,11 +205,73 @@ void LayerEditorView::rebuildKeyboard()
     model_ = model;
     if (!model)
         return;
-    keyboard_ = newLayerKeyboardView(model->layoutUiConfig,
+    if (prepared_ && preparedModel_ == model) {
+        keyboard_ = std::exchange(prepared_, nullptr);
+        keyboard_->buildKeys();
+        showLayer();
+    } else {
+        delete std::exchange(prepared_, nullptr);
+        keyboard_ = newKeyboard(*model, true);
+    }
+    preparedModel_ = nullptr;
+    keyboardBox_->addWidget(keyboard_, 0, Qt::AlignVCenter);
+    keyboard_->show();
+}
+
+KeyboardLayoutView* LayerEditorView::newKeyboard(const KeyboardModel& model, bool keysNow)
+{
+    return newLayerKeyboardView(model.layoutUiConfig,
         [this](QWidget* parent, int index, const KeycapShape& shape) -> QWidget* {
             return new LayerKeyCell(container_, KeyPosition{layer_->state(), index}, shape, texts_, parent);
-        });
-    keyboardBox_->addWidget(keyboard_, 0, Qt::AlignVCenter);
+        },
+        keyboardBox_->parentWidget(), keysNow ? KeyboardLayoutView::Keys::now : KeyboardLayoutView::Keys::later);
+}
+
+void LayerEditorView::prepareKeyboard()
+{
+    // Only before the first load; afterwards the cells stay and follow their keys.
+    if (model_)
+        return;
+    const SessionStatus& session = container_.read<SessionStatusNotifier>().state();
+    if (!session.online.isOnline())
+        return;
+    const KeyboardModel* model = nullptr;
+    try {
+        model = &findKeyboardModel(session.online.firmwareInfo().productCode());
+    } catch (const KeyboardError& error) {
+        // The load page shows an unknown model; there is no drawing to prepare for it.
+        appLogger().trace("no drawing prepared for the connected keyboard", error.what());
+        return;
+    }
+    texts_->drawAheadFor(*model);
+    if (prepared_ && preparedModel_ == model)
+        return;
+    delete prepared_;
+    preparedModel_ = model;
+    preparedCode_ = session.online.firmwareInfo().productCode();
+    prepared_ = newKeyboard(*model, false);
+    prepared_->hide();
+    QTimer::singleShot(0, this, &LayerEditorView::buildPreparedKeys);
+}
+
+void LayerEditorView::buildPreparedKeys()
+{
+    if (!prepared_ || prepared_->keysBuilt())
+        return;
+    // A few keys a turn, each polished as it comes, well inside one frame.
+    QElapsedTimer clock;
+    clock.start();
+    bool done = false;
+    while (!done && clock.elapsed() < 4) {
+        done = prepared_->buildKeys(std::chrono::microseconds(0));
+        if (!prepared_->keyViews().empty())
+            prepared_->keyViews().back()->ensurePolished();
+    }
+    if (!done)
+        QTimer::singleShot(0, this, &LayerEditorView::buildPreparedKeys);
+    else
+        // Then the picker's first page, in turns of its own: the two together would make one long turn.
+        picker_->prepareFor(preparedCode_, *preparedModel_);
 }
 
 void LayerEditorView::followInTabOrder(QWidget* previous)

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 
 class QScrollArea;
@@ -14,7 +15,7 @@ class CurrentLayerIndex;
 class CustomChoiceChip;
 class KeyPickerPanel;
 class KeyboardLayoutView;
-class KeycapTextsSource;
+class LoadedConfigKeycapTextsSource;
 class EditedModelLabel;
 struct KeyboardModel;
 class KeymapCommandBar;
@@ -60,17 +61,25 @@ public:
 
 private:
     void rebuildKeyboard();
+    KeyboardLayoutView* newKeyboard(const KeyboardModel& model, bool keysNow);
+    void prepareKeyboard();
+    void buildPreparedKeys();
     void showLayer();
     void orderFocusChain();
 
     ProviderContainer& container_;
     std::shared_ptr<CurrentLayerIndex> layer_;
-    std::shared_ptr<KeycapTextsSource> texts_;
+    std::shared_ptr<LoadedConfigKeycapTextsSource> texts_;
     QVBoxLayout* keyboardBox_ = nullptr;
     LayerIndexSelectView* selector_ = nullptr;
     KeyboardLayoutView* keyboard_ = nullptr;
     // The model the keyboard was drawn for.
     const KeyboardModel* model_ = nullptr;
+    // Before the first load: the connected keyboard's drawing, hidden and built a few keys per
+    // turn, so that the load's end only has to show it.
+    KeyboardLayoutView* prepared_ = nullptr;
+    const KeyboardModel* preparedModel_ = nullptr;
+    std::int64_t preparedCode_ = 0;
     KeyPickerPanel* picker_ = nullptr;
     QWidget* tabPrevious_ = nullptr;
 };

@@ -5,6 +5,8 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrent>
 
+#include "keyboard/operations/background_work_pool.h"
+
 #include <exception>
 #include <memory>
 #include <type_traits>
@@ -12,12 +14,12 @@
 
 namespace korvane {
 
-// Runs work on the thread pool. Whatever it throws reaches the future unchanged (not wrapped),
+// Runs work on the pool of blocking work. Whatever it throws reaches the future unchanged (not wrapped),
 // so a continuation that calls result() sees the very KeyboardError the work raised.
 template <class Work>
 auto runInBackground(Work work) -> QFuture<std::invoke_result_t<Work>> {
   using Result = std::invoke_result_t<Work>;
-  return QtConcurrent::run(QThreadPool::globalInstance(), [work = std::move(work)](QPromise<Result>& promise) mutable {
+  return QtConcurrent::run(&backgroundWorkPool(), [work = std::move(work)](QPromise<Result>& promise) mutable {
     try {
       if constexpr (std::is_void_v<Result>)
         work();

@@ -1,0 +1,12 @@
+#pragma once
+
+class QThreadPool;
+
+namespace korvane {
+
+// The threads of blocking work: keyboard sessions (1 ms pauses, the lock's wait of up to 3 s) and
+// file reads. Not Qt's global pool: the raster engine splits large fills over that one and waits
+// for them on the UI thread, so a session holding its only thread (one core) stalls every paint.
+QThreadPool& backgroundWorkPool();
+
+}  // namespace korvane

@@ -1,0 +1,60 @@
+#include "ui/theme_palette.h"
+#include "ui/ui_style.h"
+#include "ui/ui_theme.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace korvane;
+
+namespace {
+
+// The tab panel of `style` on a mid-grey ground, so that the translucent shadow line shows too.
+QImage tabPanel(const QStyle& style, const QPalette& palette, QSize size, QTabBar::Shape shape)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0x80, 0x80, 0x80));
+    QStyleOptionTabWidgetFrame frame;
+    frame.rect = QRect(QPoint(0, 0), size);
+    frame.palette = palette;
+    frame.shape = shape;
+    QPainter painter(&image);
+    style.drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter);
+    return image;
+}
+
+} // namespace
+
+// The panel is drawn with fills instead of strokes; it must come out as Fusion's own, in both themes.
+TEST(UiStyle, DrawsTheTabPanelPixelForPixelAsFusion)
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create("fusion"));
+    ASSERT_TRUE(fusion);
+    if (fusion->name().compare(QApplication::style()->name(), Qt::CaseInsensitive) != 0)
+        GTEST_SKIP() << "the platform's style is not Fusion";
+    UiStyle ours;
+    struct Case {
+        bool dark;
+        QSize size;
+        QTabBar::Shape shape;
+    };
+    const Case cases[] = {
+        {false, {1100, 700}, QTabBar::RoundedNorth},
+        {true, {1100, 700}, QTabBar::RoundedNorth},
+        {false, {40, 30}, QTabBar::RoundedSouth},
+        {true, {300, 200}, QTabBar::RoundedSouth},
+    };
+    for (const Case& c : cases) {
+        UiTheme::current().set(c.dark, QColor(0x00, 0x78, 0xd4), QColor(0x60, 0xcd, 0xff), QColor(0x00, 0x5a, 0x9e));
+        const QPalette palette = themePalette(UiTheme::current());
+        EXPECT_EQ(tabPanel(ours, palette, c.size, c.shape), tabPanel(*fusion, palette, c.size, c.shape))
+            << (c.dark ? "dark " : "light ") << c.size.width() << "x" << c.size.height();
+    }
+    UiTheme::current().set(false, QColor(0x00, 0x78, 0xd4), QColor(0x60, 0xcd, 0xff), QColor(0x00, 0x5a, 0x9e));
+}
