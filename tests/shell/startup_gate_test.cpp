@@ -17,7 +17,6 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -76,25 +75,6 @@ TEST(AppStartupGate, LoadingThenTheRootApplication)
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->text(), "root application");
     EXPECT_EQ(g.runs, 1);
-}
-
-TEST(AppStartupGate, TheRootApplicationTakesTheLoadingViewsPlaceAtOnce)
-{
-    Gate g(0);
-    QPointer<QWidget> loading = g.gate.current();
-    bool checked = false;
-    // Connected after the gate: runs right after its rebuild, before any later turn of the event
-    // loop could paint one more frame of the loading view.
-    QObject::connect(&g.container.read<AppStartup>(), &Notifier::changed, &g.gate, [&] {
-        if (g.gate.showing() != AppStartupGate::Showing::loaded)
-            return;
-        checked = true;
-        EXPECT_TRUE(g.gate.current()->isVisible());
-        ASSERT_TRUE(loading);
-        EXPECT_TRUE(loading->isHidden());
-    });
-    g.settle();
-    EXPECT_TRUE(checked);
 }
 
 TEST(AppStartupGate, FailureShowsTheErrorAndRetryRunsAgain)

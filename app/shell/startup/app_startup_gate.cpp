@@ -42,9 +42,6 @@ void AppStartupGate::rebuild()
     }
     if (current_) {
         layout()->removeWidget(current_);
-        // Hidden now rather than when the deferred delete runs: the loading view's next turn of
-        // its ring would otherwise paint one more frame of it before the new view.
-        current_->hide();
         current_->deleteLater();
         // Its window listener goes now, not when the deferred delete runs.
         if (auto* scaffold = qobject_cast<StartupScaffold*>(current_))
@@ -54,9 +51,6 @@ void AppStartupGate::rebuild()
     showing_ = next;
     shownOnce_ = true;
     layout()->addWidget(view);
-    // Shown now, not on a later turn as the layout would: the next frame is the new view.
-    if (isVisible())
-        view->show();
 }
 
 } // namespace korvane
