@@ -1,6 +1,7 @@
 // Cold start of KorvaneTool to its first shown frame of the root application: the host's own
 // start-up (application, delegate, window, plug-ins, App loaded at run time), then the process
-// ends at that first paint. Time the whole process, next to startup_bare_window.
+// ends at that first paint. Time the whole process, next to startup_bare_window. With
+// --any-frame it ends at the window's first frame instead, whatever it shows (the loading view).
 #include "app_delegate.h"
 #include "host_application.h"
 #include "main_window.h"
@@ -15,9 +16,15 @@
 namespace {
 class FirstFrame : public QObject {
 public:
+    explicit FirstFrame(bool anyFrame)
+        : anyFrame_(anyFrame)
+    {
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!done_ && event->type() == QEvent::Paint && std::strcmp(watched->metaObject()->className(), "korvane::RootApp") == 0) {
+        if (!done_ && event->type() == QEvent::Paint
+            && (anyFrame_ || std::strcmp(watched->metaObject()->className(), "korvane::RootApp") == 0)) {
             done_ = true;
             // The event loop ends once this frame is painted and flushed; work queued behind
             // the frame is not the frame's.
@@ -27,6 +34,7 @@ public:
     }
 
 private:
+    bool anyFrame_;
     bool done_ = false;
 };
 } // namespace
@@ -34,7 +42,10 @@ private:
 int main(int argc, char** argv)
 {
     korvane::host::HostApplication application(argc, argv);
-    FirstFrame firstFrame;
+    bool anyFrame = false;
+    for (int i = 1; i < argc; ++i)
+        anyFrame = anyFrame || std::strcmp(argv[i], "--any-frame") == 0;
+    FirstFrame firstFrame(anyFrame);
     application.installEventFilter(&firstFrame);
     korvane::host::AppDelegate delegate;
     korvane::host::MainWindow window;
