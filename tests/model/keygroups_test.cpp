@@ -1,3 +1,4 @@
+#include "behavior_log_capture.h"
 #include "model/keyboard_error.h"
 #include "model/keygroups/categorized_key_map.h"
 #include "model/keygroups/current_category.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -165,6 +167,29 @@ TEST_F(KeyGroups, NoModelNoMap)
         EXPECT_EQ(error.type(), KeyboardErrorType::unknownKeyboardModel);
     }
     EXPECT_EQ(visibleCounts(allVisible(categorizedKeyMapFor(1))), (KeyCategoryCounts{132, 132, 87, 17}));
+}
+
+// The picker's page built ahead and the load ask for the same model's map: its placeholder keys'
+// log lines are written once, and again only for another model.
+TEST_F(KeyGroups, TheMapOfOneModelIsBuiltOnceForTwoAsks)
+{
+    const auto unknownKeyLines = [](const BehaviorLogCapture& log) {
+        return std::count_if(log.lines.begin(), log.lines.end(),
+            [](const BehaviorLogCapture::Line& line) { return line.message.rfind("Unknown keycode: ", 0) == 0; });
+    };
+    categorizedKeyMapFor(2);
+    BehaviorLogCapture first;
+    const CategorizedKeyMap map = categorizedKeyMapFor(1);
+    ASSERT_GT(unknownKeyLines(first), 0);
+    const auto linesOfOneBuild = unknownKeyLines(first);
+
+    BehaviorLogCapture again;
+    EXPECT_EQ(visibleCounts(allVisible(categorizedKeyMapFor(1))), visibleCounts(allVisible(map)));
+    EXPECT_EQ(unknownKeyLines(again), 0);
+
+    BehaviorLogCapture other;
+    categorizedKeyMapFor(2);
+    EXPECT_EQ(unknownKeyLines(other), linesOfOneBuild);
 }
 
 TEST_F(KeyGroups, SearchVolShowsOnlyTheVolumeKeys)

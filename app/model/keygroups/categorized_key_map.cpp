@@ -4,8 +4,11 @@
 #include "model/profile/korvane_spec.h"
 
 #include <initializer_list>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace korvane {
 
@@ -158,7 +161,14 @@ CategorizedKeyMap buildCategorizedKeyMap(const KorvaneSpec& spec)
 
 CategorizedKeyMap categorizedKeyMapFor(std::int64_t productCode)
 {
-    return buildCategorizedKeyMap(findKeyboardModel(productCode).profile.spec());
+    // The picker builds its first page before the load and the load asks again for the same model:
+    // the last map is kept, so it is built (and its placeholder keys logged) once, not twice.
+    static std::mutex guard;
+    static std::optional<std::pair<std::int64_t, CategorizedKeyMap>> last;
+    std::lock_guard lock(guard);
+    if (!last || last->first != productCode)
+        last.emplace(productCode, buildCategorizedKeyMap(findKeyboardModel(productCode).profile.spec()));
+    return last->second;
 }
 
 const KeyCategoryGroups& categoryGroups(const CategorizedKeyMap& map, KeyGroupCategory category)
