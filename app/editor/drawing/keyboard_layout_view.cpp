@@ -58,6 +58,9 @@ bool KeyboardLayoutView::buildKeys(std::chrono::microseconds budget)
             view->raise();
             keyViews_.push_back(view);
             keyIndices_.push_back(key.index);
+            // Built in slices, possibly hidden: the turn that shows the keys has no polish left.
+            if (budget != std::chrono::microseconds::max())
+                view->ensurePolished();
         }
         if (clock.nsecsElapsed() / 1000 >= budget.count())
             break;

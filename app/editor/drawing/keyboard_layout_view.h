@@ -34,7 +34,8 @@ public:
     // Drops every key view and asks the builder again, in row and key order.
     void rebuild();
     // Builds the keys not built yet, in order, until `budget` is spent (at least one key): a large
-    // drawing built over several turns of the event loop. True once every key is built.
+    // drawing built over several turns of the event loop, each key polished as it comes. True
+    // once every key is built.
     bool buildKeys(std::chrono::microseconds budget = std::chrono::microseconds::max());
     bool keysBuilt() const { return nextKey_ >= placements_.size(); }
 

@@ -4,7 +4,6 @@
 #include "editor/key_picker/picker_keycap.h"
 #include "editor/key_picker/picker_keycap_styles.h"
 
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QScrollBar>
 
@@ -69,15 +68,7 @@ const FilteredKeyGroup& PickerKeyboard::groupOf(const FilteredKeyCategory& categ
 
 bool PickerKeyboard::buildKeys(std::chrono::microseconds budget)
 {
-    QElapsedTimer clock;
-    clock.start();
-    bool done = keyboard_->keysBuilt();
-    while (!done && clock.nsecsElapsed() / 1000 < budget.count()) {
-        done = keyboard_->buildKeys(std::chrono::microseconds(0));
-        if (!keys_.empty())
-            keys_.back().second->ensurePolished();
-    }
-    return done;
+    return keyboard_->keysBuilt() || keyboard_->buildKeys(budget);
 }
 
 PickerKeycap* PickerKeyboard::keycap(int index) const

@@ -30,7 +30,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
-#include <QElapsedTimer>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -258,15 +257,8 @@ void LayerEditorView::buildPreparedKeys()
 {
     if (!prepared_ || prepared_->keysBuilt())
         return;
-    // A few keys a turn, each polished as it comes, well inside one frame.
-    QElapsedTimer clock;
-    clock.start();
-    bool done = false;
-    while (!done && clock.elapsed() < 4) {
-        done = prepared_->buildKeys(std::chrono::microseconds(0));
-        if (!prepared_->keyViews().empty())
-            prepared_->keyViews().back()->ensurePolished();
-    }
+    // A few keys a turn, well inside one frame.
+    const bool done = prepared_->buildKeys(std::chrono::milliseconds(4));
     if (!done)
         QTimer::singleShot(0, this, &LayerEditorView::buildPreparedKeys);
     else

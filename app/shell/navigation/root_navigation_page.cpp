@@ -6,6 +6,7 @@
 #include "keyboard/operations/app_async_operation_controller.h"
 #include "keyboard/operations/editor_sync_handler.h"
 #include "log/app_logger.h"
+#include "log/identity_hash.h"
 #include "model/keyboard_error.h"
 #include "shell/menus/global_action_menu.h"
 #include "shell/menus/macos_menu_bar.h"
@@ -31,8 +32,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <charconv>
-
 namespace korvane {
 
 namespace {
@@ -40,14 +39,6 @@ namespace {
 QString text(const std::string& value)
 {
     return QString::fromStdString(value);
-}
-
-// A string stream here would set up the stream locale on the start-up's path.
-std::string identityHash(const void* object)
-{
-    char hex[8];
-    auto end = std::to_chars(hex, hex + sizeof hex, reinterpret_cast<std::uintptr_t>(object) & 0xFFFFF, 16).ptr;
-    return std::string(hex, end);
 }
 
 const char* boolText(bool value)

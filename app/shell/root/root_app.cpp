@@ -1,6 +1,7 @@
 #include "root_app.h"
 
 #include "log/app_logger.h"
+#include "log/identity_hash.h"
 #include "shell/router/app_router.h"
 #include "shell/router/router_view.h"
 #include "shell/settings/app_theme.h"
@@ -17,19 +18,7 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include <charconv>
-
 namespace korvane {
-
-namespace {
-// A string stream here would set up the stream locale on the start-up's path.
-std::string identityHash(const void* object)
-{
-    char hex[8];
-    auto end = std::to_chars(hex, hex + sizeof hex, reinterpret_cast<std::uintptr_t>(object) & 0xFFFFF, 16).ptr;
-    return std::string(hex, end);
-}
-} // namespace
 
 RootApp::RootApp(ProviderContainer& container, QWidget* parent)
     : QWidget(parent)
