@@ -78,6 +78,7 @@ void appMain(QObject* engine)
     auto* view = qobject_cast<QWidget*>(engine);
     if (!view)
         throw std::invalid_argument("The embedder gave no view to show the application in");
+    prepareFontsInBackground();
 
     // Locale of the texts, matched from the system.
     std::string localeText = adoptDeviceLocale();

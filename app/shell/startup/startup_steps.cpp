@@ -2,6 +2,7 @@
 
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
+#include "keyboard/operations/background_work_pool.h"
 #include "log/app_logger.h"
 #include "model/profile/keyboard_model.h"
 #include "state/translation_provider.h"
@@ -12,9 +13,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFont>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>
@@ -86,6 +90,18 @@ void loadKeycapFont()
     }).then(QCoreApplication::instance(), [](const std::string& family) {
         if (!family.empty())
             loadedFamily() = family;
+    });
+}
+
+void prepareFontsInBackground()
+{
+    // The first text on screen would otherwise read fontconfig's configuration and list every
+    // installed font on the UI thread (about 10 ms), after the window is built. The database is
+    // shared and locked: a text drawn before the worker is done waits only for the rest of it.
+    backgroundWorkPool().start([] {
+        QFontDatabase::families();
+        // The system font's fallback families are kept by the database as well.
+        QFontMetrics(QFont()).height();
     });
 }
 

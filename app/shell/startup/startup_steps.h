@@ -18,6 +18,9 @@ void loadKeycapFont();
 // The family name the keycaps draw with, or empty when the font did not load.
 std::string keycapFontFamily();
 
+// Builds the font database on a worker thread, so the first frame's first text finds it ready.
+void prepareFontsInBackground();
+
 // Gives every window the application's icon.
 void setApplicationIcon();
 
