@@ -4,6 +4,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 class BareWindow : public QWidget {
 protected:
@@ -29,5 +32,8 @@ int main(int argc, char** argv)
     BareWindow window;
     window.resize(1300, 890);
     window.show();
-    return application.exec();
+    const int code = application.exec();
+    // Ends at the frame: tearing the window down is not part of the start (as in startup_first_frame).
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

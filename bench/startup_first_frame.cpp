@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -55,5 +56,9 @@ int main(int argc, char** argv)
         std::fputs("no frame of the root application within 20 s\n", stderr);
         QCoreApplication::exit(1);
     });
-    return application.exec();
+    const int code = application.exec();
+    // Ends at the frame: the application's teardown (every widget of the window) is not part of
+    // its start, and the bare window ends the same way.
+    std::fflush(nullptr);
+    std::_Exit(code);
 }

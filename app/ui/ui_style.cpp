@@ -88,6 +88,20 @@ void UiStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+QIcon UiStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    // An option may carry what the icon depends on: asked with one, the base answers each time.
+    if (option)
+        return QProxyStyle::standardIcon(icon, option, widget);
+    const int key = static_cast<int>(icon) * 2 + (QGuiApplication::isRightToLeft() ? 1 : 0);
+    auto found = standardIcons_.constFind(key);
+    if (found != standardIcons_.constEnd())
+        return *found;
+    QIcon made = QProxyStyle::standardIcon(icon, option, widget);
+    standardIcons_.insert(key, made);
+    return made;
+}
+
 int UiStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget, QStyleHintReturn* returnData) const
 {
     if (hint == SH_ToolTip_WakeUpDelay)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QIcon>
 #include <QProxyStyle>
 
 namespace korvane {
@@ -15,9 +17,14 @@ public:
                   QStyleHintReturn* returnData = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    // Each icon is read once: the base style reads every size of its image files at each call.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 
 private:
     bool fusionBase_;
+    // By icon and the application's layout direction (arrows turn with it).
+    mutable QHash<int, QIcon> standardIcons_;
 };
 
 // Makes UiStyle the application's style, once; every window and control takes it. Style sheets

@@ -58,3 +58,19 @@ TEST(UiStyle, DrawsTheTabPanelPixelForPixelAsFusion)
     }
     UiTheme::current().set(false, QColor(0x00, 0x78, 0xd4), QColor(0x60, 0xcd, 0xff), QColor(0x00, 0x5a, 0x9e));
 }
+
+// The base style reads every size of an icon's image files at each call; ours reads them once and
+// hands out the same icon, unless an option is given (it may change the icon).
+TEST(UiStyle, ReadsEachStandardIconOnce)
+{
+    UiStyle style;
+    const QIcon first = style.standardIcon(QStyle::SP_ComputerIcon);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(style.standardIcon(QStyle::SP_ComputerIcon).cacheKey(), first.cacheKey());
+    EXPECT_NE(style.standardIcon(QStyle::SP_FileIcon).cacheKey(), first.cacheKey());
+    EXPECT_EQ(style.standardIcon(QStyle::SP_ComputerIcon).pixmap(16, 16).toImage(),
+              style.baseStyle()->standardIcon(QStyle::SP_ComputerIcon).pixmap(16, 16).toImage());
+
+    QStyleOption option;
+    EXPECT_NE(style.standardIcon(QStyle::SP_ComputerIcon, &option).cacheKey(), first.cacheKey());
+}
