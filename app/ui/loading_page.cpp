@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+#include <cmath>
+
 namespace korvane {
 
 namespace {
@@ -27,7 +29,9 @@ LoadingPage::LoadingPage(const QString& message, QWidget* parent)
     turning_->setLoopCount(-1);
     connect(turning_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         angle_ = value.toReal();
-        update();
+        // Only the logo turns: repainting the whole backdrop, and whatever lies under it, at
+        // every step would hold the UI thread for the whole area.
+        update(logoArea());
     });
 }
 
@@ -62,6 +66,19 @@ void LoadingPage::setMessage(const QString& message)
     update();
 }
 
+int LoadingPage::logoTop() const
+{
+    return (height() - (logoSize + gap + QFontMetrics(font()).height())) / 2;
+}
+
+QRect LoadingPage::logoArea() const
+{
+    // The square the logo sweeps while it turns (its diagonal), with a pixel for the smoothing.
+    const QPointF centre(width() / 2.0, logoTop() + logoSize / 2.0);
+    const qreal reach = logoSize * M_SQRT1_2 + 1;
+    return QRectF(centre.x() - reach, centre.y() - reach, 2 * reach, 2 * reach).toAlignedRect();
+}
+
 void LoadingPage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -71,7 +88,7 @@ void LoadingPage::paintEvent(QPaintEvent*)
 
     QFontMetrics metrics(font());
     int textHeight = metrics.height();
-    int top = (height() - (logoSize + gap + textHeight)) / 2;
+    int top = logoTop();
     QPointF centre(width() / 2.0, top + logoSize / 2.0);
 
     painter.save();

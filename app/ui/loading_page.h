@@ -21,6 +21,8 @@ public:
     void setMessage(const QString& message);
     qreal angle() const { return angle_; }
     static QColor backdrop() { return QColor(50, 49, 48, 204); }
+    // What a turn of the logo repaints.
+    QRect logoArea() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,6 +33,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    int logoTop() const;
+
     QString message_;
     QPixmap logo_;
     qreal angle_ = 0;

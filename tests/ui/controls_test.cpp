@@ -5,6 +5,7 @@
 #include "ui/ui_theme.h"
 
 #include <QApplication>
+#include <QPaintEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -82,6 +83,38 @@ TEST(LoadingPage, ShowsTheLogoTurningOncePerTwoSeconds)
         for (int x = 100; x < 300 && !orange; ++x)
             orange = image.pixelColor(x, y).red() > 180 && image.pixelColor(x, y).blue() < 120;
     EXPECT_TRUE(orange);
+}
+
+namespace {
+// The regions a widget is asked to paint.
+class PaintRegions : public QObject {
+public:
+    explicit PaintRegions(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+    std::vector<QRegion> regions;
+};
+} // namespace
+
+// A turn of the logo repaints the square it sweeps, not the whole backdrop (over a page, that
+// would repaint the page under it at every step).
+TEST(LoadingPage, ATurnRepaintsOnlyTheLogo)
+{
+    LoadingPage page("init applicaiton ...");
+    page.resize(1000, 700);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    PaintRegions paints(&page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !paints.regions.empty(); }, 2000));
+    const QRect logo = page.logoArea();
+    EXPECT_LT(logo.width() * logo.height() * 20, page.width() * page.height());
+    for (const QRegion& region : paints.regions)
+        EXPECT_TRUE(logo.contains(region.boundingRect())) << "painted " << region.boundingRect().width() << "x"
+                                                                   << region.boundingRect().height();
 }
 
 namespace {
