@@ -26,6 +26,9 @@ CustomChoiceChip::CustomChoiceChip(const QString& label, bool selected, std::fun
 
 void CustomChoiceChip::setSelected(bool selected)
 {
+    // Selectors set every chip on each change; only the two that changed need painting.
+    if (selected == selected_)
+        return;
     selected_ = selected;
     update();
 }
