@@ -9,6 +9,7 @@
 #   GAPS_WINDOW=1.5   seconds after a click that count as its wait
 #   GAPS_PERF=FILE    records the clicks with perf (cpu-clock; GAPS_PERF_OPTS, default call graphs) into FILE
 #   GAPS_PAINTS=1     logs every paint event to <build-dir>/real-app-gaps/paints.log
+#   GAPS_SHOTS=1      a screenshot after each click's wait, <action>-<n>.png (to compare two builds)
 # The raw gap log and one line per click land in <build-dir>/real-app-gaps/.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -66,6 +67,9 @@ measured_click()
     echo "$name $(date +%s.%N)" >>"$clicks"
     xdotool click 1
     sleep "$window"
+    if [ -n "${GAPS_SHOTS:-}" ]; then
+        shot "${name//:/-}-$(grep -c "^$name " "$clicks")" >/dev/null
+    fi
 }
 
 if [ -n "${GAPS_PERF:-}" ]; then
