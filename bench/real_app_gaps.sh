@@ -6,7 +6,7 @@
 # Usage: bench/real_app_gaps.sh [build-dir]
 #   GAPS_CPUS=0       pins the application to these CPUs (taskset -c); unset: not pinned
 #   GAPS_ROUNDS=4     rounds over the pages;  GAPS_LAYER_CLICKS=7  clicks on each of the two chips
-#   GAPS_WINDOW=1.5   seconds after a click that count as its wait
+#   GAPS_WINDOW=1.5   seconds after a click that count as its wait; GAPS_NEAR=0.1 the same for "near"
 #   GAPS_PERF=FILE    records the clicks with perf (cpu-clock; GAPS_PERF_OPTS, default call graphs) into FILE
 #   GAPS_PAINTS=1     logs every paint event to <build-dir>/real-app-gaps/paints.log
 #   GAPS_SHOTS=1      a screenshot after each click's wait, <action>-<n>.png (to compare two builds)
@@ -95,29 +95,37 @@ if [ -n "${GAPS_PERF:-}" ]; then
     wait "$perf_pid" || true
 fi
 
-echo "pinned: ${GAPS_CPUS:-no}; the longest UI-thread gap within ${window}s after each click, less 1 ms"
-awk -v window="$window" '
+echo "pinned: ${GAPS_CPUS:-no}; the longest UI-thread gap after each click, less 1 ms: within ${window}s" \
+    "(all), and within ${GAPS_NEAR:-0.1}s (near: the click's own work, without later unrelated blocks)"
+awk -v window="$window" -v near="${GAPS_NEAR:-0.1}" '
     FILENAME == ARGV[1] { gap_at[++gaps] = $1; gap_ms[gaps] = $2; next }
-    {
+    function longest(from, to,    i, worst) {
         worst = 0
         for (i = 1; i <= gaps; i++)
-            if (gap_at[i] >= $2 && gap_at[i] <= $2 + window && gap_ms[i] - 1 > worst)
+            if (gap_at[i] >= from && gap_at[i] <= to && gap_ms[i] - 1 > worst)
                 worst = gap_ms[i] - 1
+        return worst
+    }
+    function stats(name, field, n,    i, j, t, sorted) {
+        for (i = 1; i <= n; i++) sorted[i] = values[name, field, i]
+        for (i = 2; i <= n; i++)
+            for (j = i; j > 1 && sorted[j - 1] > sorted[j]; j--) {
+                t = sorted[j]; sorted[j] = sorted[j - 1]; sorted[j - 1] = t
+            }
+        return sprintf("%8.1f %8.1f", n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2, sorted[n])
+    }
+    {
         if (!($1 in count)) order[++names] = $1
-        values[$1, ++count[$1]] = worst
+        n = ++count[$1]
+        values[$1, "all", n] = longest($2, $2 + window)
+        values[$1, "near", n] = longest($2, $2 + near)
     }
     END {
-        printf "%-28s %3s %8s %8s  %s\n", "action", "n", "median", "worst", "each click (ms)"
+        printf "%-28s %3s %8s %8s %8s %8s  %s\n", "action", "n", "median", "worst", "near med", "near wst", "each click, all (ms)"
         for (k = 1; k <= names; k++) {
             name = order[k]; n = count[name]
-            for (i = 1; i <= n; i++) sorted[i] = values[name, i]
-            for (i = 2; i <= n; i++)
-                for (j = i; j > 1 && sorted[j - 1] > sorted[j]; j--) {
-                    t = sorted[j]; sorted[j] = sorted[j - 1]; sorted[j - 1] = t
-                }
-            median = n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
             list = ""
-            for (i = 1; i <= n; i++) list = list sprintf(" %.1f", values[name, i])
-            printf "%-28s %3d %8.1f %8.1f %s\n", name, n, median, sorted[n], list
+            for (i = 1; i <= n; i++) list = list sprintf(" %.1f", values[name, "all", i])
+            printf "%-28s %3d %s %s %s\n", name, n, stats(name, "all", n), stats(name, "near", n), list
         }
     }' "$gaps" "$clicks"
