@@ -3,6 +3,7 @@
 // the next painted frame, and the longest UI-thread blocks during a load from the keyboard (1 ms
 // answer delay) and at its end, which leads to the keymap page: a first load of a fresh shell and
 // a load of the same model again. Each against the 16 ms budget of one frame.
+#include "editor/keymap_page/keymap_editor_page.h"
 #include "keyboard/files/file_dialogs.h"
 #include "keyboard/operations/app_async_operation_controller.h"
 #include "keyboard/version/package_info.h"
@@ -18,6 +19,7 @@
 #include "state/config_view_state.h"
 #include "state/provider_container.h"
 #include "state/settings/in_memory_preference_store.h"
+#include "ui/custom_choice_chip.h"
 #include "widget_benchmark_main.h"
 
 #include <benchmark/benchmark.h>
@@ -25,6 +27,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QPaintEvent>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -215,8 +219,8 @@ const Change changes[] = {
     {"/edit/keymap", "/tools/keyboard_event_test"},
 };
 
-// A tap on a pane item with a configuration loaded: go to the page and paint the next frame.
-void BM_PageChange(benchmark::State& state)
+// The shared shell with the keyboard's configuration loaded once.
+Shell& loadedShell()
 {
     Shell& s = shell();
     static bool loaded = false;
@@ -225,6 +229,13 @@ void BM_PageChange(benchmark::State& state)
         s.loadFromKeyboard();
         loaded = true;
     }
+    return s;
+}
+
+// A tap on a pane item with a configuration loaded: go to the page and paint the next frame.
+void BM_PageChange(benchmark::State& state)
+{
+    Shell& s = loadedShell();
     const Change change = changes[state.range(0)];
     state.SetLabel(std::string(change.from) + " -> " + change.to);
     std::vector<double> samples;
@@ -249,6 +260,51 @@ void BM_FrameWithoutChange(benchmark::State& state)
     for (auto _ : state)
         timeStep(state, samples, [&] { s.frame(); });
     reportSamples(state, samples);
+}
+
+// Counts the widgets painted and the pixels they painted, below the watched root.
+class PaintCounter : public QObject {
+public:
+    int widgets = 0;
+    double pixels = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++widgets;
+            const QRect rect = static_cast<QPaintEvent*>(event)->rect();
+            pixels += static_cast<double>(rect.width()) * rect.height();
+        }
+        return false;
+    }
+};
+
+// A click on a layer chip in the whole window, as the user makes it: the press, the release and
+// the paint of what they marked for painting (not a repaint of the whole window).
+void BM_LayerSwitchInWindow(benchmark::State& state)
+{
+    Shell& s = loadedShell();
+    s.router().go("/edit/keymap");
+    s.frame();
+    const auto& chips = s.root->findChild<LayerIndexSelectView*>()->chips();
+    PaintCounter painted;
+    for (QWidget* widget : s.root->findChildren<QWidget*>())
+        widget->installEventFilter(&painted);
+    std::vector<double> samples;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        next = next == 0 ? 1 : 0;
+        timeStep(state, samples, [&] {
+            QTest::mouseClick(chips[next], Qt::LeftButton);
+            QCoreApplication::sendPostedEvents();
+        });
+    }
+    for (QWidget* widget : s.root->findChildren<QWidget*>())
+        widget->removeEventFilter(&painted);
+    reportSamples(state, samples);
+    state.counters["painted_widgets"] = benchmark::Counter(painted.widgets, benchmark::Counter::kAvgIterations);
+    state.counters["painted_px"] = benchmark::Counter(painted.pixels, benchmark::Counter::kAvgIterations);
 }
 
 void reportLoadBlocks(benchmark::State& state, const std::vector<Shell::Blocks>& runs)
@@ -324,6 +380,7 @@ void BM_FirstLoad(benchmark::State& state)
 } // namespace korvane
 
 BENCHMARK(korvane::BM_PageChange)->DenseRange(0, 7)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(korvane::BM_LayerSwitchInWindow)->Iterations(40)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(korvane::BM_FrameWithoutChange)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(korvane::BM_PageChangeAfterLoad)->Iterations(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(korvane::BM_FirstLoad)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);

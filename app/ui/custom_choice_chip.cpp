@@ -1,10 +1,10 @@
 #include "custom_choice_chip.h"
 
 #include "ui/focus_ring.h"
+#include "ui/rounded_box.h"
 #include "ui/ui_theme.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace korvane {
 
@@ -26,6 +26,9 @@ CustomChoiceChip::CustomChoiceChip(const QString& label, bool selected, std::fun
 
 void CustomChoiceChip::setSelected(bool selected)
 {
+    // Selectors set every chip on each change; only the two that changed need painting.
+    if (selected == selected_)
+        return;
     selected_ = selected;
     update();
 }
@@ -47,9 +50,6 @@ void CustomChoiceChip::paintEvent(QPaintEvent*)
     const auto& theme = UiTheme::current();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath path;
-    path.addRoundedRect(box, 8, 8);
 
     QColor fill, text, border;
     bool active = isEnabled() && (isDown() || underMouse());
@@ -68,9 +68,7 @@ void CustomChoiceChip::paintEvent(QPaintEvent*)
         text = theme.text();
         border = theme.controlStroke();
     }
-    painter.fillPath(path, fill);
-    painter.setPen(QPen(border, 1));
-    painter.drawPath(path);
+    paintRoundedBox(painter, rect(), 8, fill, border);
     painter.setPen(text);
     painter.drawText(rect().marginsRemoved(padding()), Qt::AlignCenter, this->text());
     if (showsKeyboardFocus(this))

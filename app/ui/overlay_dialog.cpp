@@ -1,11 +1,11 @@
 #include "ui/overlay_dialog.h"
 
+#include "ui/rounded_box.h"
 #include "ui/ui_theme.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -24,12 +24,8 @@ protected:
     {
         const auto& theme = UiTheme::current();
         QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
-        painter.fillPath(path, theme.dark() ? QColor(0x2b, 0x2b, 0x2b) : QColor(0xf9, 0xf9, 0xf9));
-        painter.setPen(QPen(theme.controlStroke().darker(150), 1));
-        painter.drawPath(path);
+        paintRoundedBox(painter, rect(), 8, theme.dark() ? QColor(0x2b, 0x2b, 0x2b) : QColor(0xf9, 0xf9, 0xf9),
+            theme.controlStroke().darker(150));
     }
 };
 

@@ -304,6 +304,26 @@ TEST_F(KeymapPagePointerTest, ALayerSwitchRepaintsOnlyTheKeysThatDiffer)
     EXPECT_GT(differing, 0);
 }
 
+TEST_F(KeymapPagePointerTest, ALayerSwitchRepaintsOnlyTheTwoChipsWhoseSelectionChanged)
+{
+    const auto& chips = page.layerEditor()->layerSelector()->chips();
+    ASSERT_GE(chips.size(), 4u);
+    PaintLog log;
+    for (CustomChoiceChip* chip : chips)
+        chip->installEventFilter(&log);
+    // Pressed from the keyboard, so that no pointer hover repaints a chip of its own.
+    chips[2]->setFocus();
+    QTest::qWait(50);
+    log.paints.clear();
+    QTest::keyClick(chips[2], Qt::Key_Space);
+    QTest::qWait(50);
+
+    for (std::size_t i = 0; i < chips.size(); ++i) {
+        EXPECT_EQ(chips[i]->selected(), i == 2) << "chip " << i;
+        EXPECT_EQ(log.paints[chips[i]] > 0, i == 0 || i == 2) << "chip " << i;
+    }
+}
+
 TEST_F(KeymapPagePointerTest, ALoadOfTheSameModelUpdatesTheCellsInPlace)
 {
     const auto before = cells();

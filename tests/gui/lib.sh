@@ -19,6 +19,8 @@ gui_require()
 }
 
 # Starts Xvfb, a window manager and KorvaneTool with the simulated keyboard and the probe.
+# GUI_PRELOAD_EXTRA adds libraries to the preload; GUI_LAUNCH is a command put before the program
+# (taskset, for one).
 gui_start()
 {
     local build=$1
@@ -51,8 +53,9 @@ gui_start()
             XDG_DATA_HOME="$GUI_WORK/home/.local/share" \
             LANG=${GUI_LANG:-en_US.UTF-8} LANGUAGE=${GUI_LANGUAGE:-en} \
             KORVANE_GUI_PROBE_DIR="$GUI_PROBE_DIR" \
-            LD_PRELOAD="$build/bin/libkorvane_keyboard_sim.so:$build/bin/libkorvane_gui_probe.so"
-        exec "$build/bin/KorvaneTool"
+            LD_PRELOAD="$build/bin/libkorvane_keyboard_sim.so:$build/bin/libkorvane_gui_probe.so${GUI_PRELOAD_EXTRA:+:$GUI_PRELOAD_EXTRA}"
+        # shellcheck disable=SC2086
+        exec ${GUI_LAUNCH:-} "$build/bin/KorvaneTool"
     ) >"$GUI_OUT/console.txt" 2>&1 &
     GUI_APP_PID=$!
     gui_log "KorvaneTool (pid $GUI_APP_PID) on display $DISPLAY, shots in $GUI_OUT"

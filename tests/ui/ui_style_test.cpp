@@ -2,6 +2,7 @@
 #include "ui/ui_style.h"
 #include "ui/ui_theme.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QStyleFactory>

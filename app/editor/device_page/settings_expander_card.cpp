@@ -1,11 +1,11 @@
 #include "editor/device_page/settings_expander_card.h"
 
+#include "ui/rounded_box.h"
 #include "ui/ui_theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,16 +24,11 @@ protected:
     {
         const auto& theme = UiTheme::current();
         QPainter painter(this);
-        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         if (head_) {
-            painter.setRenderHint(QPainter::Antialiasing);
-            QPainterPath path;
-            path.addRoundedRect(box, 4, 4);
-            painter.fillPath(path, theme.card());
-            painter.setPen(QPen(theme.controlStroke(), 1));
-            painter.drawPath(path);
+            paintRoundedBox(painter, rect(), 4, theme.card(), theme.controlStroke());
             return;
         }
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         painter.fillRect(rect(), theme.card());
         painter.setPen(QPen(theme.controlStroke(), 1));
         painter.drawPolyline(QPolygonF({box.topLeft(), box.bottomLeft(), box.bottomRight(), box.topRight()}));

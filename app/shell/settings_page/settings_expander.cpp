@@ -1,10 +1,10 @@
 #include "shell/settings_page/settings_expander.h"
 
+#include "ui/rounded_box.h"
 #include "ui/ui_theme.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -44,12 +44,7 @@ void SettingsExpander::paintEvent(QPaintEvent*)
 {
     const auto& theme = UiTheme::current();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    painter.fillPath(path, theme.card());
-    painter.setPen(QPen(theme.controlStroke(), 1));
-    painter.drawPath(path);
+    paintRoundedBox(painter, rect(), 4, theme.card(), theme.controlStroke());
 }
 
 } // namespace korvane

@@ -3,12 +3,12 @@
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
 #include "shell/update/update_check.h"
+#include "ui/rounded_box.h"
 #include "ui/ui_theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 
 namespace korvane {
@@ -47,14 +47,9 @@ void UpdateNoticeBar::paintEvent(QPaintEvent*)
 {
     const auto& theme = UiTheme::current();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
     // The info severity's tint: the theme's card with a touch of the accent.
-    QColor fill = theme.dark() ? QColor(0x27, 0x27, 0x27) : QColor(0xf6, 0xf6, 0xf6);
-    painter.fillPath(path, fill);
-    painter.setPen(QPen(theme.controlStroke(), 1));
-    painter.drawPath(path);
+    const QColor fill = theme.dark() ? QColor(0x27, 0x27, 0x27) : QColor(0xf6, 0xf6, 0xf6);
+    paintRoundedBox(painter, rect(), 4, fill, theme.controlStroke());
 }
 
 } // namespace korvane
