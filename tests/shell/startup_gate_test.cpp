@@ -18,7 +18,9 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -192,6 +194,34 @@ TEST(AppStartup, BackgroundFailureIsReportedAndRetryRunsBothPartsAgain)
     EXPECT_EQ(startup.status(), AppStartup::Status::done);
     EXPECT_EQ(background, 2);
     EXPECT_EQ(finished, 1);
+}
+
+// Qt's raster engine splits large fills over its global pool and waits for them on the UI thread,
+// and the first frames are painted while start-up's work runs: on one core that pool has one thread.
+TEST(AppStartup, BackgroundWorkLeavesQtsGlobalThreadPoolFree)
+{
+    QThreadPool& global = *QThreadPool::globalInstance();
+    const int threads = global.maxThreadCount();
+    global.setMaxThreadCount(1);
+    bool globalWorkRan = false;
+    auto overrides = shellOverrides(std::make_shared<FakeWindowManager>());
+    overrides.factory<AppStartup>([&](ProviderContainer& c) {
+        return new AppStartup(c, {[&] {
+                                      // As a paint would: hand work to the global pool and wait for it.
+                                      QSemaphore done;
+                                      global.start([&] { done.release(); });
+                                      globalWorkRan = done.tryAcquire(1, 5000);
+                                  },
+                                  [](ProviderContainer&) {}});
+    });
+    ProviderContainer container(std::move(overrides));
+    auto& startup = container.read<AppStartup>();
+    const bool ended = QTest::qWaitFor([&] { return startup.status() != AppStartup::Status::loading; }, 10000);
+    global.waitForDone();
+    global.setMaxThreadCount(threads);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(globalWorkRan);
+    EXPECT_EQ(startup.status(), AppStartup::Status::done);
 }
 
 TEST(AppStartup, DefaultWorkCreatesTheHidKeyboardService)

@@ -6,6 +6,7 @@
 
 #include "keyboard/hid/hid_device_manager.h"
 #include "keyboard/hid/hid_keyboard_service.h"
+#include "keyboard/operations/background_work_pool.h"
 
 #include <QFuture>
 #include <QTimer>
@@ -60,7 +61,8 @@ void AppStartup::run()
     }
     // Started from the event loop, so the result never arrives inside the caller of run().
     QTimer::singleShot(0, this, [this, generation, background = work_.background] {
-        QtConcurrent::run([background]() -> std::optional<std::string> {
+        // Not on Qt's global pool: it runs while the first frames are painted, which wait for that pool.
+        QtConcurrent::run(&backgroundWorkPool(), [background]() -> std::optional<std::string> {
             try {
                 background();
                 return std::nullopt;

@@ -73,7 +73,7 @@ void loadKeycapFont()
 {
     // Only keycaps use it, and no keycap shows before a configuration is loaded: the font database
     // (thread-safe) takes it on a worker thread while the UI thread goes on with the first frame.
-    QtConcurrent::run([] {
+    QtConcurrent::run(&backgroundWorkPool(), [] {
         std::string family;
         for (const char* weight : {"400", "500", "600", "700"}) {
             QString path = QString(":/assets/fonts/barlow-latin-%1-normal.woff2").arg(weight);
