@@ -32,6 +32,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 namespace korvane {
@@ -79,6 +80,10 @@ struct Shell {
     {
         root->resize(1300, 890);
         root->show();
+        // The window's first frame comes with its exposure; measured from there on, no later block
+        // holds it.
+        if (!QTest::qWaitForWindowExposed(root))
+            std::fputs("the shell's window was not exposed\n", stderr);
         frame();
     }
 

@@ -38,6 +38,7 @@
 #include "update_fakes.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QToolButton>
 
 using namespace korvane;
@@ -169,6 +170,34 @@ TEST_F(LoadPageTest, connectedKeyboardShowsOnlineBothBatteriesAndFirmwareFromThe
     EXPECT_TRUE(page->choices()->keyboardButton()->isEnabled());
     EXPECT_TRUE(page->choices()->fileButton()->isEnabled());
     EXPECT_TRUE(page->choices()->sideBySide());
+}
+
+TEST_F(LoadPageTest, aPollWithTheSameAnswerKeepsTheShownViewAndANewAnswerReplacesIt)
+{
+    Simulator::instance().keyboard(0).batteryLeft = 63;
+    build();
+    auto& stream = container->read<OnlineStatusStream>();
+    int polls = 0;
+    QObject::connect(&stream, &Notifier::changed, page.get(), [&polls] { ++polls; });
+    const auto pollAgain = [&] {
+        const int before = polls;
+        stream.refresh();
+        return waitUntil([&] { return polls > before; });
+    };
+    QPointer<ConnectedKeyboardView> shown = page->findChild<ConnectedKeyboardView*>();
+    ASSERT_TRUE(shown);
+
+    ASSERT_TRUE(pollAgain());
+    QApplication::processEvents();
+    EXPECT_EQ(page->findChild<ConnectedKeyboardView*>(), shown.data());
+    EXPECT_EQ(labelIn(chip("leftUnitChip"), "batteryText"), "63");
+
+    Simulator::instance().keyboard(0).batteryLeft = 20;
+    ASSERT_TRUE(pollAgain());
+    QApplication::processEvents();
+    EXPECT_TRUE(shown.isNull());
+    EXPECT_EQ(labelIn(chip("leftUnitChip"), "batteryText"), "20");
+    EXPECT_EQ(card().statusView()->outcome(), "connected");
 }
 
 TEST_F(LoadPageTest, unitsWithDifferentFirmwareAndAMissingRightUnitAreWarned)

@@ -23,6 +23,8 @@ struct KeyboardInfoBar {
     // Firmware offer only: "name: version" and where to download it.
     QString content;
     QString downloadUrl;
+
+    bool operator==(const KeyboardInfoBar&) const = default;
 };
 
 std::vector<KeyboardInfoBar> buildKeyboardInfoBars(const KorvaneConfig& config, const OnlineStatus& status,

@@ -77,8 +77,19 @@ KeyboardOfflineView::KeyboardOfflineView(std::shared_ptr<const KeyboardError> er
     layout->addWidget(label, 1);
 }
 
+namespace {
+std::vector<KeyboardInfoBar> infoBarsFor(ProviderContainer& container, const OnlineStatus& status)
+{
+    const UpdateCheck& updateCheck = container.read<UpdateCheck>();
+    const FirmwareUpdate* entry = updateCheck.value() ? updateCheck.value()->connectedFirmware() : nullptr;
+    const KorvaneConfig& config = container.read<KorvaneConfigViewState>().value().config;
+    return buildKeyboardInfoBars(config, status, entry);
+}
+} // namespace
+
 ConnectedKeyboardView::ConnectedKeyboardView(ProviderContainer& container, const KeyboardModel& model,
-                                             const OnlineStatus& status, QWidget* parent)
+                                             const OnlineStatus& status, const std::vector<KeyboardInfoBar>& bars,
+                                             QWidget* parent)
     : QWidget(parent),
       rightUnitMissing_(status.firmwareInfo().appVersionRight() == unknownVersion ||
                         status.keyboardStatusInfo().batteryLevelRight() == UnitStatusChip::unknownBattery)
@@ -118,11 +129,8 @@ ConnectedKeyboardView::ConnectedKeyboardView(ProviderContainer& container, const
     chips->setObjectName("unitChips");
     column->addWidget(chips);
 
-    const UpdateCheck& updateCheck = container.read<UpdateCheck>();
-    const FirmwareUpdate* entry = updateCheck.value() ? updateCheck.value()->connectedFirmware() : nullptr;
-    const KorvaneConfig& config = container.read<KorvaneConfigViewState>().value().config;
     UrlLauncher& launcher = container.read<UrlLauncher>();
-    for (const KeyboardInfoBar& bar : buildKeyboardInfoBars(config, status, entry))
+    for (const KeyboardInfoBar& bar : bars)
         column->addWidget(buildInfoBarWidget(bar, launcher, this));
 }
 
@@ -139,22 +147,40 @@ KeyboardStatusView::KeyboardStatusView(ProviderContainer& container, QWidget* pa
     rebuild();
 }
 
+KeyboardStatusView::Content KeyboardStatusView::currentContent() const
+{
+    const OnlineStatusStream& stream = container_.read<OnlineStatusStream>();
+    Content content{std::nullopt, {}, TranslationRegistry::instance().currentLocale(), UiTheme::current().dark(),
+                    UiTheme::current().accent()};
+    if (stream.latest() && !stream.error()) {
+        content.status = stream.latest();
+        if (content.status->isOnline())
+            content.bars = infoBarsFor(container_, *content.status);
+    }
+    return content;
+}
+
 void KeyboardStatusView::rebuild()
 {
+    // Each poll, load and update check asks again; most answers are what is shown already, and
+    // building the view anew costs a few milliseconds of the UI thread.
+    Content content = currentContent();
+    if (built_ && *built_ == content)
+        return;
+    built_ = content;
     delete shown_;
     shown_ = nullptr;
     outcome_ = "empty";
-    const OnlineStatusStream& stream = container_.read<OnlineStatusStream>();
-    const auto& latest = stream.latest();
-    if (!latest || stream.error())
+    if (!content.status)
         return;
-    if (!latest->isOnline()) {
-        shown_ = new KeyboardOfflineView(latest->error(), this);
+    const OnlineStatus& latest = *content.status;
+    if (!latest.isOnline()) {
+        shown_ = new KeyboardOfflineView(latest.error(), this);
         outcome_ = "offline";
     } else {
         try {
-            const KeyboardModel& model = findKeyboardModel(latest->firmwareInfo().productCode());
-            shown_ = new ConnectedKeyboardView(container_, model, *latest, this);
+            const KeyboardModel& model = findKeyboardModel(latest.firmwareInfo().productCode());
+            shown_ = new ConnectedKeyboardView(container_, model, latest, content.bars, this);
             outcome_ = "connected";
         } catch (const KeyboardError&) {
             // A product code of no known model: nothing to show.

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "i18n/app_locale.h"
 #include "keyboard/online/online_status.h"
 #include "model/profile/keyboard_model.h"
+#include "shell/load_page/keyboard_info_bars.h"
 
+#include <QColor>
 #include <QWidget>
+
+#include <optional>
+#include <vector>
 
 namespace korvane {
 
 class ProviderContainer;
 
 // What the last poll says: nothing before the first result, the offline view, or the
-// connected keyboard with its units and warnings. Rebuilt from each new poll result.
+// connected keyboard with its units and warnings. Built again only when what it shows changes.
 class KeyboardStatusView : public QWidget {
     Q_OBJECT
 
@@ -21,11 +27,24 @@ public:
     QString outcome() const { return outcome_; }
 
 private:
+    // All that the shown view is built from: a rebuild to the same content keeps the view.
+    struct Content {
+        std::optional<OnlineStatus> status;
+        std::vector<KeyboardInfoBar> bars;
+        AppLocale locale;
+        bool dark;
+        QColor accent;
+
+        bool operator==(const Content&) const = default;
+    };
+
     void rebuild();
+    Content currentContent() const;
 
     ProviderContainer& container_;
     QWidget* shown_ = nullptr;
     QString outcome_;
+    std::optional<Content> built_;
 };
 
 // No keyboard: the plain row, or the poll's error as an error bar.
@@ -42,7 +61,7 @@ class ConnectedKeyboardView : public QWidget {
 
 public:
     ConnectedKeyboardView(ProviderContainer& container, const KeyboardModel& model, const OnlineStatus& status,
-                          QWidget* parent = nullptr);
+                          const std::vector<KeyboardInfoBar>& bars, QWidget* parent = nullptr);
 
     bool rightUnitMissing() const { return rightUnitMissing_; }
 
