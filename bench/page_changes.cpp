@@ -346,6 +346,10 @@ Shell::Blocks loadAndShowKeymap(Shell& s)
 void BM_PageChangeAfterLoad(benchmark::State& state)
 {
     Shell& s = shell();
+    // "Again": the first load of the process is the first load's figure.
+    s.router().go("/");
+    s.frame();
+    loadAndShowKeymap(s);
     std::vector<Shell::Blocks> runs;
     for (auto _ : state) {
         s.router().go("/");

@@ -17,12 +17,12 @@
 #include "ui/custom_choice_chip.h"
 #include "ui/flow_layout.h"
 #include "ui/focus_chain.h"
+#include "ui/ui_slices.h"
 
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -266,14 +266,10 @@ void KeyPickerPanel::prepareFor(std::int64_t productCode, const KeyboardModel& m
     preparedPage_ = static_cast<PickerKeyboard*>(newPage(category, *filtered, false, texts_, KeyboardLayoutView::Keys::later));
     preparedFor_ = productCode;
     scroll->setWidget(preparedPage_);
-    QTimer::singleShot(0, this, &KeyPickerPanel::buildPreparedKeys);
-}
-
-void KeyPickerPanel::buildPreparedKeys()
-{
-    // A few keys a turn, well inside one frame.
-    if (preparedPage_ && !preparedPage_->buildKeys(std::chrono::milliseconds(2)))
-        QTimer::singleShot(0, this, &KeyPickerPanel::buildPreparedKeys);
+    // A few keys a turn, well inside one frame; a page taken into use builds the rest at once.
+    runInSlices(preparedPage_, [this, page = preparedPage_](std::chrono::microseconds remaining) {
+        return page != preparedPage_ || page->buildKeys(remaining);
+    });
 }
 
 std::vector<QWidget*> KeyPickerPanel::tabStops() const

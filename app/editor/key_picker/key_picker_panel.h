@@ -58,7 +58,6 @@ private:
     void rebuildPages();
     void buildPage(KeyGroupCategory category);
     void placePage(KeyGroupCategory category, QWidget* content);
-    void buildPreparedKeys();
     void applyFilter();
     void updateChips();
     void showCategory();

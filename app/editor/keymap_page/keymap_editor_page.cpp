@@ -23,6 +23,7 @@
 #include "ui/focus_chain.h"
 #include "ui/header_row.h"
 #include "ui/page_header.h"
+#include "ui/ui_slices.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -31,7 +32,6 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -250,20 +250,16 @@ void LayerEditorView::prepareKeyboard()
     preparedCode_ = session.online.firmwareInfo().productCode();
     prepared_ = newKeyboard(*model, false);
     prepared_->hide();
-    QTimer::singleShot(0, this, &LayerEditorView::buildPreparedKeys);
-}
-
-void LayerEditorView::buildPreparedKeys()
-{
-    if (!prepared_ || prepared_->keysBuilt())
-        return;
-    // A few keys a turn, well inside one frame.
-    const bool done = prepared_->buildKeys(std::chrono::milliseconds(4));
-    if (!done)
-        QTimer::singleShot(0, this, &LayerEditorView::buildPreparedKeys);
-    else
-        // Then the picker's first page, in turns of its own: the two together would make one long turn.
+    // A few keys a turn, well inside one frame; a keyboard taken into use builds the rest at once.
+    runInSlices(prepared_, [this, keyboard = prepared_](std::chrono::microseconds remaining) {
+        if (keyboard != prepared_ || keyboard->keysBuilt())
+            return true;
+        if (!keyboard->buildKeys(remaining))
+            return false;
+        // Then the picker's first page, in slices of its own.
         picker_->prepareFor(preparedCode_, *preparedModel_);
+        return true;
+    });
 }
 
 void LayerEditorView::followInTabOrder(QWidget* previous)

@@ -63,7 +63,6 @@ private:
     void rebuildKeyboard();
     KeyboardLayoutView* newKeyboard(const KeyboardModel& model, bool keysNow);
     void prepareKeyboard();
-    void buildPreparedKeys();
     void showLayer();
     void orderFocusChain();
 

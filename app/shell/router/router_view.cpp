@@ -2,9 +2,9 @@
 
 #include "shell/router/app_router.h"
 #include "state/provider_container.h"
+#include "ui/ui_slices.h"
 
 #include <QEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace korvane {
@@ -57,36 +57,46 @@ bool RouterView::event(QEvent* event)
     if (event->type() == QEvent::Paint && !prebuildStarted_) {
         prebuildStarted_ = true;
         // After this frame: the window stands before anything it does not show is built.
-        QTimer::singleShot(0, this, &RouterView::prebuildNext);
+        runInSlices(this, [this](std::chrono::microseconds) { return prebuildStep(); });
     }
     return QWidget::event(event);
 }
 
-// One kept page per turn; in the next turns it is shown once outside the visible area, where
-// nothing paints it, so that its first visit finds it polished and laid out.
-void RouterView::prebuildNext()
+// A step a slice: build a kept page hidden; show it once outside the visible area, where nothing
+// paints it, so that its first visit finds it polished and laid out; hide it again; the next page.
+bool RouterView::prebuildStep()
 {
-    for (const AppRoute& route : router_.routes()) {
-        if (!route.keepPage || !route.page || kept_.count(&route))
-            continue;
-        QWidget* page = pageFor(&route);
-        // Hidden explicitly: a widget added to a shown layout would show itself.
-        page->hide();
-        QTimer::singleShot(0, page, [this, page] {
-            if (page == page_)
-                return prebuildNext();
-            pageHost_->layout()->removeWidget(page);
-            page->setGeometry(pageHost_->contentsRect().translated(pageHost_->width(), 0));
-            page->show();
-            QTimer::singleShot(0, page, [this, page] {
-                if (page != page_)
-                    page->hide();
-                pageHost_->layout()->addWidget(page);
-                prebuildNext();
-            });
-        });
-        return;
+    QWidget* page = prebuilt_;
+    if (!page) {
+        for (const AppRoute& route : router_.routes()) {
+            if (!route.keepPage || !route.page || kept_.count(&route))
+                continue;
+            prebuilt_ = pageFor(&route);
+            prebuiltShown_ = false;
+            // Hidden explicitly: a widget added to a shown layout would show itself.
+            prebuilt_->hide();
+            return false;
+        }
+        return true;
     }
+    if (!prebuiltShown_) {
+        if (page == page_) {
+            // Visited meanwhile: it is shown for real.
+            prebuilt_ = nullptr;
+            return false;
+        }
+        pageHost_->layout()->removeWidget(page);
+        page->setGeometry(pageHost_->contentsRect().translated(pageHost_->width(), 0));
+        page->show();
+        prebuiltShown_ = true;
+        return false;
+    }
+    // A page visited meanwhile stays shown, back in its place.
+    if (page != page_)
+        page->hide();
+    pageHost_->layout()->addWidget(page);
+    prebuilt_ = nullptr;
+    return false;
 }
 
 void RouterView::showLocation()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <map>
@@ -12,8 +13,8 @@ struct AppRoute;
 
 // Shows the router's current page inside the shell route's frame. Kept pages are built on their
 // first visit and shown again later; the others are built on each visit. After the first frame the
-// kept pages not visited yet are built hidden, one page per event-loop turn, so that a first visit
-// only shows its page.
+// kept pages not visited yet are built hidden, in slices of the event loop's turns, so that a first
+// visit only shows its page.
 class RouterView : public QWidget {
     Q_OBJECT
 
@@ -28,7 +29,7 @@ protected:
 
 private:
     void showLocation();
-    void prebuildNext();
+    bool prebuildStep();
     QWidget* pageFor(const AppRoute* route);
     void leave(QWidget* page);
 
@@ -39,6 +40,9 @@ private:
     const AppRoute* route_ = nullptr;
     std::map<const AppRoute*, QWidget*> kept_;
     bool prebuildStarted_ = false;
+    // The kept page being built ahead, and whether it has been shown outside the visible area.
+    QPointer<QWidget> prebuilt_;
+    bool prebuiltShown_ = false;
 };
 
 } // namespace korvane

@@ -1,0 +1,93 @@
+#include "ui_slices.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+
+#include <algorithm>
+#include <deque>
+
+namespace korvane {
+
+namespace {
+
+// One runner for every work, so that the works of one turn share its budget: several works that
+// each kept to a budget of their own used to add up to more than a frame in one turn.
+class SliceRunner : public QObject {
+public:
+    static SliceRunner& instance()
+    {
+        static QPointer<SliceRunner> runner;
+        if (!runner)
+            runner = new SliceRunner(QCoreApplication::instance());
+        return *runner;
+    }
+
+    void add(QObject* context, SliceStep step)
+    {
+        works_.push_back({context, std::move(step)});
+        schedule();
+    }
+
+private:
+    explicit SliceRunner(QObject* parent)
+        : QObject(parent)
+    {
+        next_.setObjectName(QStringLiteral("sliceTurn"));
+        next_.setSingleShot(true);
+        next_.setTimerType(Qt::PreciseTimer);
+        next_.setInterval(std::chrono::milliseconds(1));
+        connect(&next_, &QTimer::timeout, this, &SliceRunner::turn);
+    }
+
+    struct Work {
+        QPointer<QObject> context;
+        SliceStep step;
+    };
+
+    void schedule()
+    {
+        if (next_.isActive())
+            return;
+        // A timer, not a posted call: posted calls run before the loop's timers, and two turns
+        // could then run back to back before an animation's next step.
+        next_.start();
+    }
+
+    void turn()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        // Works added during this turn wait for the next one.
+        const std::size_t due = works_.size();
+        bool ran = false;
+        for (std::size_t i = 0; i < due && !works_.empty(); ++i) {
+            const auto spent = std::chrono::microseconds(clock.nsecsElapsed() / 1000);
+            if (ran && spent >= sliceBudgetPerTurn)
+                break;
+            Work work = std::move(works_.front());
+            works_.pop_front();
+            if (!work.context)
+                continue;
+            ran = true;
+            const bool done = work.step(sliceBudgetPerTurn - std::min(spent, sliceBudgetPerTurn));
+            if (!done && work.context)
+                works_.push_back(std::move(work));
+        }
+        if (!works_.empty())
+            schedule();
+    }
+
+    std::deque<Work> works_;
+    QTimer next_{this};
+};
+
+} // namespace
+
+void runInSlices(QObject* context, SliceStep step)
+{
+    SliceRunner::instance().add(context, std::move(step));
+}
+
+} // namespace korvane

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+#include <chrono>
+#include <functional>
+
+namespace korvane {
+
+// A slice of work that builds what is not on screen yet. It is given what is left of its turn's
+// budget and returns whether the work is done.
+using SliceStep = std::function<bool(std::chrono::microseconds remaining)>;
+
+// What all the slices of one turn of the event loop take together. Each work runs at most one slice
+// a turn, the works in turn; the first of a turn always runs, the others while budget is left.
+inline constexpr std::chrono::microseconds sliceBudgetPerTurn{4000};
+
+// Runs `step` on the UI thread, a slice a turn from the next turn on, until it returns true.
+// Dropped when `context` is gone.
+void runInSlices(QObject* context, SliceStep step);
+
+} // namespace korvane

@@ -1,0 +1,140 @@
+#include "ui/ui_slices.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace korvane;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Runs the event loop until the slices' next turn has run, and no further.
+void turn()
+{
+    auto* next = QCoreApplication::instance()->findChild<QTimer*>("sliceTurn");
+    ASSERT_TRUE(next);
+    ASSERT_TRUE(next->isActive()) << "no turn is due";
+    bool ran = false;
+    const auto connection = QObject::connect(next, &QTimer::timeout, [&ran] { ran = true; });
+    QElapsedTimer clock;
+    clock.start();
+    while (!ran && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    QObject::disconnect(connection);
+    ASSERT_TRUE(ran);
+}
+
+void busyFor(std::chrono::microseconds duration)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.nsecsElapsed() / 1000 < duration.count()) {
+    }
+}
+
+// A work of `slices` slices that each take `each`, logging its name and the budget it was given.
+struct Work {
+    Work(std::string name, int slices, std::chrono::microseconds each, std::vector<std::string>* log)
+        : name(std::move(name)), slices(slices), each(each), log(log)
+    {
+    }
+
+    std::string name;
+    int slices;
+    std::chrono::microseconds each;
+    std::vector<std::string>* log;
+    std::vector<std::chrono::microseconds> given;
+    int ran = 0;
+
+    SliceStep step()
+    {
+        return [this](std::chrono::microseconds remaining) {
+            log->push_back(name);
+            given.push_back(remaining);
+            busyFor(each);
+            return ++ran == slices;
+        };
+    }
+};
+
+} // namespace
+
+TEST(RunInSlices, WorksTakeTurnsAndEachRunsOnceATurnUntilDone)
+{
+    QObject context;
+    std::vector<std::string> log;
+    Work a{"a", 3, 0us, &log};
+    Work b{"b", 1, 0us, &log};
+    runInSlices(&context, a.step());
+    runInSlices(&context, b.step());
+    // Not inside the call: from the next turn on.
+    EXPECT_TRUE(log.empty());
+
+    turn();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+    turn();
+    turn();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a", "a"}));
+    // Every work is done: no turn is due.
+    EXPECT_FALSE(QCoreApplication::instance()->findChild<QTimer*>("sliceTurn")->isActive());
+    // The first work of a turn is given the whole budget, less the runner's own moment.
+    EXPECT_LE(a.given.front(), sliceBudgetPerTurn);
+    EXPECT_GT(a.given.front(), sliceBudgetPerTurn - 500us);
+}
+
+TEST(RunInSlices, ATurnWhoseBudgetIsSpentLeavesTheOtherWorksForTheNext)
+{
+    QObject context;
+    std::vector<std::string> log;
+    Work slow{"slow", 2, sliceBudgetPerTurn + 1000us, &log};
+    Work quick{"quick", 2, 0us, &log};
+    Work second{"second", 1, sliceBudgetPerTurn / 2, &log};
+    runInSlices(&context, slow.step());
+    runInSlices(&context, quick.step());
+
+    // The first work of a turn always runs, however long it takes; then the turn is over.
+    turn();
+    EXPECT_EQ(log, (std::vector<std::string>{"slow"}));
+    turn();
+    EXPECT_EQ(log, (std::vector<std::string>{"slow", "quick", "slow"}));
+    turn();
+    EXPECT_EQ(log, (std::vector<std::string>{"slow", "quick", "slow", "quick"}));
+
+    // A later work is given what the earlier ones left of the budget.
+    log.clear();
+    Work first{"first", 1, sliceBudgetPerTurn / 2, &log};
+    runInSlices(&context, first.step());
+    runInSlices(&context, second.step());
+    turn();
+    ASSERT_EQ(log, (std::vector<std::string>{"first", "second"}));
+    EXPECT_LE(second.given.front(), sliceBudgetPerTurn / 2);
+}
+
+TEST(RunInSlices, AWorkAddedDuringATurnWaitsForTheNextAndAWorkWhoseContextIsGoneIsDropped)
+{
+    std::vector<std::string> log;
+    auto context = std::make_unique<QObject>();
+    Work added{"added", 1, 0us, &log};
+    Work outer{"outer", 1, 0us, &log};
+    QObject keeper;
+    runInSlices(&keeper, [&](std::chrono::microseconds remaining) {
+        runInSlices(&keeper, added.step());
+        return outer.step()(remaining);
+    });
+    Work dropped{"dropped", 5, 0us, &log};
+    runInSlices(context.get(), dropped.step());
+
+    turn();
+    EXPECT_EQ(log, (std::vector<std::string>{"outer", "dropped"}));
+    context.reset();
+    turn();
+    EXPECT_EQ(log, (std::vector<std::string>{"outer", "dropped", "added"}));
+    EXPECT_FALSE(QCoreApplication::instance()->findChild<QTimer*>("sliceTurn")->isActive());
+}
