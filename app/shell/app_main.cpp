@@ -1,5 +1,6 @@
 #include "app_main.h"
 
+#include "keyboard/operations/background_work_pool.h"
 #include "keyboard/version/package_info.h"
 #include "log/app_log_setup.h"
 #include "log/app_logger.h"
@@ -17,6 +18,7 @@
 #include "shell/startup/qt_log_hooks.h"
 #include "state/provider_container.h"
 #include "ui/first_frame.h"
+#include "ui/loading_page.h"
 #include "ui/window_resize_grips.h"
 
 #include "i18n/translation_registry.h"
@@ -79,6 +81,8 @@ void appMain(QObject* engine)
     if (!view)
         throw std::invalid_argument("The embedder gave no view to show the application in");
     prepareFontsInBackground();
+    // The loading view's logo, which its first frame shows.
+    LoadingPage::decodeLogoOn(backgroundWorkPool());
 
     // Locale of the texts, matched from the system.
     std::string localeText = adoptDeviceLocale();

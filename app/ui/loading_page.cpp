@@ -5,16 +5,38 @@
 #include <QMouseEvent>
 #include <QImageReader>
 #include <QPainter>
+#include <QThreadPool>
 #include <QVariantAnimation>
 
 #include <cmath>
+#include <mutex>
 
 namespace korvane {
 
 namespace {
 constexpr int logoSize = 100;
 constexpr int gap = 24;
+
+// The logo, decoded once for every page by whichever thread asks first.
+const QImage& logoImage()
+{
+    static std::once_flag decoded;
+    static QImage image;
+    std::call_once(decoded, [] {
+        // A PNG, read by Qt's own handler: probing the content would load every image plug-in first.
+        QImageReader reader(":/assets/icon/loading-logo.png", "png");
+        reader.setAutoDetectImageFormat(false);
+        image = reader.read();
+    });
+    return image;
+}
 } // namespace
+
+void LoadingPage::decodeLogoOn(QThreadPool& pool)
+{
+    initUiAssets();
+    pool.start([] { logoImage(); });
+}
 
 LoadingPage::LoadingPage(const QString& message, QWidget* parent)
     : QWidget(parent)
@@ -37,14 +59,9 @@ LoadingPage::LoadingPage(const QString& message, QWidget* parent)
 
 void LoadingPage::showEvent(QShowEvent* event)
 {
-    // Read when first shown: the busy overlay stands hidden for most of its life, and reading
-    // the image at start-up is work the first frame would wait for.
-    if (logo_.isNull()) {
-        // A PNG, read by Qt's own handler: probing the content would load every image plug-in first.
-        QImageReader reader(":/assets/icon/loading-logo.png", "png");
-        reader.setAutoDetectImageFormat(false);
-        logo_ = QPixmap::fromImage(reader.read());
-    }
+    // Taken when first shown: the busy overlay stands hidden for most of its life.
+    if (logo_.isNull())
+        logo_ = QPixmap::fromImage(logoImage());
     if (turning_->state() == QAbstractAnimation::Paused)
         turning_->resume();
     else

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QThreadPool;
 class QVariantAnimation;
 
 namespace korvane {
@@ -23,6 +24,9 @@ public:
     static QColor backdrop() { return QColor(50, 49, 48, 204); }
     // What a turn of the logo repaints.
     QRect logoArea() const;
+    // Decodes the logo on `pool` ahead of the first page shown; a page shown before that is done
+    // decodes it itself, or waits for the rest of the decoding under way.
+    static void decodeLogoOn(QThreadPool& pool);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
