@@ -118,6 +118,22 @@ widget_rows()
 # "x y w h" of every matching widget, one a line.
 find_widgets() { widget_rows "$@" | awk -F'\t' '{ print $4, $5, $6, $7 }'; }
 
+# "x y w" of the shown page's header (every page but the load page has one): where a page shown
+# whole and in its place has it. Waits up to 5 s.
+page_header() { wait_widget '^korvane::PageHeader$' '' 5 | cut -d' ' -f1-3; }
+
+# "x y w h" of the load page's body, which fills the page.
+load_page_body() { widget_rows '^QWidget$' | awk -F'\t' '$2 == "configLoadPageBody" { print $4, $5, $6, $7 }'; }
+
+# The load page's keyboard status shows the simulated US keyboard: its model and both unit chips.
+assert_keyboard_status()
+{
+    wait_widget '^QLabel$' '^KORVANE_US$' 20 >/dev/null
+    local chips
+    chips=$(find_widgets '^korvane::UnitStatusChip$' | grep -c .) || true
+    [ "$chips" -eq 2 ] || fail "$chips unit chips on the load page, not 2"
+}
+
 # "x y w h" of the first matching widget; empty when there is none. Reads every row: a reader
 # that stops early would end the writer with SIGPIPE, which pipefail turns into a failure.
 find_widget() { widget_rows "$@" | awk -F'\t' 'NR == 1 { print $4, $5, $6, $7 }'; }
