@@ -2,9 +2,9 @@
 
 #include "shell/router/app_router.h"
 #include "state/provider_container.h"
+#include "ui/first_frame.h"
 #include "ui/ui_slices.h"
 
-#include <QEvent>
 #include <QVBoxLayout>
 
 namespace korvane {
@@ -23,6 +23,10 @@ RouterView::RouterView(ProviderContainer& container, QWidget* parent)
     layout->addWidget(buildRootShell(container_, pageHost_, this));
     connect(&router_, &Notifier::changed, this, &RouterView::showLocation);
     showLocation();
+    // After the first frame: the window stands before anything it does not show is built.
+    afterFirstPaintOf(this, [this] {
+        runInSlices(this, [this](std::chrono::microseconds) { return prebuildStep(); });
+    });
 }
 
 QWidget* RouterView::pageFor(const AppRoute* route)
@@ -50,16 +54,6 @@ void RouterView::leave(QWidget* page)
     }
     if (route && route->leave)
         route->leave(container_);
-}
-
-bool RouterView::event(QEvent* event)
-{
-    if (event->type() == QEvent::Paint && !prebuildStarted_) {
-        prebuildStarted_ = true;
-        // After this frame: the window stands before anything it does not show is built.
-        runInSlices(this, [this](std::chrono::microseconds) { return prebuildStep(); });
-    }
-    return QWidget::event(event);
 }
 
 // A step a slice: build a kept page hidden; show it once outside the visible area, where nothing

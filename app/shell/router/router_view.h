@@ -24,9 +24,6 @@ public:
     QWidget* page() const { return page_; }
     QWidget* pageHost() const { return pageHost_; }
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void showLocation();
     bool prebuildStep();
@@ -39,7 +36,6 @@ private:
     QWidget* page_ = nullptr;
     const AppRoute* route_ = nullptr;
     std::map<const AppRoute*, QWidget*> kept_;
-    bool prebuildStarted_ = false;
     // The kept page being built ahead, and whether it has been shown outside the visible area.
     QPointer<QWidget> prebuilt_;
     bool prebuiltShown_ = false;
