@@ -136,6 +136,16 @@ TEST(BehaviorRawRoundTrip, UnknownUsageLogsItOncePerConversion)
     EXPECT_EQ(log.lines[1].message, "Unknown keycode: 291");
 }
 
+TEST(BehaviorRawRoundTrip, AModTapOfTwoUnknownKeysLogsTheModKeyFirst)
+{
+    BehaviorLogCapture log;
+    BehaviorPtr behavior = Behavior::fromRaw({11, 0, 0x070099, 0x0C0999});
+    EXPECT_EQ(behavior->type(), BehaviorType::modTap);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines[0].message, "Unknown keycode: 458905"); // 0x070099, the mod key
+    EXPECT_EQ(log.lines[1].message, "Unknown keycode: 788889"); // 0x0C0999, the tap key
+}
+
 TEST(BehaviorRawRoundTrip, DefaultBehaviorsWriteTheirTypeAndReadBack)
 {
     for (auto type : allBehaviorTypes()) {

@@ -64,7 +64,11 @@ const std::array<TypeRow, behaviorTypeCount>& typeTable()
         {T::macro, "macro", "Macro", [](std::int64_t p1, std::int64_t) -> BehaviorPtr { return MacroBehavior::of(p1); },
             []() -> BehaviorPtr { return MacroBehavior::of(0); }},
         {T::modTap, "modTap", "ModTap",
-            [](std::int64_t p1, std::int64_t p2) -> BehaviorPtr { return ModTapBehavior::of(key(p1), key(p2)); },
+            [](std::int64_t p1, std::int64_t p2) -> BehaviorPtr {
+                // The mod key first: the order of arguments is unspecified, and each key may log.
+                const KeyCode mod = key(p1);
+                return ModTapBehavior::of(mod, key(p2));
+            },
             []() -> BehaviorPtr { return ModTapBehavior::of(KeyCode(), KeyCode()); }},
         {T::momentaryLayer, "momentaryLayer", "MomentaryLayer",
             [](std::int64_t p1, std::int64_t) -> BehaviorPtr { return MomentaryLayerBehavior::of(p1); },
