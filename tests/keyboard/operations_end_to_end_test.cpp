@@ -1,13 +1,24 @@
 #include <gtest/gtest.h>
 
 #include <QSemaphore>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
 #include <atomic>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
 #include "files_fixtures.h"
+#include "keyboard/files/file_system_error.h"
 #include "keyboard/files/korvane_config_file_repository.h"
 #include "keyboard/online/online_status_stream.h"
 #include "keyboard/online/session_status_notifier.h"
@@ -331,5 +342,85 @@ TEST_F(EndToEndTest, saveToFileWritesTheEditedConfigurationAndLoadsIt) {
   EXPECT_EQ(*loaded(), saved);
   EXPECT_TRUE(log->contains(Level::debug, "loadFromFile: same config loaded"));
 }
+
+// A chosen backup that is no regular file, made in the folder; the path to choose, or empty.
+struct SpecialFileCase {
+  const char* name;
+  QString (*make)(const QTemporaryDir& dir);
+};
+
+QString makeFifo(const QTemporaryDir& dir) {
+  const QString path = dir.filePath("pipe.config");
+  return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+}
+
+QString makeSocket(const QTemporaryDir& dir) {
+  const QString path = dir.filePath("socket.config");
+  const QByteArray name = QFile::encodeName(path);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (name.size() >= static_cast<qsizetype>(sizeof address.sun_path)) return {};
+  std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  // The socket file stays after the descriptor is closed; a socket file can never be opened.
+  const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  if (fd >= 0) ::close(fd);
+  return bound ? path : QString();
+}
+
+QString makeFolder(const QTemporaryDir& dir) { return QDir(dir.path()).mkdir("folder.config") ? dir.filePath("folder.config") : QString(); }
+
+QString endlessDevice(const QTemporaryDir&) { return "/dev/zero"; }
+
+class SpecialFileTest : public EndToEndTest, public ::testing::WithParamInterface<SpecialFileCase> {
+ protected:
+  void TearDown() override {
+    // Only when the load still waits for a writer (the fault under test): a writer that opens and
+    // closes again, writing nothing, lets it end so the process can.
+    if (!fifo.isEmpty()) {
+      const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !controller().state().isLoading(); }, 20000));
+    }
+    EndToEndTest::TearDown();
+  }
+  // Outlives TearDown, so the FIFO is still there to be opened.
+  QTemporaryDir dir;
+  QString fifo;
+};
+
+TEST_P(SpecialFileTest, aBackupThatIsNoRegularFileEndsTheLoadAtOnceInAnError) {
+  run(controller().loadConfigAll());
+  const KorvaneConfig before = *loaded();
+  const QString path = GetParam().make(dir);
+  ASSERT_FALSE(path.isEmpty()) << "cannot make the " << GetParam().name << ": " << std::strerror(errno);
+  if (GetParam().make == &makeFifo) fifo = path;
+  dialogs->answerOpen(path);
+  QFuture<void> operation = controller().loadFromFile();
+  // Nothing ever writes to the FIFO: the load must end by itself.
+  ASSERT_TRUE(waitFor(operation)) << "the load of the " << GetParam().name << " does not end";
+  fifo.clear();
+  QCoreApplication::processEvents();
+  const auto& state = controller().state();
+  EXPECT_FALSE(state.isLoading());
+  ASSERT_TRUE(state.hasError());
+  try {
+    std::rethrow_exception(state.error());
+  } catch (const FileSystemError& error) {
+    const std::string text = error.what();
+    EXPECT_NE(text.find(path.toStdString()), std::string::npos) << text;
+    EXPECT_NE(text.find(GetParam().make == &makeFolder ? "Is a directory" : "not a regular file"), std::string::npos)
+        << text;
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << "not the file's own failure: " << error.what();
+  }
+  EXPECT_EQ(*loaded(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFileTest,
+                         ::testing::Values(SpecialFileCase{"fifo", &makeFifo}, SpecialFileCase{"socket", &makeSocket},
+                                           SpecialFileCase{"folder", &makeFolder},
+                                           SpecialFileCase{"device", &endlessDevice}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,8 +7,8 @@
 
 namespace korvane {
 
-// The whole file as UTF-8 text; throws FileSystemError when it cannot be read or is not UTF-8,
-// and JsonLimitError, before reading it, when it holds more than maxBytes.
+// The whole file as UTF-8 text; throws FileSystemError when it cannot be read, is no regular file
+// or is not UTF-8, and JsonLimitError, before reading it, when it holds more than maxBytes.
 std::string readUtf8File(const QString& path, qint64 maxBytes);
 
 // Whether the bytes are valid UTF-8 text.
