@@ -2,16 +2,23 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <fcntl.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <ctime>
+#include <vector>
 
 #include "keyboard/files/atomic_file_writer.h"
 #include "keyboard/files/file_reader.h"
 #include "keyboard/files/file_system_error.h"
+#include "keyboard/files/save_leftovers.h"
 
 using namespace korvane;
 
@@ -185,6 +192,84 @@ TEST_F(AtomicWriteTest, readGivesTheTextOrAClearError) {
   }
   EXPECT_THROW(readUtf8File(dir.filePath("absent.config"), 1024), FileSystemError);
   EXPECT_THROW(readUtf8File(dir.path(), 1024), FileSystemError);
+}
+
+// Sets the time a file (or the link itself) was last changed, `seconds` from now.
+void changedAt(const QString& path, int seconds) {
+  const timespec when{std::time(nullptr) + seconds, 0};
+  const timespec times[2] = {when, when};
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+      << std::strerror(errno);
+}
+
+struct LeftoverCase {
+  const char* name;
+  enum Kind { file, link, folder, fifo } kind;
+  QByteArray content;
+  int changed;  // seconds from now
+  bool removed;
+};
+
+const QByteArray envelope = "{\"toolVersion\":\"1.0.0\",\"config\":{}}";
+
+// The save's next bytes begin as every configuration file does.
+TEST_F(AtomicWriteTest, aSaveRemovesOnlyTheLeftoversOfEarlierSavesOfTheSameFile) {
+  const std::vector<LeftoverCase> cases = {
+      {"keyboard.config.AbCdEf", LeftoverCase::file, envelope, -3600, true},
+      {"keyboard.config.QwErTy", LeftoverCase::file, "", -3600, true},              // killed before a byte
+      {"keyboard.config.ZzZzZz", LeftoverCase::file, envelope.left(5), -120, true},  // killed mid-write
+      {"keyboard.config.YoUnGg", LeftoverCase::file, envelope, -5, false},          // maybe another save now
+      {"keyboard.config.FuTuRe", LeftoverCase::file, envelope, 3600, false},
+      {"keyboard.config.backup", LeftoverCase::file, "my own notes", -3600, false},  // not what a save writes
+      {"keyboard.config.Ab1dEf", LeftoverCase::file, envelope, -3600, false},      // digits are never used
+      {"keyboard.config.AbCdE", LeftoverCase::file, envelope, -3600, false},
+      {"keyboard.config.AbCdEfG", LeftoverCase::file, envelope, -3600, false},
+      {"keyboard.configXAbCdEf", LeftoverCase::file, envelope, -3600, false},
+      {"other.config.AbCdEf", LeftoverCase::file, envelope, -3600, false},
+      {"keyboard.config.LiNkEd", LeftoverCase::link, envelope, -3600, false},
+      {"keyboard.config.FoLdEr", LeftoverCase::folder, "", -3600, false},
+      {"keyboard.config.PiPeSs", LeftoverCase::fifo, "", -3600, false},
+  };
+  const QString linked = dir.filePath("linked.config");
+  writePlain(linked, envelope);
+  changedAt(linked, -3600);
+  for (const auto& c : cases) {
+    const QString path = dir.filePath(c.name);
+    const QByteArray native = QFile::encodeName(path);
+    switch (c.kind) {
+      case LeftoverCase::file: writePlain(path, c.content); break;
+      case LeftoverCase::link: ASSERT_TRUE(QFile::link(linked, path)); break;
+      case LeftoverCase::folder: ASSERT_TRUE(QDir(dir.path()).mkdir(c.name)); break;
+      case LeftoverCase::fifo: ASSERT_EQ(::mkfifo(native.constData(), 0600), 0) << std::strerror(errno); break;
+    }
+    changedAt(path, c.changed);
+  }
+  ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+  writePlain(dir.filePath("sub/keyboard.config.AbCdEf"), envelope);
+  changedAt(dir.filePath("sub/keyboard.config.AbCdEf"), -3600);
+
+  writeFileAtomically(target(), envelope);
+  EXPECT_EQ(readAll(target()), envelope);
+  for (const auto& c : cases) {
+    QFileInfo info(dir.filePath(c.name));
+    EXPECT_EQ(!info.exists() && !info.isSymLink(), c.removed) << c.name;
+  }
+  EXPECT_EQ(readAll(linked), envelope);
+  EXPECT_TRUE(QFileInfo::exists(dir.filePath("sub/keyboard.config.AbCdEf")));
+}
+
+TEST_F(AtomicWriteTest, aLeftoverIsRemovedOnlyOnceItIsOldEnough) {
+  const QString leftover = dir.filePath("keyboard.config.AbCdEf");
+  writePlain(leftover, envelope);
+  const auto changed = std::chrono::system_clock::from_time_t(std::time(nullptr) - 100);
+  changedAt(leftover, -100);
+  removeSaveLeftovers(target(), envelope, changed + std::chrono::seconds(59));
+  EXPECT_TRUE(QFileInfo::exists(leftover));
+  removeSaveLeftovers(target(), envelope, changed + std::chrono::seconds(60));
+  EXPECT_FALSE(QFileInfo::exists(leftover));
+  // Nothing to remove, or no folder at all, is no failure.
+  removeSaveLeftovers(target(), envelope, changed);
+  removeSaveLeftovers(dir.filePath("missing/keyboard.config"), envelope, changed);
 }
 
 }  // namespace

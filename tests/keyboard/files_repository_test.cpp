@@ -3,6 +3,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
+
 #include <nlohmann/json.hpp>
 
 #include "files_fixtures.h"
@@ -141,6 +146,22 @@ TEST_F(ConfigFileRepositoryTest, aFailedSaveLeavesThePreviousFileByteForByte) {
   EXPECT_EQ(readBytes(path), previous);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"backup.config"});
   EXPECT_FALSE(log->containsPrefix(Level::info, "Save to "));
+}
+
+TEST_F(ConfigFileRepositoryTest, theNextSaveOfAFileRemovesWhatAnInterruptedSaveOfItLeft) {
+  const QString path = dir.filePath("backup.config");
+  writeBytes(path, QByteArray::fromStdString(fileText(validConfig(1), "1.0.0")));
+  // What a save killed between writing its temporary file and renaming it leaves, an hour ago.
+  const QString leftover = dir.filePath("backup.config.XyZabc");
+  writeBytes(leftover, QByteArray::fromStdString(fileText(validConfig(2), "1.0.0")));
+  const timespec hourAgo{std::time(nullptr) - 3600, 0};
+  const timespec times[2] = {hourAgo, hourAgo};
+  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(leftover).constData(), times, 0), 0);
+  auto files = repository();
+  dialogs->answerSave(path);
+  ASSERT_EQ(failureOf(files.save(validConfig(2))), nullptr);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"backup.config"});
+  EXPECT_TRUE(log->contains(Level::info, "Removed the leftover of an interrupted save: " + leftover.toStdString()));
 }
 
 TEST_F(ConfigFileRepositoryTest, anUnreadableChosenFileIsAClearErrorNotACrash) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "keyboard/files/file_system_error.h"
+#include "keyboard/files/save_leftovers.h"
 
 namespace korvane {
 
@@ -33,6 +34,7 @@ QString writeFailure(const QSaveFile& file, const QString& path, qint64 written,
 }  // namespace
 
 void writeFileAtomically(const QString& path, const QByteArray& bytes, const SaveFileFactory& factory) {
+  removeSaveLeftovers(path, bytes, std::chrono::system_clock::now());
   std::unique_ptr<QSaveFile> file = factory ? factory(path) : std::make_unique<QSaveFile>(path);
   // Without this Qt writes straight into the target where it cannot make a temporary file.
   file->setDirectWriteFallback(false);
