@@ -1,6 +1,7 @@
 #include "host_plugins.h"
 
 #include "main_window.h"
+#include "settings_file_check.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -12,6 +13,8 @@
 #include <QScreen>
 #include <QUrl>
 #include <QWindow>
+
+#include <cstdio>
 
 namespace korvane::host {
 
@@ -73,6 +76,15 @@ QVariant ScreenRetrieverPlugin::handle(const QString& method, const QVariantList
 SharedPreferencesPlugin::SharedPreferencesPlugin(const QString& channelName, QObject* messenger)
     : PluginChannel(channelName, messenger)
 {
+    // The store reads its files whole as it is made, so they are checked first.
+    for (const QString& file : userSettingsFiles()) {
+        if (!settingsFileUsable(file)) {
+            std::fprintf(stderr, "The settings file %s is too large or no regular file; it is not read, the "
+                                 "defaults are used\n", qPrintable(file));
+            return;
+        }
+    }
+    settings_ = std::make_unique<QSettings>();
 }
 
 void SharedPreferencesPlugin::registerWithRegistrar(QObject* registrar)
@@ -84,12 +96,15 @@ QVariant SharedPreferencesPlugin::handle(const QString& method, const QVariantLi
 {
     QString key = arguments.value(0).toString();
     if (method == "getString") {
-        QVariant value = settings_.value(key);
+        QVariant value = settings_ ? settings_->value(key) : session_.value(key);
         return value.typeId() == QMetaType::QString ? value : QVariant();
     }
     if (method == "setString") {
         // QSettings writes in the background; the caller does not wait for it.
-        settings_.setValue(key, arguments.value(1).toString());
+        if (settings_)
+            settings_->setValue(key, arguments.value(1).toString());
+        else
+            session_.insert(key, arguments.value(1).toString());
         return true;
     }
     return {};

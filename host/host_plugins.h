@@ -4,6 +4,9 @@
 
 #include <QColor>
 #include <QSettings>
+#include <QVariantMap>
+
+#include <memory>
 
 namespace korvane::host {
 
@@ -36,16 +39,21 @@ public:
     QVariant handle(const QString& method, const QVariantList& arguments) override;
 };
 
-// The preference store of string values: "getString", "setString".
+// The preference store of string values: "getString", "setString". A settings file that is too
+// large or no regular file is treated as broken: it is not read, the values read as absent and
+// the file is left as it is (what is set lasts for the session only).
 class SharedPreferencesPlugin : public PluginChannel {
     Q_OBJECT
 public:
     SharedPreferencesPlugin(const QString& channelName, QObject* messenger);
     static void registerWithRegistrar(QObject* registrar);
     QVariant handle(const QString& method, const QVariantList& arguments) override;
+    // False when the settings file was refused unread.
+    bool usesSettingsFile() const { return settings_ != nullptr; }
 
 private:
-    QSettings settings_;
+    std::unique_ptr<QSettings> settings_;
+    QVariantMap session_;
 };
 
 // The system's accent colour, "accentColor", and its "accentColorChanged" event.

@@ -2,12 +2,18 @@
 #include "app_view_controller.h"
 #include "host_plugins.h"
 #include "main_window.h"
+#include "settings_file_check.h"
 
 #include <QGuiApplication>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace korvane::host;
 
@@ -117,6 +123,84 @@ TEST(HostPreferences, StringsAreStoredAndOtherValuesReadAsAbsent)
     Window again;
     EXPECT_EQ(again.call("shared_preferences", "getString", {"appTheme"}).toString(), R"({"themeMode":"dark"})");
     EXPECT_FALSE(again.call("shared_preferences", "getString", {"appKeyboard"}).isValid());
+}
+
+// Settings of this test process in a folder of their own.
+struct SettingsFolder {
+    SettingsFolder()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    }
+    QString appFile() const { return korvane::host::userSettingsFiles().at(0); }
+    QByteArray head(qint64 bytes) const
+    {
+        QFile file(appFile());
+        return file.open(QIODevice::ReadOnly) ? file.read(bytes) : QByteArray();
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST(HostPreferences, TheCheckedFilesAreTheOnesTheStoreWrites)
+{
+    SettingsFolder folder;
+    const QStringList files = korvane::host::userSettingsFiles();
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_TRUE(files.at(1).startsWith(folder.dir.path() + "/"));
+    {
+        Window w;
+        w.call("shared_preferences", "setString", {"appTheme", R"({"themeMode":"dark"})"});
+    }
+    EXPECT_TRUE(QFileInfo(files.at(0)).isFile()) << qPrintable(files.at(0));
+    EXPECT_TRUE(QFileInfo(files.at(0)).absoluteFilePath().startsWith(folder.dir.path() + "/"));
+}
+
+TEST(HostPreferences, AnOversizedSettingsFileIsNeverReadAndLeftAsItIs)
+{
+    SettingsFolder folder;
+    const QByteArray entry = "[General]\nappTheme=\"{\\\"themeMode\\\":\\\"dark\\\"}\"\n";
+    const qint64 size = 100 * 1024 * 1024;
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(folder.appFile()).absolutePath()));
+        QFile file(folder.appFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(entry);
+        // Sparse: 100 MB without filling the disk.
+        ASSERT_TRUE(file.resize(size));
+    }
+    Window w;
+    auto* store = qobject_cast<SharedPreferencesPlugin*>(w.channel("shared_preferences"));
+    ASSERT_NE(store, nullptr);
+    EXPECT_FALSE(store->usesSettingsFile());
+    // Read, the entry at its start would give "dark".
+    EXPECT_FALSE(w.call("shared_preferences", "getString", {"appTheme"}).isValid());
+    w.call("shared_preferences", "setString", {"appTheme", R"({"themeMode":"light"})"});
+    EXPECT_EQ(w.call("shared_preferences", "getString", {"appTheme"}).toString(), R"({"themeMode":"light"})");
+    EXPECT_EQ(QFileInfo(folder.appFile()).size(), size);
+    EXPECT_EQ(folder.head(entry.size()), entry);
+}
+
+TEST(HostPreferences, ASettingsFileIsUsableWhenAbsentOrARegularFileWithinTheLimit)
+{
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return dir.filePath(name);
+    };
+    using korvane::host::settingsFileUsable;
+    EXPECT_TRUE(settingsFileUsable(dir.filePath("absent.conf"), 10));
+    EXPECT_TRUE(settingsFileUsable(write("ten.conf", "0123456789"), 10));
+    EXPECT_FALSE(settingsFileUsable(write("eleven.conf", "0123456789A"), 10));
+    EXPECT_FALSE(settingsFileUsable(dir.path(), 10));
+    EXPECT_FALSE(settingsFileUsable("/dev/zero", 10));
+    // Nothing writes to the FIFO: the check must not wait for a writer.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.conf")).constData(), 0600), 0);
+    EXPECT_FALSE(settingsFileUsable(dir.filePath("pipe.conf"), 10));
+    ASSERT_TRUE(QFile::link(dir.filePath("pipe.conf"), dir.filePath("link.conf")));
+    EXPECT_FALSE(settingsFileUsable(dir.filePath("link.conf"), 10));
 }
 
 TEST(HostPackageInfo, AnswersNameVersionAndBuildNumber)

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace korvane::host {
+
+// A settings file holds two short entries; far larger is no file of ours and is not read at all.
+inline constexpr qint64 maxSettingsFileBytes = 1024 * 1024;
+
+// The user's own files the default preference store reads, the application's and the
+// organisation's, found without reading them.
+QStringList userSettingsFiles();
+
+// Whether the store may read the file: absent (it is made on the first write), or a regular file
+// of at most maxBytes. Checked on the opened descriptor, without waiting, so a FIFO or a device in
+// its place is refused rather than waited on.
+bool settingsFileUsable(const QString& path, qint64 maxBytes = maxSettingsFileBytes);
+
+} // namespace korvane::host
