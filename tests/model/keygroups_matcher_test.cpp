@@ -1,8 +1,16 @@
 #include "model/keygroups/hid_key_matches_query.h"
 #include "model/keygroups/unicode_lower.h"
+#include "model/keygroups/unicode_lower_table.h"
 #include "model/keys/key_catalogue.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace korvane {
 namespace {
@@ -86,6 +94,36 @@ TEST(UnicodeLower, CasedScriptsFoldAndOthersPassThrough)
     EXPECT_EQ(unicodeLower("ＡＢＣ"), "ａｂｃ");
     EXPECT_EQ(unicodeLower("かな 한/영 ↑"), "かな 한/영 ↑");
     EXPECT_EQ(unicodeLower(std::string("A\xFF" "B\xC3")), std::string("a\xFF" "b\xC3"));
+    // Latin Extended-B, the dotted I, Georgian, Cherokee, and the Kelvin, Ångström and Ohm signs.
+    EXPECT_EQ(unicodeLower("\u01C4\u0181\u023A \u0130 \u10A0\u13A0 \u212A\u212B\u2126"),
+              "\u01C6\u0253\u2C65 i \u2D00\uAB70 k\u00E5\u03C9");
+}
+
+// The mapping of every code point is the simple lower-case mapping of the Unicode data.
+TEST(UnicodeLower, EveryCodePointMapsAsTheUnicodeDataSays)
+{
+    std::ifstream data(KORVANE_UNICODE_DATA);
+    ASSERT_TRUE(data) << "cannot read " << KORVANE_UNICODE_DATA << " (Debian package unicode-data)";
+    std::map<char32_t, char32_t> expected;
+    for (std::string line; std::getline(data, line);) {
+        std::vector<std::string> fields;
+        std::stringstream stream(line);
+        for (std::string field; std::getline(stream, field, ';');)
+            fields.push_back(field);
+        if (fields.size() > 13 && !fields[13].empty())
+            expected[static_cast<char32_t>(std::stoul(fields[0], nullptr, 16))] = static_cast<char32_t>(std::stoul(fields[13], nullptr, 16));
+    }
+    ASSERT_GT(expected.size(), 1000u);
+    std::size_t wrong = 0;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        const auto found = expected.find(c);
+        const char32_t want = found == expected.end() ? c : found->second;
+        if (unicodeLowerCodePoint(c) != want && ++wrong <= 10)
+            ADD_FAILURE() << std::hex << "U+" << static_cast<std::uint32_t>(c) << " lowers to U+"
+                          << static_cast<std::uint32_t>(unicodeLowerCodePoint(c)) << ", not U+" << static_cast<std::uint32_t>(want);
+    }
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_EQ(unicodeLowerTable().size(), expected.size());
 }
 
 } // namespace

@@ -198,6 +198,17 @@ TEST_F(KeyGroups, SearchVolShowsOnlyTheVolumeKeys)
     EXPECT_EQ(visibleKeyPresses(found), (std::vector<std::string>{kp(0x0C00E9), kp(0x0C00EA)}));
 }
 
+TEST_F(KeyGroups, UpperCaseOutsideAsciiFindsWhatItsLowerCaseFinds)
+{
+    const KeyNameMap& names = hidKeyNamesUsMacOs();
+    // The Kelvin sign lowers to "k", and the dotted capital I to "i".
+    for (const auto& [query, lowered] : std::vector<std::pair<std::string, std::string>>{{"\u212A", "k"}, {"\u0130", "i"}}) {
+        const KeyCategoryCounts expected = visibleCounts(filterKeyMap(map, lowered, names));
+        EXPECT_GT(expected[0] + expected[1] + expected[2] + expected[3], 0u) << lowered;
+        EXPECT_EQ(visibleCounts(filterKeyMap(map, query, names)), expected) << lowered;
+    }
+}
+
 TEST_F(KeyGroups, SearchByKeycapLabel)
 {
     const KeyNameMap& names = hidKeyNamesUsWindows();

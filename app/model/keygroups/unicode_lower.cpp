@@ -1,50 +1,13 @@
 #include "model/keygroups/unicode_lower.h"
 
+#include <algorithm>
 #include <cstdint>
+
+#include "model/keygroups/unicode_lower_table.h"
 
 namespace korvane {
 
 namespace {
-
-bool inRange(char32_t c, char32_t first, char32_t last) { return c >= first && c <= last; }
-
-// Blocks where upper and lower case alternate: the upper-case letter sits at the parity given.
-bool alternatingUpper(char32_t c, char32_t first, char32_t last, bool upperIsEven)
-{
-    return inRange(c, first, last) && ((c % 2 == 0) == upperIsEven);
-}
-
-char32_t lowerCodePoint(char32_t c)
-{
-    if (c < 0x80) {
-        return (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
-    }
-    if (inRange(c, 0xC0, 0xDE) && c != 0xD7) return c + 0x20;
-    if (c == 0x178) return 0xFF;
-    if (alternatingUpper(c, 0x100, 0x12F, true) || alternatingUpper(c, 0x132, 0x137, true)
-        || alternatingUpper(c, 0x139, 0x148, false) || alternatingUpper(c, 0x14A, 0x177, true)
-        || alternatingUpper(c, 0x179, 0x17E, false)) {
-        return c + 1;
-    }
-    if (c == 0x386) return 0x3AC;
-    if (inRange(c, 0x388, 0x38A)) return c + 0x25;
-    if (c == 0x38C) return 0x3CC;
-    if (inRange(c, 0x38E, 0x38F)) return c + 0x3F;
-    if (inRange(c, 0x391, 0x3AB) && c != 0x3A2) return c + 0x20;
-    if (inRange(c, 0x400, 0x40F)) return c + 0x50;
-    if (inRange(c, 0x410, 0x42F)) return c + 0x20;
-    if (alternatingUpper(c, 0x460, 0x481, true) || alternatingUpper(c, 0x48A, 0x4BF, true)
-        || alternatingUpper(c, 0x4C1, 0x4CE, false) || alternatingUpper(c, 0x4D0, 0x52F, true)) {
-        return c + 1;
-    }
-    if (c == 0x4C0) return 0x4CF;
-    if (inRange(c, 0x531, 0x556)) return c + 0x30;
-    if (alternatingUpper(c, 0x1E00, 0x1E95, true) || alternatingUpper(c, 0x1EA0, 0x1EFF, true)) return c + 1;
-    if (inRange(c, 0x2160, 0x216F)) return c + 0x10;
-    if (inRange(c, 0x24B6, 0x24CF)) return c + 0x1A;
-    if (inRange(c, 0xFF21, 0xFF3A)) return c + 0x20;
-    return c;
-}
 
 // Decodes one code point at `i`; false (and one byte consumed) for a malformed sequence.
 bool decode(std::string_view text, std::size_t& i, char32_t& out)
@@ -90,6 +53,14 @@ void encode(char32_t c, std::string& out)
 
 } // namespace
 
+char32_t unicodeLowerCodePoint(char32_t c)
+{
+    const auto table = unicodeLowerTable();
+    const auto found = std::lower_bound(table.begin(), table.end(), c,
+                                        [](const LowerMapping& mapping, char32_t value) { return mapping.from < value; });
+    return found != table.end() && found->from == c ? found->to : c;
+}
+
 std::string unicodeLower(std::string_view text)
 {
     std::string out;
@@ -104,7 +75,7 @@ std::string unicodeLower(std::string_view text)
         const std::size_t start = i;
         char32_t c = 0;
         if (decode(text, i, c)) {
-            encode(lowerCodePoint(c), out);
+            encode(unicodeLowerCodePoint(c), out);
         } else {
             out.append(text.substr(start, i - start));
         }
