@@ -368,7 +368,9 @@ QString makeSocket(const QTemporaryDir& dir) {
   return bound ? path : QString();
 }
 
-QString makeFolder(const QTemporaryDir& dir) { return QDir(dir.path()).mkdir("folder.config") ? dir.filePath("folder.config") : QString(); }
+QString makeFolder(const QTemporaryDir& dir) {
+  return QDir(dir.path()).mkdir("folder.config") ? dir.filePath("folder.config") : QString();
+}
 
 QString endlessDevice(const QTemporaryDir&) { return "/dev/zero"; }
 

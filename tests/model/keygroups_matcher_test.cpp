@@ -110,8 +110,11 @@ TEST(UnicodeLower, EveryCodePointMapsAsTheUnicodeDataSays)
         std::stringstream stream(line);
         for (std::string field; std::getline(stream, field, ';');)
             fields.push_back(field);
+        const auto codePoint = [&](std::size_t field) {
+            return static_cast<char32_t>(std::stoul(fields[field], nullptr, 16));
+        };
         if (fields.size() > 13 && !fields[13].empty())
-            expected[static_cast<char32_t>(std::stoul(fields[0], nullptr, 16))] = static_cast<char32_t>(std::stoul(fields[13], nullptr, 16));
+            expected[codePoint(0)] = codePoint(13);
     }
     ASSERT_GT(expected.size(), 1000u);
     std::size_t wrong = 0;
@@ -120,7 +123,8 @@ TEST(UnicodeLower, EveryCodePointMapsAsTheUnicodeDataSays)
         const char32_t want = found == expected.end() ? c : found->second;
         if (unicodeLowerCodePoint(c) != want && ++wrong <= 10)
             ADD_FAILURE() << std::hex << "U+" << static_cast<std::uint32_t>(c) << " lowers to U+"
-                          << static_cast<std::uint32_t>(unicodeLowerCodePoint(c)) << ", not U+" << static_cast<std::uint32_t>(want);
+                          << static_cast<std::uint32_t>(unicodeLowerCodePoint(c)) << ", not U+"
+                          << static_cast<std::uint32_t>(want);
     }
     EXPECT_EQ(wrong, 0u);
     EXPECT_EQ(unicodeLowerTable().size(), expected.size());

@@ -202,7 +202,8 @@ TEST_F(KeyGroups, UpperCaseOutsideAsciiFindsWhatItsLowerCaseFinds)
 {
     const KeyNameMap& names = hidKeyNamesUsMacOs();
     // The Kelvin sign lowers to "k", and the dotted capital I to "i".
-    for (const auto& [query, lowered] : std::vector<std::pair<std::string, std::string>>{{"\u212A", "k"}, {"\u0130", "i"}}) {
+    const std::vector<std::pair<std::string, std::string>> cases{{"\u212A", "k"}, {"\u0130", "i"}};
+    for (const auto& [query, lowered] : cases) {
         const KeyCategoryCounts expected = visibleCounts(filterKeyMap(map, lowered, names));
         EXPECT_GT(expected[0] + expected[1] + expected[2] + expected[3], 0u) << lowered;
         EXPECT_EQ(visibleCounts(filterKeyMap(map, query, names)), expected) << lowered;

@@ -26,8 +26,8 @@ bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 
 bool isLeftoverName(const char* entry, const QByteArray& target) {
   const std::size_t length = std::strlen(entry);
-  if (length != static_cast<std::size_t>(target.size()) + 7 || std::memcmp(entry, target.constData(), target.size()) != 0)
-    return false;
+  if (length != static_cast<std::size_t>(target.size()) + 7) return false;
+  if (std::memcmp(entry, target.constData(), static_cast<std::size_t>(target.size())) != 0) return false;
   if (entry[target.size()] != '.') return false;
   for (std::size_t i = static_cast<std::size_t>(target.size()) + 1; i < length; ++i)
     if (!isLetter(entry[i])) return false;
@@ -70,7 +70,10 @@ void removeSaveLeftovers(const QString& path, const QByteArray& bytes, std::chro
     if (!isLeftoverName(entry->d_name, name)) continue;
     struct stat status {};
     if (::fstatat(folder, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_uid != ::geteuid() || now - std::chrono::system_clock::from_time_t(status.st_mtime) < minAge || !beginsLike(folder, entry->d_name, status, bytes))
+        status.st_uid != ::geteuid())
+      continue;
+    if (now - std::chrono::system_clock::from_time_t(status.st_mtime) < minAge ||
+        !beginsLike(folder, entry->d_name, status, bytes))
       continue;
     const std::string leftover = (target.absolutePath() + "/" + QFile::decodeName(entry->d_name)).toStdString();
     const int removed = ::unlinkat(folder, entry->d_name, 0);

@@ -57,7 +57,7 @@ char32_t unicodeLowerCodePoint(char32_t c)
 {
     const auto table = unicodeLowerTable();
     const auto found = std::lower_bound(table.begin(), table.end(), c,
-                                        [](const LowerMapping& mapping, char32_t value) { return mapping.from < value; });
+        [](const LowerMapping& mapping, char32_t value) { return mapping.from < value; });
     return found != table.end() && found->from == c ? found->to : c;
 }
 
