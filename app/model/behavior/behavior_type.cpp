@@ -102,15 +102,9 @@ const std::array<BehaviorType, behaviorTypeCount>& typeList()
 
 } // namespace
 
-std::span<const BehaviorType> allBehaviorTypes()
-{
-    return typeList();
-}
+std::span<const BehaviorType> allBehaviorTypes() { return typeList(); }
 
-std::int64_t codeOf(BehaviorType type)
-{
-    return static_cast<std::int64_t>(type);
-}
+std::int64_t codeOf(BehaviorType type) { return static_cast<std::int64_t>(type); }
 
 std::optional<BehaviorType> behaviorTypeFromCode(std::int64_t code)
 {
@@ -121,25 +115,13 @@ std::optional<BehaviorType> behaviorTypeFromCode(std::int64_t code)
     return std::nullopt;
 }
 
-const std::string& nameOf(BehaviorType type)
-{
-    return rowOf(type).name;
-}
+const std::string& nameOf(BehaviorType type) { return rowOf(type).name; }
 
-std::string toString(BehaviorType type)
-{
-    return "BehaviorType." + nameOf(type);
-}
+std::string toString(BehaviorType type) { return "BehaviorType." + nameOf(type); }
 
-const std::string& displayName(BehaviorType type)
-{
-    return rowOf(type).displayName;
-}
+const std::string& displayName(BehaviorType type) { return rowOf(type).displayName; }
 
-BehaviorPtr defaultBehavior(BehaviorType type)
-{
-    return rowOf(type).defaultBehavior();
-}
+BehaviorPtr defaultBehavior(BehaviorType type) { return rowOf(type).defaultBehavior(); }
 
 BehaviorPtr Behavior::create(BehaviorType type, std::int64_t parameter1, std::int64_t parameter2)
 {
