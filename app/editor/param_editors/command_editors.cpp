@@ -6,7 +6,6 @@
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
 #include "model/behavior/bluetooth_behaviors.h"
-#include "model/behavior/command_behaviors.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,33 +17,80 @@ namespace korvane {
 
 namespace {
 
-constexpr std::array<const char*, 6> bluetoothLabels{
-    "Clear Profile", "Next Profile", "Previous Profile", "Select Profile", "Clear All Profiles", "Disconnect"};
-constexpr std::array<const char*, 3> outputsLabels{"Output toggle", "USB", "BLE"};
-constexpr std::array<const char*, 5> mouseLabels{"Left click", "Right click", "Middle click", "MB4", "MB5"};
+const texts::CoreBehaviors& behaviorTexts() { return globalTranslations().core().behaviors(); }
 
-template <class Command, std::size_t count>
-QComboBox* commandBox(std::span<const Command> commands, const std::array<const char*, count>& labels, QWidget* parent)
+// The help text tables are ordered as the commands are declared.
+template <class Kind, class Command>
+Kind kindOf(Command command)
+{
+    return static_cast<Kind>(static_cast<int>(command));
+}
+
+// What the command selectors differ in: the item labels in declaration order, the commands and
+// the help text of each.
+template <class Command>
+struct Choices;
+
+template <>
+struct Choices<BluetoothCommand> {
+    static constexpr std::array labels{
+        "Clear Profile", "Next Profile", "Previous Profile", "Select Profile", "Clear All Profiles", "Disconnect"};
+    static std::span<const BluetoothCommand> all() { return allBluetoothCommands(); }
+    static auto help(BluetoothCommand command)
+    {
+        return behaviorTexts().bluetooth().command().help({.kind = kindOf<TextBluetoothCommand>(command)});
+    }
+};
+
+template <>
+struct Choices<OutputsCommand> {
+    static constexpr std::array labels{"Output toggle", "USB", "BLE"};
+    static std::span<const OutputsCommand> all() { return allOutputsCommands(); }
+    static auto help(OutputsCommand command)
+    {
+        return behaviorTexts().outputs().command().help({.kind = kindOf<TextOutputsCommand>(command)});
+    }
+};
+
+template <>
+struct Choices<MouseEmulationCommand> {
+    static constexpr std::array labels{"Left click", "Right click", "Middle click", "MB4", "MB5"};
+    static std::span<const MouseEmulationCommand> all() { return allMouseEmulationCommands(); }
+    static auto help(MouseEmulationCommand command)
+    {
+        return behaviorTexts().mouseKeyPress().command().help({.kind = kindOf<TextMouseButton>(command)});
+    }
+};
+
+template <class Command>
+QComboBox* commandBox(QWidget* parent)
 {
     auto* combo = new QComboBox(parent);
     combo->setMinimumWidth(200);
-    for (std::size_t i = 0; i < commands.size() && i < labels.size(); ++i)
-        combo->addItem(labels[i], QVariant::fromValue<qlonglong>(codeOf(commands[i])));
+    const auto commands = Choices<Command>::all();
+    for (std::size_t i = 0; i < commands.size() && i < Choices<Command>::labels.size(); ++i)
+        combo->addItem(Choices<Command>::labels[i], QVariant::fromValue<qlonglong>(codeOf(commands[i])));
     return combo;
 }
 
-// The code of the chosen item; `fallback` for a choice without a value.
-std::int64_t chosenCode(QComboBox* combo, int index, std::int64_t fallback)
+// The code of the chosen item; that of the first command for a choice without a value.
+template <class Command>
+std::int64_t chosenCode(QComboBox* combo, int index)
 {
     const QVariant data = combo->itemData(index);
-    return data.isValid() ? data.toLongLong() : fallback;
+    return data.isValid() ? data.toLongLong() : codeOf(Choices<Command>::all().front());
 }
 
+// Shows a command: its item chosen and its help.
 template <class Command>
-void selectCommand(QComboBox* combo, Command command)
+void showCommand(QComboBox* combo, QLabel* help, Command command)
 {
     combo->setCurrentIndex(combo->findData(QVariant::fromValue<qlonglong>(codeOf(command))));
+    help->setText(QString::fromStdString(Choices<Command>::help(command)));
 }
+
+template <class CommandKind>
+using CommandOf = decltype(std::declval<const CommandKind&>().command());
 
 QLabel* newHelpLabel(QWidget* parent)
 {
@@ -54,25 +100,11 @@ QLabel* newHelpLabel(QWidget* parent)
     return label;
 }
 
-// The help text tables are ordered as the commands are declared.
-template <class Kind, class Command>
-Kind kindOf(Command command)
-{
-    return static_cast<Kind>(static_cast<int>(command));
-}
-
-const texts::CoreBehaviors& behaviorTexts() { return globalTranslations().core().behaviors(); }
-
-bool hasProfile(BluetoothCommand command)
-{
-    return command == BluetoothCommand::select || command == BluetoothCommand::disconnect;
-}
-
 } // namespace
 
 BluetoothCommandEditor::BluetoothCommandEditor(BehaviorPtr behavior, BehaviorChanged onChanged, QWidget* parent)
     : ParameterEditor(std::move(behavior), std::move(onChanged), parent)
-    , combo_(commandBox(allBluetoothCommands(), bluetoothLabels, this))
+    , combo_(commandBox<BluetoothCommand>(this))
     , help_(newHelpLabel(this))
     , profileArea_(new QWidget(this))
 {
@@ -96,24 +128,23 @@ BluetoothCommandEditor::BluetoothCommandEditor(BehaviorPtr behavior, BehaviorCha
     layout->addWidget(help_);
     layout->addWidget(profileArea_);
     connect(combo_, &QComboBox::activated, this,
-        [this](int index) { publish(BluetoothBehavior::fromCode(chosenCode(combo_, index, 0), 0)); });
+        [this](int index) { publish(BluetoothBehavior::fromCode(chosenCode<BluetoothCommand>(combo_, index), 0)); });
     refresh();
 }
 
 void BluetoothCommandEditor::refresh()
 {
-    const auto& bluetooth = as<BluetoothBehavior>();
-    selectCommand(combo_, bluetooth.command());
-    help_->setText(QString::fromStdString(
-        behaviorTexts().bluetooth().command().help({.kind = kindOf<TextBluetoothCommand>(bluetooth.command())})));
-    profileArea_->setVisible(hasProfile(bluetooth.command()));
-    if (hasProfile(bluetooth.command()))
-        profile_->setValue(bluetooth.parameter2());
+    const auto command = as<BluetoothBehavior>().command();
+    showCommand(combo_, help_, command);
+    profileArea_->setVisible(hasProfile(command));
+    if (hasProfile(command))
+        profile_->setValue(behavior()->parameter2());
 }
 
-OutputsEditor::OutputsEditor(BehaviorPtr behavior, BehaviorChanged onChanged, QWidget* parent)
+template <class CommandKind>
+SingleCommandEditor<CommandKind>::SingleCommandEditor(BehaviorPtr behavior, BehaviorChanged onChanged, QWidget* parent)
     : ParameterEditor(std::move(behavior), std::move(onChanged), parent)
-    , combo_(commandBox(allOutputsCommands(), outputsLabels, this))
+    , combo_(commandBox<CommandOf<CommandKind>>(this))
     , help_(newHelpLabel(this))
 {
     auto* layout = new QVBoxLayout(this);
@@ -122,39 +153,17 @@ OutputsEditor::OutputsEditor(BehaviorPtr behavior, BehaviorChanged onChanged, QW
     layout->addWidget(combo_, 0, Qt::AlignLeft);
     layout->addWidget(help_);
     connect(combo_, &QComboBox::activated, this,
-        [this](int index) { publish(OutputsBehavior::fromCode(chosenCode(combo_, index, 0))); });
+        [this](int index) { publish(CommandKind::fromCode(chosenCode<CommandOf<CommandKind>>(combo_, index))); });
     refresh();
 }
 
-void OutputsEditor::refresh()
+template <class CommandKind>
+void SingleCommandEditor<CommandKind>::refresh()
 {
-    const auto command = as<OutputsBehavior>().command();
-    selectCommand(combo_, command);
-    help_->setText(QString::fromStdString(
-        behaviorTexts().outputs().command().help({.kind = kindOf<TextOutputsCommand>(command)})));
+    showCommand(combo_, help_, as<CommandKind>().command());
 }
 
-MouseKeyPressEditor::MouseKeyPressEditor(BehaviorPtr behavior, BehaviorChanged onChanged, QWidget* parent)
-    : ParameterEditor(std::move(behavior), std::move(onChanged), parent)
-    , combo_(commandBox(allMouseEmulationCommands(), mouseLabels, this))
-    , help_(newHelpLabel(this))
-{
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
-    layout->addWidget(combo_, 0, Qt::AlignLeft);
-    layout->addWidget(help_);
-    connect(combo_, &QComboBox::activated, this,
-        [this](int index) { publish(MouseKeyPressBehavior::fromCode(chosenCode(combo_, index, 1))); });
-    refresh();
-}
-
-void MouseKeyPressEditor::refresh()
-{
-    const auto command = as<MouseKeyPressBehavior>().command();
-    selectCommand(combo_, command);
-    help_->setText(QString::fromStdString(
-        behaviorTexts().mouseKeyPress().command().help({.kind = kindOf<TextMouseButton>(command)})));
-}
+template class SingleCommandEditor<OutputsBehavior>;
+template class SingleCommandEditor<MouseKeyPressBehavior>;
 
 } // namespace korvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/param_editors/parameter_editor.h"
+#include "model/behavior/command_behaviors.h"
 
 class QComboBox;
 class QLabel;
@@ -27,10 +28,11 @@ private:
     NumberSelector* profile_;
 };
 
-// The output a behavior prefers, with its help.
-class OutputsEditor : public ParameterEditor {
+// The command of a mouse or outputs behavior, with the command's help.
+template <class CommandKind>
+class SingleCommandEditor : public ParameterEditor {
 public:
-    OutputsEditor(BehaviorPtr behavior, BehaviorChanged onChanged, QWidget* parent = nullptr);
+    SingleCommandEditor(BehaviorPtr behavior, BehaviorChanged onChanged, QWidget* parent = nullptr);
     QComboBox* comboBox() const { return combo_; }
     QLabel* helpLabel() const { return help_; }
 
@@ -42,19 +44,8 @@ private:
     QLabel* help_;
 };
 
-// The mouse button a behavior clicks, with its help.
-class MouseKeyPressEditor : public ParameterEditor {
-public:
-    MouseKeyPressEditor(BehaviorPtr behavior, BehaviorChanged onChanged, QWidget* parent = nullptr);
-    QComboBox* comboBox() const { return combo_; }
-    QLabel* helpLabel() const { return help_; }
-
-protected:
-    void refresh() override;
-
-private:
-    QComboBox* combo_;
-    QLabel* help_;
-};
+// The output a behavior prefers; the mouse button a behavior clicks.
+using OutputsEditor = SingleCommandEditor<OutputsBehavior>;
+using MouseKeyPressEditor = SingleCommandEditor<MouseKeyPressBehavior>;
 
 } // namespace korvane

@@ -45,46 +45,32 @@ struct CommandTable {
     }
 };
 
-const auto& bluetooth()
+// Every command of the three enumerations in declaration order: code, value name, short text.
+struct CommandTables {
+    using B = BluetoothCommand;
+    using M = MouseEmulationCommand;
+    using O = OutputsCommand;
+
+    CommandTable<B, 6> bluetooth {"BluetoothCommand",
+        {{{B::clear, 0, "clear", "CLR"}, {B::next, 1, "next", "NXT"}, {B::prev, 2, "prev", "PRV"},
+            {B::select, 3, "select", "SEL"}, {B::clearAll, 4, "clearAll", "CLR ALL"},
+            {B::disconnect, 5, "disconnect", "DISC"}}}};
+    CommandTable<M, 5> mouse {"MouseEmulationCommand",
+        {{{M::leftClick, 1, "leftClick", "LCLK"}, {M::rightClick, 2, "rightClick", "RCLK"},
+            {M::middleClick, 4, "middleClick", "MCLK"}, {M::mb4, 8, "mb4", "MB4"}, {M::mb5, 16, "mb5", "MB5"}}}};
+    CommandTable<O, 3> outputs {"OutputsCommand",
+        {{{O::toggle, 0, "toggle", "TOG"}, {O::usb, 1, "usb", "USB"}, {O::ble, 2, "ble", "BLE"}}}};
+};
+
+const CommandTables& tables()
 {
-    using C = BluetoothCommand;
-    static const CommandTable<C, 6> table("BluetoothCommand",
-        {{
-            {C::clear, 0, "clear", "CLR"},
-            {C::next, 1, "next", "NXT"},
-            {C::prev, 2, "prev", "PRV"},
-            {C::select, 3, "select", "SEL"},
-            {C::clearAll, 4, "clearAll", "CLR ALL"},
-            {C::disconnect, 5, "disconnect", "DISC"},
-        }});
-    return table;
+    static const CommandTables all;
+    return all;
 }
 
-const auto& mouse()
-{
-    using C = MouseEmulationCommand;
-    static const CommandTable<C, 5> table("MouseEmulationCommand",
-        {{
-            {C::leftClick, 1, "leftClick", "LCLK"},
-            {C::rightClick, 2, "rightClick", "RCLK"},
-            {C::middleClick, 4, "middleClick", "MCLK"},
-            {C::mb4, 8, "mb4", "MB4"},
-            {C::mb5, 16, "mb5", "MB5"},
-        }});
-    return table;
-}
-
-const auto& outputs()
-{
-    using C = OutputsCommand;
-    static const CommandTable<C, 3> table("OutputsCommand",
-        {{
-            {C::toggle, 0, "toggle", "TOG"},
-            {C::usb, 1, "usb", "USB"},
-            {C::ble, 2, "ble", "BLE"},
-        }});
-    return table;
-}
+const auto& bluetooth() { return tables().bluetooth; }
+const auto& mouse() { return tables().mouse; }
+const auto& outputs() { return tables().outputs; }
 
 } // namespace
 

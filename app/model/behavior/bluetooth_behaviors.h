@@ -1,8 +1,7 @@
 #pragma once
 
-#include "model/behavior/behavior.h"
-#include "model/behavior/behavior_commands.h"
-#include "model/behavior/shared_instance.h"
+#include "model/behavior/behavior_shape.h"
+#include "model/behavior/no_parameter_behaviors.h"
 
 namespace korvane {
 
@@ -17,6 +16,8 @@ public:
 
     std::int64_t parameter1() const override { return codeOf(command_); }
     std::string toString() const override { return "bt " + commandText(command_); }
+    // The whole family shares one help text.
+    std::string help() const override { return bluetoothText(command_, 0, Text::help); }
 
 protected:
     explicit BluetoothBehavior(BluetoothCommand command)
@@ -24,120 +25,85 @@ protected:
         , command_(command)
     {
     }
-    Fields fields() const override { return {codeOf(command_), 0, 0, 0}; }
 
 private:
     BluetoothCommand command_;
 };
 
-class BluetoothClearBehavior final : public BluetoothBehavior {
+// The commands that act on one profile.
+constexpr bool hasProfile(BluetoothCommand command)
+{
+    return command == BluetoothCommand::select || command == BluetoothCommand::disconnect;
+}
+
+// One bluetooth command: a shared constant, or with a profile a behavior of its own per profile.
+template <BluetoothCommand which>
+class BluetoothCommandBehavior final : public BluetoothBehavior {
 public:
-    BluetoothClearBehavior()
-        : BluetoothBehavior(BluetoothCommand::clear)
+    BluetoothCommandBehavior() requires(!hasProfile(which))
+        : BluetoothBehavior(which)
     {
     }
-    static const std::shared_ptr<const BluetoothClearBehavior>& instance() { return sharedInstance<BluetoothClearBehavior>(); }
-
-    bool hasParameterError(const KorvaneSpec& spec) const override;
-    std::string description(const HidKey* firstKeyEntry, const HidKey* secondKeyEntry) const override;
-    std::string help() const override;
-};
-
-class BluetoothNextBehavior final : public BluetoothBehavior {
-public:
-    BluetoothNextBehavior()
-        : BluetoothBehavior(BluetoothCommand::next)
-    {
-    }
-    static const std::shared_ptr<const BluetoothNextBehavior>& instance() { return sharedInstance<BluetoothNextBehavior>(); }
-
-    bool hasParameterError(const KorvaneSpec& spec) const override;
-    std::string description(const HidKey* firstKeyEntry, const HidKey* secondKeyEntry) const override;
-    std::string help() const override;
-};
-
-class BluetoothPrevBehavior final : public BluetoothBehavior {
-public:
-    BluetoothPrevBehavior()
-        : BluetoothBehavior(BluetoothCommand::prev)
-    {
-    }
-    static const std::shared_ptr<const BluetoothPrevBehavior>& instance() { return sharedInstance<BluetoothPrevBehavior>(); }
-
-    bool hasParameterError(const KorvaneSpec& spec) const override;
-    std::string description(const HidKey* firstKeyEntry, const HidKey* secondKeyEntry) const override;
-    std::string help() const override;
-};
-
-class BluetoothClearAllBehavior final : public BluetoothBehavior {
-public:
-    BluetoothClearAllBehavior()
-        : BluetoothBehavior(BluetoothCommand::clearAll)
-    {
-    }
-    static const std::shared_ptr<const BluetoothClearAllBehavior>& instance() { return sharedInstance<BluetoothClearAllBehavior>(); }
-
-    bool hasParameterError(const KorvaneSpec& spec) const override;
-    std::string description(const HidKey* firstKeyEntry, const HidKey* secondKeyEntry) const override;
-    std::string help() const override;
-};
-
-class BluetoothSelectBehavior final : public BluetoothBehavior {
-public:
-    explicit BluetoothSelectBehavior(std::int64_t profile)
-        : BluetoothBehavior(BluetoothCommand::select)
+    explicit BluetoothCommandBehavior(std::int64_t profile) requires(hasProfile(which))
+        : BluetoothBehavior(which)
         , profile_(profile)
     {
     }
-    static std::shared_ptr<const BluetoothSelectBehavior> of(std::int64_t profile) { return std::make_shared<const BluetoothSelectBehavior>(profile); }
+    static const auto& instance() requires(!hasProfile(which)) { return sharedInstance<BluetoothCommandBehavior>(); }
+    static auto of(std::int64_t profile) requires(hasProfile(which))
+    {
+        return std::make_shared<const BluetoothCommandBehavior>(profile);
+    }
 
-    std::int64_t profile() const { return profile_; }
-    std::shared_ptr<const BluetoothSelectBehavior> withProfile(std::int64_t profile) const { return of(profile); }
+    std::int64_t profile() const requires(hasProfile(which)) { return profile_; }
+    auto withProfile(std::int64_t profile) const requires(hasProfile(which)) { return of(profile); }
 
     std::int64_t parameter2() const override { return profile_; }
-    std::string toString() const override { return BluetoothBehavior::toString() + " " + std::to_string(profile_); }
+    std::string toString() const override
+    {
+        return BluetoothBehavior::toString() + (hasProfile(which) ? " " + std::to_string(profile_) : "");
+    }
     std::string keycapLabel() const override
     {
-        return BluetoothBehavior::toString() + "(" + std::to_string(profile_) + ")";
+        return BluetoothBehavior::toString() + (hasProfile(which) ? "(" + std::to_string(profile_) + ")" : "");
     }
-    bool hasParameterError(const KorvaneSpec& spec) const override;
-    std::string description(const HidKey* firstKeyEntry, const HidKey* secondKeyEntry) const override;
-    std::string help() const override;
+    bool hasParameterError(const KorvaneSpec& spec) const override
+    {
+        return hasProfile(which) && profileError(profile_, spec);
+    }
+    std::string description(const HidKey*, const HidKey*) const override
+    {
+        return bluetoothText(which, profile_, Text::description);
+    }
 
 protected:
-    Fields fields() const override { return {codeOf(command()), profile_, 0, 0}; }
+    Fields fields() const override { return {codeOf(which), profile_, 0, 0}; }
 
 private:
-    std::int64_t profile_;
+    std::int64_t profile_ = 0;
 };
 
-class BluetoothDisconnectBehavior final : public BluetoothBehavior {
-public:
-    explicit BluetoothDisconnectBehavior(std::int64_t profile)
-        : BluetoothBehavior(BluetoothCommand::disconnect)
-        , profile_(profile)
-    {
+using BluetoothClearBehavior = BluetoothCommandBehavior<BluetoothCommand::clear>;
+using BluetoothNextBehavior = BluetoothCommandBehavior<BluetoothCommand::next>;
+using BluetoothPrevBehavior = BluetoothCommandBehavior<BluetoothCommand::prev>;
+using BluetoothClearAllBehavior = BluetoothCommandBehavior<BluetoothCommand::clearAll>;
+using BluetoothSelectBehavior = BluetoothCommandBehavior<BluetoothCommand::select>;
+using BluetoothDisconnectBehavior = BluetoothCommandBehavior<BluetoothCommand::disconnect>;
+
+inline BehaviorPtr BluetoothBehavior::fromCode(std::int64_t code, std::int64_t profile)
+{
+    auto command = bluetoothCommandFromCode(code);
+    if (!command)
+        return UndefinedBehavior::instance();
+    switch (*command) {
+    case BluetoothCommand::clear: return BluetoothClearBehavior::instance();
+    case BluetoothCommand::next: return BluetoothNextBehavior::instance();
+    case BluetoothCommand::prev: return BluetoothPrevBehavior::instance();
+    case BluetoothCommand::clearAll: return BluetoothClearAllBehavior::instance();
+    case BluetoothCommand::select: return BluetoothSelectBehavior::of(profile);
+    case BluetoothCommand::disconnect: return BluetoothDisconnectBehavior::of(profile);
     }
-    static std::shared_ptr<const BluetoothDisconnectBehavior> of(std::int64_t profile) { return std::make_shared<const BluetoothDisconnectBehavior>(profile); }
-
-    std::int64_t profile() const { return profile_; }
-    std::shared_ptr<const BluetoothDisconnectBehavior> withProfile(std::int64_t profile) const { return of(profile); }
-
-    std::int64_t parameter2() const override { return profile_; }
-    std::string toString() const override { return BluetoothBehavior::toString() + " " + std::to_string(profile_); }
-    std::string keycapLabel() const override
-    {
-        return BluetoothBehavior::toString() + "(" + std::to_string(profile_) + ")";
-    }
-    bool hasParameterError(const KorvaneSpec& spec) const override;
-    std::string description(const HidKey* firstKeyEntry, const HidKey* secondKeyEntry) const override;
-    std::string help() const override;
-
-protected:
-    Fields fields() const override { return {codeOf(command()), profile_, 0, 0}; }
-
-private:
-    std::int64_t profile_;
-};
+    return UndefinedBehavior::instance();
+}
 
 } // namespace korvane

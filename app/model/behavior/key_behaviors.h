@@ -1,89 +1,43 @@
 #pragma once
 
-#include "model/behavior/behavior.h"
+#include "model/behavior/behavior_shape.h"
 
 namespace korvane {
 
-class KeyPressBehavior final : public Behavior {
+// A behavior that sends one key. Short notation: the notation and the key; keycap label: the
+// notation alone.
+template <BehaviorType kind, FixedText notation>
+class SingleKeyBehavior final : public OneFieldBehavior<SingleKeyBehavior<kind, notation>, kind, KeyCode> {
+    using Base = OneFieldBehavior<SingleKeyBehavior, kind, KeyCode>;
+    using Base::field_;
+
 public:
-    explicit KeyPressBehavior(KeyCode key)
-        : Behavior(BehaviorType::keyPress)
-        , key_(key)
+    using Base::Base;
+    using Base::of;
+    static BehaviorPtr fromParameters(std::int64_t p1, std::int64_t) { return of(KeyCode::fromValue(p1)); }
+    static BehaviorPtr byDefault() { return of(KeyCode()); }
+
+    KeyCode key() const { return field_; }
+    std::shared_ptr<const SingleKeyBehavior> withKey(KeyCode key) const { return of(key); }
+
+    std::int64_t parameter1() const override { return field_.value(); }
+    std::string toString() const override { return notation.text() + " " + field_.toString(); }
+    std::string keycapLabel() const override { return notation.text(); }
+    std::optional<KeyCode> firstKey() const override { return field_; }
+    bool hasParameterError(const KorvaneSpec&) const override { return keyError(field_); }
+    std::string description(const HidKey* firstKeyEntry, const HidKey*) const override
     {
+        return singleKeyText(kind, field_, firstKeyEntry, Text::description);
     }
-    static std::shared_ptr<const KeyPressBehavior> of(KeyCode key) { return std::make_shared<const KeyPressBehavior>(key); }
-
-    KeyCode key() const { return key_; }
-    std::shared_ptr<const KeyPressBehavior> withKey(KeyCode key) const { return of(key); }
-
-    std::int64_t parameter1() const override { return key_.value(); }
-    std::string toString() const override { return "kp " + key_.toString(); }
-    std::string keycapLabel() const override { return "kp"; }
-    std::optional<KeyCode> firstKey() const override { return key_; }
-    bool hasParameterError(const KorvaneSpec& spec) const override;
-    std::string description(const HidKey* firstKeyEntry, const HidKey* secondKeyEntry) const override;
-    std::string help() const override;
+    std::string help() const override { return singleKeyText(kind, field_, nullptr, Text::help); }
 
 protected:
-    Fields fields() const override { return {key_.code(), key_.mods(), 0, 0}; }
-
-private:
-    KeyCode key_;
+    Behavior::Fields fields() const override { return {field_.code(), field_.mods(), 0, 0}; }
 };
 
-class KeyToggleBehavior final : public Behavior {
-public:
-    explicit KeyToggleBehavior(KeyCode key)
-        : Behavior(BehaviorType::keyToggle)
-        , key_(key)
-    {
-    }
-    static std::shared_ptr<const KeyToggleBehavior> of(KeyCode key) { return std::make_shared<const KeyToggleBehavior>(key); }
-
-    KeyCode key() const { return key_; }
-    std::shared_ptr<const KeyToggleBehavior> withKey(KeyCode key) const { return of(key); }
-
-    std::int64_t parameter1() const override { return key_.value(); }
-    std::string toString() const override { return "kt " + key_.toString(); }
-    std::string keycapLabel() const override { return "kt"; }
-    std::optional<KeyCode> firstKey() const override { return key_; }
-    bool hasParameterError(const KorvaneSpec& spec) const override;
-    std::string description(const HidKey* firstKeyEntry, const HidKey* secondKeyEntry) const override;
-    std::string help() const override;
-
-protected:
-    Fields fields() const override { return {key_.code(), key_.mods(), 0, 0}; }
-
-private:
-    KeyCode key_;
-};
-
-class StickyKeyBehavior final : public Behavior {
-public:
-    explicit StickyKeyBehavior(KeyCode key)
-        : Behavior(BehaviorType::stickyKey)
-        , key_(key)
-    {
-    }
-    static std::shared_ptr<const StickyKeyBehavior> of(KeyCode key) { return std::make_shared<const StickyKeyBehavior>(key); }
-
-    KeyCode key() const { return key_; }
-    std::shared_ptr<const StickyKeyBehavior> withKey(KeyCode key) const { return of(key); }
-
-    std::int64_t parameter1() const override { return key_.value(); }
-    std::string toString() const override { return "sk " + key_.toString(); }
-    std::string keycapLabel() const override { return "sk"; }
-    std::optional<KeyCode> firstKey() const override { return key_; }
-    bool hasParameterError(const KorvaneSpec& spec) const override;
-    std::string description(const HidKey* firstKeyEntry, const HidKey* secondKeyEntry) const override;
-    std::string help() const override;
-
-protected:
-    Fields fields() const override { return {key_.code(), key_.mods(), 0, 0}; }
-
-private:
-    KeyCode key_;
-};
+using KeyPressBehavior = SingleKeyBehavior<BehaviorType::keyPress, "kp">;
+using KeyToggleBehavior = SingleKeyBehavior<BehaviorType::keyToggle, "kt">;
+using StickyKeyBehavior = SingleKeyBehavior<BehaviorType::stickyKey, "sk">;
 
 // Sends mod while held and tap on a tap.
 class ModTapBehavior final : public Behavior {
@@ -110,7 +64,7 @@ public:
     std::string keycapLabel() const override { return "mt"; }
     std::optional<KeyCode> firstKey() const override { return mod_; }
     std::optional<KeyCode> secondKey() const override { return tap_; }
-    bool hasParameterError(const KorvaneSpec& spec) const override;
+    bool hasParameterError(const KorvaneSpec&) const override { return keyError(mod_) || keyError(tap_); }
     std::string description(const HidKey* firstKeyEntry, const HidKey* secondKeyEntry) const override;
     std::string help() const override;
 

@@ -2,12 +2,9 @@
 
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
-#include "keyboard/online/session_status_notifier.h"
-#include "state/provider_container.h"
 #include "ui/ui_theme.h"
 
 #include <QMenu>
-#include <QPointer>
 #include <QScreen>
 
 namespace korvane {
@@ -22,8 +19,7 @@ constexpr int glyphSize = 16;
 
 GlobalActionMenu::GlobalActionMenu(ProviderContainer& container, QWidget* parent)
     : QToolButton(parent)
-    , actions_(container, parent)
-    , session_(container.read<SessionStatusNotifier>())
+    , GlobalMenuEntries(container, parent)
 {
     setObjectName("globalActionMenu");
     setAutoRaise(true);
@@ -69,21 +65,10 @@ GlobalActionMenu::GlobalActionMenu(ProviderContainer& container, QWidget* parent
     connect(this, &QToolButton::clicked, this, &GlobalActionMenu::openFlyout);
     connect(&UiTheme::current(), &UiTheme::changed, this, &GlobalActionMenu::applyIcons);
     applyIcons();
-    retranslate();
-    QPointer<GlobalActionMenu> guard(this);
-    localeListener_ = TranslationRegistry::instance().addListener([guard](AppLocale, const Translations&) {
-        if (guard)
-            guard->retranslate();
-    });
-    connect(&session_, &Notifier::changed, this, &GlobalActionMenu::updateFlags);
-    flags_ = session_.state().flags;
-    applyEnabling();
+    followLanguageAndSession(this);
 }
 
-GlobalActionMenu::~GlobalActionMenu()
-{
-    TranslationRegistry::instance().removeListener(localeListener_);
-}
+GlobalActionMenu::~GlobalActionMenu() = default;
 
 QAction* GlobalActionMenu::entry(QMenu* menu, IconGlyph icon, std::function<void()> run)
 {
@@ -126,15 +111,6 @@ void GlobalActionMenu::retranslate()
     resetAll_->setText(textOf(menu.keyboard().reset().label()));
     resetAll_->setToolTip(textOf(menu.keyboard().reset().tooltip()));
     checkForUpdates_->setText(textOf(t.updateCheck().menu().label()));
-}
-
-void GlobalActionMenu::updateFlags()
-{
-    const SessionFlags next = session_.state().flags;
-    if (next == flags_)
-        return;
-    flags_ = next;
-    applyEnabling();
 }
 
 void GlobalActionMenu::applyEnabling()

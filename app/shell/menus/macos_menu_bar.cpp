@@ -2,13 +2,11 @@
 
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
-#include "keyboard/online/session_status_notifier.h"
 #include "shell/window/window_manager.h"
 #include "state/provider_container.h"
 
 #include <QCoreApplication>
 #include <QMenu>
-#include <QPointer>
 
 #ifdef Q_OS_MACOS
 #include <QApplication>
@@ -25,8 +23,7 @@ QString text(const std::string& value) { return QString::fromStdString(value); }
 
 MacosMenuBar::MacosMenuBar(ProviderContainer& container, QWidget* dialogParent, QWidget* parent)
     : QMenuBar(parent)
-    , actions_(container, dialogParent)
-    , session_(container.read<SessionStatusNotifier>())
+    , GlobalMenuEntries(container, dialogParent)
     , windowManager_(container.read<WindowManager>())
 {
     setObjectName("macosMenuBar");
@@ -87,21 +84,10 @@ MacosMenuBar::MacosMenuBar(ProviderContainer& container, QWidget* dialogParent, 
     help_->addSeparator();
     docs_ = help_->addAction(QString(), this, [this] { actions_.openDocs(); });
 
-    retranslate();
-    QPointer<MacosMenuBar> guard(this);
-    localeListener_ = TranslationRegistry::instance().addListener([guard](AppLocale, const Translations&) {
-        if (guard)
-            guard->retranslate();
-    });
-    connect(&session_, &Notifier::changed, this, &MacosMenuBar::updateFlags);
-    flags_ = session_.state().flags;
-    applyEnabling();
+    followLanguageAndSession(this);
 }
 
-MacosMenuBar::~MacosMenuBar()
-{
-    TranslationRegistry::instance().removeListener(localeListener_);
-}
+MacosMenuBar::~MacosMenuBar() = default;
 
 void MacosMenuBar::retranslate()
 {
@@ -120,15 +106,6 @@ void MacosMenuBar::retranslate()
     checkForUpdates_->setText(text(t.updateCheck().menu().label()));
     docs_->setText(text(t.common().hyperLinkText().docsSite()));
     updateWindowEntries();
-}
-
-void MacosMenuBar::updateFlags()
-{
-    const SessionFlags next = session_.state().flags;
-    if (next == flags_)
-        return;
-    flags_ = next;
-    applyEnabling();
 }
 
 void MacosMenuBar::applyEnabling()
