@@ -1,0 +1,69 @@
+#include "ui/progress_ring.h"
+
+#include "ui/ui_theme.h"
+
+#include <QPainter>
+#include <QVariantAnimation>
+
+#include <cmath>
+
+namespace korvane {
+
+ProgressRing::ProgressRing(QWidget* parent)
+    : QWidget(parent)
+    , turning_(new QVariantAnimation(this))
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    turning_->setStartValue(0.0);
+    turning_->setEndValue(1.0);
+    turning_->setDuration(cycleMs);
+    turning_->setLoopCount(-1);
+    connect(turning_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        phase_ = value.toReal();
+        update();
+    });
+    connect(&UiTheme::current(), &UiTheme::changed, this, qOverload<>(&QWidget::update));
+}
+
+bool ProgressRing::turning() const
+{
+    return turning_->state() == QAbstractAnimation::Running;
+}
+
+std::pair<qreal, qreal> ProgressRing::arcAt(qreal phase)
+{
+    // Two turns a cycle, clockwise; the arc grows from a dot to three quarters and back.
+    const qreal length = 12 + 258 * (0.5 - 0.5 * std::cos(2 * M_PI * phase));
+    const qreal start = -720 * phase;
+    return {start, -length};
+}
+
+void ProgressRing::showEvent(QShowEvent* event)
+{
+    if (turning_->state() == QAbstractAnimation::Paused)
+        turning_->resume();
+    else
+        turning_->start();
+    QWidget::showEvent(event);
+}
+
+void ProgressRing::hideEvent(QHideEvent* event)
+{
+    // A hidden ring has nothing to turn; the timer would only wake the UI thread.
+    if (turning_->state() == QAbstractAnimation::Running)
+        turning_->pause();
+    QWidget::hideEvent(event);
+}
+
+void ProgressRing::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal side = std::min(width(), height()) - strokeWidth;
+    const QRectF ring((width() - side) / 2, (height() - side) / 2, side, side);
+    painter.setPen(QPen(UiTheme::current().accent(), strokeWidth, Qt::SolidLine, Qt::RoundCap));
+    const auto [start, length] = arcAt(phase_);
+    painter.drawArc(ring, int(std::lround(start * 16)), int(std::lround(length * 16)));
+}
+
+} // namespace korvane
