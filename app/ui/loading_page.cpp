@@ -1,5 +1,6 @@
 #include "loading_page.h"
 
+#include "ui/animate_while_shown.h"
 #include "ui/ui_assets.h"
 
 #include <QMouseEvent>
@@ -55,6 +56,7 @@ LoadingPage::LoadingPage(const QString& message, QWidget* parent)
         // every step would hold the UI thread for the whole area.
         update(logoArea());
     });
+    animateWhileShown(this, turning_);
 }
 
 void LoadingPage::showEvent(QShowEvent* event)
@@ -62,19 +64,7 @@ void LoadingPage::showEvent(QShowEvent* event)
     // Taken when first shown: the busy overlay stands hidden for most of its life.
     if (logo_.isNull())
         logo_ = QPixmap::fromImage(logoImage());
-    if (turning_->state() == QAbstractAnimation::Paused)
-        turning_->resume();
-    else
-        turning_->start();
     QWidget::showEvent(event);
-}
-
-void LoadingPage::hideEvent(QHideEvent* event)
-{
-    // A hidden page has nothing to turn; the timer would only wake the UI thread.
-    if (turning_->state() == QAbstractAnimation::Running)
-        turning_->pause();
-    QWidget::hideEvent(event);
 }
 
 void LoadingPage::setMessage(const QString& message)

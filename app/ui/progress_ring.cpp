@@ -1,5 +1,6 @@
 #include "ui/progress_ring.h"
 
+#include "ui/animate_while_shown.h"
 #include "ui/ui_theme.h"
 
 #include <QPainter>
@@ -23,6 +24,7 @@ ProgressRing::ProgressRing(QWidget* parent)
         update();
     });
     connect(&UiTheme::current(), &UiTheme::changed, this, qOverload<>(&QWidget::update));
+    animateWhileShown(this, turning_);
 }
 
 bool ProgressRing::turning() const
@@ -36,23 +38,6 @@ std::pair<qreal, qreal> ProgressRing::arcAt(qreal phase)
     const qreal length = 12 + 258 * (0.5 - 0.5 * std::cos(2 * M_PI * phase));
     const qreal start = -720 * phase;
     return {start, -length};
-}
-
-void ProgressRing::showEvent(QShowEvent* event)
-{
-    if (turning_->state() == QAbstractAnimation::Paused)
-        turning_->resume();
-    else
-        turning_->start();
-    QWidget::showEvent(event);
-}
-
-void ProgressRing::hideEvent(QHideEvent* event)
-{
-    // A hidden ring has nothing to turn; the timer would only wake the UI thread.
-    if (turning_->state() == QAbstractAnimation::Running)
-        turning_->pause();
-    QWidget::hideEvent(event);
 }
 
 void ProgressRing::paintEvent(QPaintEvent*)

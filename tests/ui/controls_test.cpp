@@ -98,6 +98,11 @@ TEST(ProgressRing, AnAccentArcThatRunsRoundOnlyWhileShown)
     EXPECT_TRUE(QTest::qWaitFor([&] { return ring.phase() != first; }, 5000));
     ring.hide();
     EXPECT_FALSE(ring.turning());
+    const qreal paused = ring.phase();
+    ring.show();
+    EXPECT_TRUE(ring.turning()) << "shown again, it goes on";
+    EXPECT_EQ(ring.phase(), paused) << "from where it was";
+    ring.hide();
 
     // The arc moves on and changes its length over a cycle, and never closes to a full circle.
     EXPECT_NE(ProgressRing::arcAt(0.0).first, ProgressRing::arcAt(0.25).first);
