@@ -1,8 +1,7 @@
 #include "ui/animate_while_shown.h"
 
-#include <QAbstractAnimation>
 #include <QEvent>
-#include <QPointer>
+#include <QVariantAnimation>
 #include <QWidget>
 
 namespace korvane {
@@ -11,7 +10,7 @@ namespace {
 
 class ShownAnimation final : public QObject {
 public:
-    ShownAnimation(QWidget* widget, QAbstractAnimation* animation)
+    ShownAnimation(QWidget* widget, QVariantAnimation* animation)
         : QObject(widget)
         , widget_(widget)
         , animation_(animation)
@@ -21,7 +20,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != widget_ || !animation_)
+        if (watched != widget_)
             return false;
         if (event->type() == QEvent::Show) {
             if (animation_->state() == QAbstractAnimation::Paused)
@@ -36,16 +35,26 @@ public:
 
 private:
     QWidget* widget_;
-    QPointer<QAbstractAnimation> animation_;
+    QVariantAnimation* animation_;
 };
 
 } // namespace
 
-void animateWhileShown(QWidget* widget, QAbstractAnimation* animation)
+QVariantAnimation* animateWhileShown(QWidget* widget, double from, double to, int durationMs,
+                                     std::function<void(double)> step)
 {
+    // Both belong to the widget; the animation is made first, so it outlives the filter.
+    auto* animation = new QVariantAnimation(widget);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->setDuration(durationMs);
+    animation->setLoopCount(-1);
+    QObject::connect(animation, &QVariantAnimation::valueChanged, widget,
+                     [step = std::move(step)](const QVariant& value) { step(value.toDouble()); });
     new ShownAnimation(widget, animation);
     if (widget->isVisible())
         animation->start();
+    return animation;
 }
 
 } // namespace korvane

@@ -7,7 +7,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QThreadPool>
-#include <QVariantAnimation>
 
 #include <cmath>
 #include <mutex>
@@ -45,18 +44,12 @@ LoadingPage::LoadingPage(const QString& message, QWidget* parent)
 {
     initUiAssets();
     setAttribute(Qt::WA_NoMousePropagation);
-    turning_ = new QVariantAnimation(this);
-    turning_->setStartValue(0.0);
-    turning_->setEndValue(360.0);
-    turning_->setDuration(turnMs);
-    turning_->setLoopCount(-1);
-    connect(turning_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        angle_ = value.toReal();
+    animateWhileShown(this, 0.0, 360.0, turnMs, [this](double angle) {
+        angle_ = angle;
         // Only the logo turns: repainting the whole backdrop, and whatever lies under it, at
         // every step would hold the UI thread for the whole area.
         update(logoArea());
     });
-    animateWhileShown(this, turning_);
 }
 
 void LoadingPage::showEvent(QShowEvent* event)

@@ -4,7 +4,6 @@
 #include <QWidget>
 
 class QThreadPool;
-class QVariantAnimation;
 
 namespace korvane {
 
@@ -41,7 +40,6 @@ private:
     QString message_;
     QPixmap logo_;
     qreal angle_ = 0;
-    QVariantAnimation* turning_ = nullptr;
 };
 
 } // namespace korvane

@@ -4,7 +4,7 @@
 #include "ui/ui_theme.h"
 
 #include <QPainter>
-#include <QVariantAnimation>
+#include <QAbstractAnimation>
 
 #include <cmath>
 
@@ -12,19 +12,13 @@ namespace korvane {
 
 ProgressRing::ProgressRing(QWidget* parent)
     : QWidget(parent)
-    , turning_(new QVariantAnimation(this))
+    , turning_(animateWhileShown(this, 0.0, 1.0, cycleMs, [this](double phase) {
+        phase_ = phase;
+        update();
+    }))
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    turning_->setStartValue(0.0);
-    turning_->setEndValue(1.0);
-    turning_->setDuration(cycleMs);
-    turning_->setLoopCount(-1);
-    connect(turning_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        phase_ = value.toReal();
-        update();
-    });
     connect(&UiTheme::current(), &UiTheme::changed, this, qOverload<>(&QWidget::update));
-    animateWhileShown(this, turning_);
 }
 
 bool ProgressRing::turning() const
