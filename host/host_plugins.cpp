@@ -2,6 +2,7 @@
 
 #include "main_window.h"
 #include "settings_file_check.h"
+#include "window_placement.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -15,8 +16,29 @@
 #include <QWindow>
 
 #include <cstdio>
+#include <optional>
 
 namespace korvane::host {
+
+namespace {
+
+// The part of the window's screen that windows may take (without panels and docks).
+std::optional<QRect> availableArea(const QWidget& window)
+{
+    QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return std::nullopt;
+    return screen->availableGeometry();
+}
+
+// The application palette is the platform's until the application sets one of its own; after that
+// its highlight is the application's theme, no longer the system's accent.
+bool paletteIsThePlatforms()
+{
+    return !QCoreApplication::testAttribute(Qt::AA_SetPalette);
+}
+
+} // namespace
 
 void FileSelectorPlugin::registerWithRegistrar(QObject* registrar)
 {
@@ -117,6 +139,13 @@ SystemThemePlugin::SystemThemePlugin(const QString& channelName, QObject* messen
     qApp->installEventFilter(this);
 }
 
+QColor SystemThemePlugin::platformAccent()
+{
+    if (paletteIsThePlatforms())
+        last_ = QGuiApplication::palette().color(QPalette::Highlight);
+    return last_;
+}
+
 void SystemThemePlugin::registerWithRegistrar(QObject* registrar)
 {
     new SystemThemePlugin("system_theme", registrar);
@@ -125,18 +154,19 @@ void SystemThemePlugin::registerWithRegistrar(QObject* registrar)
 QVariant SystemThemePlugin::handle(const QString& method, const QVariantList&)
 {
     if (method == "accentColor")
-        return QGuiApplication::palette().color(QPalette::Highlight);
+        return platformAccent();
     return {};
 }
 
 bool SystemThemePlugin::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
-        QColor now = QGuiApplication::palette().color(QPalette::Highlight);
-        if (now != last_) {
-            last_ = now;
-            emit this->event("accentColorChanged", {now});
-        }
+    // The application's own palette (its theme) says nothing about the system's accent.
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && paletteIsThePlatforms()) {
+        const QColor before = last_;
+        const QColor now = platformAccent();
+        // Told from the event loop: the application may be setting its palette right now.
+        if (now != before)
+            QMetaObject::invokeMethod(this, [this, now] { emit this->event("accentColorChanged", {now}); }, Qt::QueuedConnection);
     }
     return PluginChannel::eventFilter(watched, event);
 }
@@ -186,15 +216,15 @@ QVariant WindowManagerPlugin::handle(const QString& method, const QVariantList& 
         return true;
     }
     if (method == "setSize") {
-        w.resize(arguments.value(0).toSize());
+        // A window larger than the screen would hang its title row off it.
+        const QSize wanted = arguments.value(0).toSize();
+        const std::optional<QRect> area = availableArea(w);
+        w.resize(area ? windowFrameOnScreen(*area, wanted, w.minimumSize()).size() : wanted);
         return true;
     }
     if (method == "center") {
-        QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
-        if (screen) {
-            QRect area = screen->availableGeometry();
-            w.move(area.center() - QPoint(w.width() / 2, w.height() / 2));
-        }
+        if (const std::optional<QRect> area = availableArea(w))
+            w.move(windowFrameOnScreen(*area, w.size(), w.minimumSize()).topLeft());
         return true;
     }
     if (method == "setMinimumSize") {

@@ -68,6 +68,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The platform's accent as last seen while the application palette was the platform's.
+    QColor platformAccent();
+
     QColor last_;
 };
 

@@ -41,7 +41,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (preventClose_) {
         event->ignore();
-        emit closeRequested();
+        // Told once this close is over: Qt counts the window as closing until the event returns, and
+        // a close that reached it meanwhile (the window manager's, while the question runs in the
+        // handler) would be accepted and take the native window down under the application.
+        QMetaObject::invokeMethod(this, &MainWindow::closeRequested, Qt::QueuedConnection);
         return;
     }
     QWidget::closeEvent(event);

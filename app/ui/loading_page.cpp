@@ -1,12 +1,12 @@
 #include "loading_page.h"
 
+#include "ui/animate_while_shown.h"
 #include "ui/ui_assets.h"
 
 #include <QMouseEvent>
 #include <QImageReader>
 #include <QPainter>
 #include <QThreadPool>
-#include <QVariantAnimation>
 
 #include <cmath>
 #include <mutex>
@@ -44,13 +44,8 @@ LoadingPage::LoadingPage(const QString& message, QWidget* parent)
 {
     initUiAssets();
     setAttribute(Qt::WA_NoMousePropagation);
-    turning_ = new QVariantAnimation(this);
-    turning_->setStartValue(0.0);
-    turning_->setEndValue(360.0);
-    turning_->setDuration(turnMs);
-    turning_->setLoopCount(-1);
-    connect(turning_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        angle_ = value.toReal();
+    animateWhileShown(this, 0.0, 360.0, turnMs, [this](double angle) {
+        angle_ = angle;
         // Only the logo turns: repainting the whole backdrop, and whatever lies under it, at
         // every step would hold the UI thread for the whole area.
         update(logoArea());
@@ -62,19 +57,7 @@ void LoadingPage::showEvent(QShowEvent* event)
     // Taken when first shown: the busy overlay stands hidden for most of its life.
     if (logo_.isNull())
         logo_ = QPixmap::fromImage(logoImage());
-    if (turning_->state() == QAbstractAnimation::Paused)
-        turning_->resume();
-    else
-        turning_->start();
     QWidget::showEvent(event);
-}
-
-void LoadingPage::hideEvent(QHideEvent* event)
-{
-    // A hidden page has nothing to turn; the timer would only wake the UI thread.
-    if (turning_->state() == QAbstractAnimation::Running)
-        turning_->pause();
-    QWidget::hideEvent(event);
 }
 
 void LoadingPage::setMessage(const QString& message)

@@ -4,7 +4,6 @@
 #include <QWidget>
 
 class QThreadPool;
-class QVariantAnimation;
 
 namespace korvane {
 
@@ -31,7 +30,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -42,7 +40,6 @@ private:
     QString message_;
     QPixmap logo_;
     qreal angle_ = 0;
-    QVariantAnimation* turning_ = nullptr;
 };
 
 } // namespace korvane

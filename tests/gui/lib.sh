@@ -20,7 +20,7 @@ gui_require()
 
 # Starts Xvfb, a window manager and KorvaneTool with the simulated keyboard and the probe.
 # GUI_PRELOAD_EXTRA adds libraries to the preload; GUI_LAUNCH is a command put before the program
-# (taskset, for one).
+# (taskset, for one); GUI_SCREEN is the screen's size (default 1600x1000).
 gui_start()
 {
     local build=$1
@@ -34,7 +34,7 @@ gui_start()
     trap gui_stop EXIT
 
     # Xvfb picks a free display itself, so parallel runs do not collide.
-    Xvfb -displayfd 5 -screen 0 1600x1000x24 -nolisten tcp 5>"$GUI_WORK/display" >"$GUI_WORK/xvfb.log" 2>&1 &
+    Xvfb -displayfd 5 -screen 0 "${GUI_SCREEN:-1600x1000}x24" -nolisten tcp 5>"$GUI_WORK/display" >"$GUI_WORK/xvfb.log" 2>&1 &
     GUI_XVFB_PID=$!
     local i
     for i in $(seq 100); do

@@ -3,14 +3,22 @@
 #include "host_plugins.h"
 #include "main_window.h"
 #include "settings_file_check.h"
+#include "window_placement.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -80,12 +88,58 @@ TEST(HostWindowManager, PreventedCloseOnlyReportsTheRequest)
     EXPECT_TRUE(w.call("window_manager", "isPreventClose").toBool());
     EXPECT_FALSE(w.window.close());
     EXPECT_TRUE(w.window.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events.count() > 0; }, 10000));
     ASSERT_EQ(events.count(), 1);
     EXPECT_EQ(events.at(0).at(0).toString(), "close");
 
     w.call("window_manager", "destroy");
     EXPECT_FALSE(w.window.isVisible());
     EXPECT_FALSE(w.window.preventClose());
+}
+
+// The application asks its question in a modal dialog of the window, from its handler of the close
+// request. A close of the window system (WM_DELETE_WINDOW, Alt+F4) that arrives meanwhile must leave
+// the window and the question as they are, whichever close came first.
+TEST(HostWindowManager, ACloseWhileTheQuestionIsOpenLeavesTheWindowAndTheQuestion)
+{
+    for (bool firstFromTheWindowSystem : {false, true}) {
+        SCOPED_TRACE(firstFromTheWindowSystem ? "first close from the window system" : "first close from the caption");
+        Window w;
+        w.call("window_manager", "show");
+        w.call("window_manager", "setPreventClose", {true});
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+        auto windowSystemClose = [&w] {
+            // What the window system's close request becomes inside Qt.
+            QCloseEvent close;
+            QCoreApplication::sendEvent(w.window.windowHandle(), &close);
+        };
+        int requests = 0;
+        bool windowKept = false;
+        bool questionKept = false;
+        QObject::connect(w.channel("window_manager"), &PluginChannel::event, [&](const QString& name, const QVariantList&) {
+            if (name != "close" || ++requests > 1)
+                return;
+            QDialog question(&w.window, Qt::SubWindow);
+            question.setModal(true);
+            QTimer::singleShot(0, &question, [&] {
+                windowSystemClose();
+                windowKept = w.window.isVisible() && w.window.windowHandle() && w.window.windowHandle()->handle();
+                questionKept = question.isVisible();
+                question.reject();
+            });
+            question.exec();
+        });
+        if (firstFromTheWindowSystem)
+            windowSystemClose();
+        else
+            w.call("window_manager", "close");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return requests == 2; }, 10000)) << requests << " close requests";
+        EXPECT_TRUE(windowKept);
+        EXPECT_TRUE(questionKept);
+        EXPECT_TRUE(w.window.isVisible());
+        ASSERT_NE(w.window.windowHandle(), nullptr);
+        EXPECT_NE(w.window.windowHandle()->handle(), nullptr);
+    }
 }
 
 TEST(HostWindowManager, OptionsApplyWithoutShowingTheWindow)
@@ -100,7 +154,8 @@ TEST(HostWindowManager, OptionsApplyWithoutShowingTheWindow)
     w.call("window_manager", "setSkipTaskbar", {false});
     w.call("window_manager", "setTitle", {"Korvane Tool"});
     EXPECT_FALSE(w.window.isVisible());
-    EXPECT_EQ(w.window.size(), QSize(1300, 890));
+    // Placed on the screen it is on: the full size where it fits, else fitted to the screen.
+    EXPECT_EQ(w.window.geometry(), windowFrameOnScreen(w.window.screen()->availableGeometry(), QSize(1300, 890), QSize(400, 700)));
     EXPECT_EQ(w.window.minimumSize(), QSize(400, 700));
     EXPECT_EQ(w.window.windowTitle(), "Korvane Tool");
     EXPECT_TRUE(w.window.testAttribute(Qt::WA_TranslucentBackground));
@@ -210,4 +265,30 @@ TEST(HostPackageInfo, AnswersNameVersionAndBuildNumber)
     for (const char* key : {"appName", "buildNumber", "packageName", "version", "buildSignature", "installerStore", "installTime", "updateTime"})
         EXPECT_TRUE(info.contains(key)) << key;
     EXPECT_TRUE(w.call("system_theme", "accentColor").value<QColor>().isValid());
+}
+
+// The application themes its widgets through the application palette, whose highlight is then its
+// own accent (a manual orange, say): the system's accent must still be the platform's.
+TEST(HostSystemTheme, TheAccentStaysThePlatformsWhateverPaletteTheApplicationSets)
+{
+    Window w;
+    QSignalSpy events(w.channel("system_theme"), &PluginChannel::event);
+    const QColor platform = QGuiApplication::palette().color(QPalette::Highlight);
+    ASSERT_EQ(w.call("system_theme", "accentColor").value<QColor>(), platform);
+
+    const QColor orange(0xf7, 0x63, 0x0c);
+    ASSERT_NE(orange, platform);
+    QPalette themed = QGuiApplication::palette();
+    themed.setColor(QPalette::Highlight, orange);
+    QApplication::setPalette(themed);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(w.call("system_theme", "accentColor").value<QColor>(), platform);
+    EXPECT_EQ(events.count(), 0) << "the application's own palette is no change of the system's accent";
+
+    // The application's palette given up again: the platform's as before, and still no change.
+    QApplication::setPalette(QPalette());
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(QGuiApplication::palette().color(QPalette::Highlight), platform);
+    EXPECT_EQ(w.call("system_theme", "accentColor").value<QColor>(), platform);
+    EXPECT_EQ(events.count(), 0);
 }

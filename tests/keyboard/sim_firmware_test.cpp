@@ -4,6 +4,7 @@
 #include <hidapi.h>
 
 #include <cstring>
+#include <cwchar>
 
 // The simulator on its own, driven through the hidapi functions, as a firmware contract.
 namespace {
@@ -212,7 +213,7 @@ namespace {
 TEST(SimEnvironment, preloadedSimulatorTakesItsKeyboardsAndFaultsFromTheEnvironment)
 {
     setenv("KORVANE_SIM_KEYBOARDS", "jis,us", 1);
-    setenv("KORVANE_SIM_FAULTS", "protocol=2,noBattery,busy=7,vendor=0x1234", 1);
+    setenv("KORVANE_SIM_FAULTS", "protocol=2,noBattery,busy=7,vendor=0x1234,initFails", 1);
     setenv("KORVANE_SIM_LATENCY_US", "1500", 1);
     auto& sim = keyboard_sim::Simulator::instance();
     sim.configureFromEnvironment();
@@ -229,8 +230,11 @@ TEST(SimEnvironment, preloadedSimulatorTakesItsKeyboardsAndFaultsFromTheEnvironm
         EXPECT_EQ(sim.keyboard(i).faults.busyPolls, 7);
         EXPECT_EQ(sim.keyboard(i).vendorId(), 0x1234);
     }
+    EXPECT_EQ(sim.hidInit(), -1);
+    EXPECT_GT(std::wcslen(sim.hidError(nullptr)), 90u) << "a reason as long as a real library's";
     sim.reset();
     EXPECT_EQ(sim.answerDelay(), std::chrono::microseconds(0)) << "a reset is the keyboard as shipped";
+    EXPECT_EQ(sim.hidInit(), 0);
 }
 
 } // namespace

@@ -290,6 +290,23 @@ TEST_F(LoadPageTest, loadFromKeyboardWithEditsAsksFirstAndCancelKeepsEverything)
     EXPECT_TRUE(waitUntil([&] { return dialogs->opens == 1; }));
 }
 
+TEST_F(LoadPageTest, theCardsTitleStaysOnOneLineWhereItFitsAndWrapsWholeWhereItDoesNot)
+{
+    build(1300);
+    auto* title = card().findChild<QLabel*>("onlineStatusTitle");
+    ASSERT_NE(title, nullptr);
+    const QFontMetrics metrics(title->font());
+    EXPECT_GE(title->width(), metrics.horizontalAdvance(title->text())) << "as wide as its text";
+    EXPECT_LT(title->height(), 2 * metrics.lineSpacing()) << "one line";
+
+    // At the window's minimum width there is no room for it on one line: wrapped, and shown whole.
+    page->resize(352, 700);
+    QApplication::processEvents();
+    EXPECT_LT(title->width(), metrics.horizontalAdvance(title->text()));
+    EXPECT_GE(title->height(), title->heightForWidth(title->width()));
+    EXPECT_TRUE(card().rect().contains(title->geometry()));
+}
+
 TEST_F(LoadPageTest, narrowWidthsStackTheChipsAndTheChoices)
 {
     build();

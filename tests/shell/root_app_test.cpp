@@ -1,5 +1,7 @@
 #include "shell_fixture.h"
 
+#include "host_plugins.h"
+
 #include "model/korvane_config.h"
 #include "shell/files/qt_file_dialogs.h"
 #include "shell/root/root_app.h"
@@ -9,12 +11,16 @@
 #include "state/editor_selections.h"
 #include "state/korvane_config_notifier.h"
 #include "shell/navigation/root_navigation_page.h"
+#include "shell/platform/platform_channel.h"
+#include "shell/platform/plugin_system_accent_color.h"
+#include "shell/settings_page/app_theme_settings_section.h"
 #include "ui/content_dialog.h"
 #include "ui/focus_ring.h"
 #include "ui/theme_palette.h"
 #include "ui/ui_theme.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QStyle>
 #include <QTest>
@@ -45,10 +51,18 @@ ProviderOverrides plainHome(ProviderOverrides overrides)
     return overrides;
 }
 
+// The shell's overrides with another source of the system's accent, when one is given.
+ProviderOverrides withAccent(ProviderOverrides overrides, std::shared_ptr<SystemAccentColor> accent)
+{
+    if (accent)
+        overrides.value<SystemAccentColor>(std::move(accent));
+    return overrides;
+}
+
 struct Root {
-    explicit Root(std::map<std::string, std::string> entries = {})
+    explicit Root(std::map<std::string, std::string> entries = {}, std::shared_ptr<SystemAccentColor> accent = nullptr)
         : store(std::make_shared<InMemoryPreferenceStore>(std::move(entries)))
-        , container(plainHome(shellOverrides(std::make_shared<FakeWindowManager>(), store)))
+        , container(plainHome(withAccent(shellOverrides(std::make_shared<FakeWindowManager>(), store), std::move(accent))))
         , root(container)
     {
         replaceAppLogger(log);
@@ -275,6 +289,40 @@ TEST(RootApp, ThemeFollowsTheSettings)
     EXPECT_FALSE(r.root.darkTheme());
     r.container.read<AppTheme>().setAccentColor(AccentColorType::red);
     EXPECT_EQ(UiTheme::current().accent(), predefinedAccentSwatch(AccentColorType::red).normal);
+}
+
+// System -> User Setting -> System in the settings, with the system's accent read through the host's
+// plug-in as in the running application: the theme takes the system's accent again, not the
+// manual colour that its own palette carried meanwhile.
+TEST(RootAppTheme, AccentBackToSystemTakesTheSystemsAccentAgain)
+{
+    ASSERT_FALSE(QCoreApplication::testAttribute(Qt::AA_SetPalette)) << "the platform's palette at the start";
+    const QColor system = QGuiApplication::palette().color(QPalette::Highlight);
+    const QColor orange = predefinedAccentSwatch(AccentColorType::orange).normal;
+    ASSERT_NE(system, orange);
+    QObject engine;
+    host::SystemThemePlugin::registerWithRegistrar(&engine);
+    auto accent = std::make_shared<PluginSystemAccentColor>(PlatformChannel::find(&engine, "system_theme", &engine));
+    accent->reload();
+    ASSERT_EQ(accent->accent(), system);
+
+    Root r({}, accent);
+    AppThemeSettingsSection section(r.container);
+    auto& theme = r.container.read<AppTheme>();
+    EXPECT_EQ(UiTheme::current().accent(), system);
+
+    section.accentColorModeBox()->setCurrentIndex(1);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(UiTheme::current().accent(), orange);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Highlight), orange);
+
+    section.accentColorModeBox()->setCurrentIndex(0);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(theme.state().accentColorMode(), AccentColorMode::system);
+    EXPECT_EQ(theme.swatch().normal, system);
+    EXPECT_EQ(UiTheme::current().accent(), system);
+    EXPECT_EQ(section.accentSquare()->property("color").value<QColor>(), system);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Highlight), system);
 }
 
 TEST(RootApp, FocusGlowOnlyOnVeryWideViews)

@@ -105,6 +105,31 @@ TEST(AppStartupGate, FailureShowsTheErrorAndRetryRunsAgain)
     EXPECT_EQ(g.runs, 3);
 }
 
+// A failure text longer than a line at narrow widths is shown whole: wrapped, with the height its
+// lines need, above "Retry", at the window's first size and down to its minimum.
+TEST(AppStartupErrorView, ALongMessageIsShownWhole)
+{
+    const QString message = "HID Exception: simulated hid_init failure: no udev context, and no hidraw device is readable";
+    for (QSize size : {QSize(1300, 858), QSize(800, 600), QSize(400, 668)}) {
+        SCOPED_TRACE(size.width());
+        AppStartupErrorView view(message, {});
+        view.resize(size);
+        view.show();
+        view.layout()->activate();
+        auto* label = view.findChild<QLabel*>("startupErrorMessage");
+        auto* retry = view.findChild<QPushButton*>("startupRetry");
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(retry, nullptr);
+        EXPECT_EQ(label->text(), message);
+        EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->width() << " wide";
+        EXPECT_TRUE(view.rect().contains(label->geometry()));
+        EXPECT_GE(retry->y(), label->geometry().bottom());
+        if (size.width() == 400) {
+            EXPECT_GE(label->height(), 2 * label->fontMetrics().lineSpacing()) << "wrapped";
+        }
+    }
+}
+
 TEST(AppStartupGate, NoRetryHappensByItself)
 {
     Gate g(1);

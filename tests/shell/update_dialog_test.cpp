@@ -7,12 +7,12 @@
 #include "shell/update/update_notice_listener.h"
 #include "shell/update/url_launcher.h"
 #include "state/provider_container.h"
+#include "ui/progress_ring.h"
 #include "update_fakes.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -118,9 +118,10 @@ TEST(UpdateCheckDialog, WhileRunningShowsTheRingAndCancelClosesWithoutStoppingTh
         labels << label->text();
     EXPECT_TRUE(labels.contains("Check for Updates")) << labels.join("|").toStdString();
     EXPECT_EQ(dialog->phase(), UpdateCheckDialog::Phase::running);
-    auto* ring = dialog->findChild<QProgressBar*>("progressRing");
+    auto* ring = dialog->findChild<ProgressRing*>("progressRing");
     ASSERT_NE(ring, nullptr);
     EXPECT_EQ(ring->parentWidget()->size(), QSize(120, 64));
+    EXPECT_TRUE(ring->turning());
     // The dialog lies over its window; its card keeps the dialog's width.
     EXPECT_LE(dialog->card()->maximumWidth(), 368);
     EXPECT_LE(dialog->card()->width(), 368);
@@ -157,7 +158,7 @@ TEST(UpdateCheckDialog, FailuresShowTheirHint)
         c.answer(*fixture.fetcher);
         EXPECT_EQ(dialog->phase(), UpdateCheckDialog::Phase::failed) << c.name;
         EXPECT_EQ(labelText(*dialog, "errorText"), "Failed to fetch version information.\n" + c.hint) << c.name;
-        EXPECT_EQ(dialog->findChild<QProgressBar*>("progressRing"), nullptr) << c.name;
+        EXPECT_EQ(dialog->findChild<ProgressRing*>("progressRing"), nullptr) << c.name;
         auto shown = fixture.settledButtons(*dialog);
         ASSERT_EQ(shown.size(), 1u) << c.name;
         EXPECT_EQ(shown[0]->text(), "Cancel");

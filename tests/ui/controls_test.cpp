@@ -1,6 +1,7 @@
 #include "ui/content_dialog.h"
 #include "ui/custom_choice_chip.h"
 #include "ui/loading_page.h"
+#include "ui/progress_ring.h"
 #include "ui/status_chip.h"
 #include "ui/ui_theme.h"
 
@@ -83,6 +84,46 @@ TEST(LoadingPage, ShowsTheLogoTurningOncePerTwoSeconds)
         for (int x = 100; x < 300 && !orange; ++x)
             orange = image.pixelColor(x, y).red() > 180 && image.pixelColor(x, y).blue() < 120;
     EXPECT_TRUE(orange);
+}
+
+TEST(ProgressRing, AnAccentArcThatRunsRoundOnlyWhileShown)
+{
+    UiTheme::current().set(false, QColor(0x00, 0x78, 0xd4), QColor(0x26, 0x8c, 0xdc), QColor(0x00, 0x66, 0xb4));
+    ProgressRing ring;
+    EXPECT_EQ(ring.sizeHint(), QSize(32, 32));
+    EXPECT_FALSE(ring.turning()) << "not before it is shown";
+    ring.show();
+    EXPECT_TRUE(ring.turning());
+    const qreal first = ring.phase();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ring.phase() != first; }, 5000));
+    ring.hide();
+    EXPECT_FALSE(ring.turning());
+    const qreal paused = ring.phase();
+    ring.show();
+    EXPECT_TRUE(ring.turning()) << "shown again, it goes on";
+    EXPECT_EQ(ring.phase(), paused) << "from where it was";
+    ring.hide();
+
+    // The arc moves on and changes its length over a cycle, and never closes to a full circle.
+    EXPECT_NE(ProgressRing::arcAt(0.0).first, ProgressRing::arcAt(0.25).first);
+    EXPECT_LT(std::abs(ProgressRing::arcAt(0.0).second), std::abs(ProgressRing::arcAt(0.5).second));
+    for (qreal phase = 0; phase <= 1; phase += 0.05)
+        EXPECT_LT(std::abs(ProgressRing::arcAt(phase).second), 360);
+
+    // Painted in the theme's accent, and in the new one after a change of the theme.
+    const auto hasInk = [&](const QColor& colour) {
+        const QImage image = ring.grab().toImage();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).rgb() == colour.rgb())
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(hasInk(QColor(0x00, 0x78, 0xd4)));
+    // Back to the theme's first accent, for the tests after this one.
+    UiTheme::current().set(false, QColor(0xf7, 0x63, 0x0c), QColor(0xf9, 0x91, 0x54), QColor(0xd1, 0x54, 0x0a));
+    EXPECT_TRUE(hasInk(QColor(0xf7, 0x63, 0x0c)));
+    EXPECT_FALSE(hasInk(QColor(0x00, 0x78, 0xd4)));
 }
 
 namespace {

@@ -75,6 +75,8 @@ void Simulator::configureFromEnvironment()
         const std::size_t eq = item.find('=');
         const std::string name = item.substr(0, eq);
         const long value = eq == std::string::npos ? 0 : std::strtol(item.c_str() + eq + 1, nullptr, 0);
+        if (name == "initFails")
+            setInitFails(true);
         for (auto& keyboard : keyboards_) {
             Faults& f = keyboard.faults;
             if (name == "silence") f.silentFrom = 0;
@@ -210,7 +212,8 @@ int Simulator::hidInit()
     std::lock_guard lock(mutex_);
     ++initCalls_;
     if (initFails_) {
-        globalError_ = L"simulated hid_init failure";
+        // As long as a real library's reason can be, so that its whole text has to be shown.
+        globalError_ = L"simulated hid_init failure: the HID subsystem is not available (no udev context, no readable hidraw device)";
         return -1;
     }
     return 0;

@@ -45,10 +45,11 @@ ConnectionStatusCard::ConnectionStatusCard(ProviderContainer& container, QWidget
     QFont bold = title->font();
     bold.setWeight(QFont::DemiBold);
     title->setFont(bold);
-    // At the minimum window width the title wraps rather than push the card past the page.
+    // It takes the free room of the row, so it stays on one line where it fits; only at the minimum
+    // window width does it wrap rather than push the card past the page. A wrapped label that is
+    // given just its preferred width wraps even where there is room.
     title->setWordWrap(true);
-    header->addWidget(title);
-    header->addStretch(1);
+    header->addWidget(title, 1);
     chips_ = new QHBoxLayout;
     chips_->setSpacing(8);
     header->addLayout(chips_);

@@ -23,15 +23,17 @@ AppStartupErrorView::AppStartupErrorView(const QString& message, std::function<v
     , message_(message)
 {
     auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(24, 24, 24, 24);
+    outer->setSpacing(16);
     outer->addStretch(1);
-    auto* column = new QVBoxLayout;
-    column->setSpacing(16);
     auto* text = new QLabel(message, this);
     text->setObjectName("startupErrorMessage");
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    column->addWidget(text, 0, Qt::AlignHCenter);
+    // The whole width, its text centred: a wrapped label narrowed by an alignment in the layout
+    // would get the height of its text at the full width, and show only its first line.
+    outer->addWidget(text);
     // Not translated: start-up failed before anything else could be trusted.
     auto* retry = new QPushButton("Retry", this);
     retry->setObjectName("startupRetry");
@@ -40,8 +42,7 @@ AppStartupErrorView::AppStartupErrorView(const QString& message, std::function<v
         if (onRetry)
             onRetry();
     });
-    column->addWidget(retry, 0, Qt::AlignHCenter);
-    outer->addLayout(column);
+    outer->addWidget(retry, 0, Qt::AlignHCenter);
     outer->addStretch(1);
 }
 

@@ -8,12 +8,12 @@
 #include "shell/update/update_check_texts.h"
 #include "shell/update/url_launcher.h"
 #include "state/provider_container.h"
+#include "ui/progress_ring.h"
 #include "ui/ui_theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -58,10 +58,8 @@ UpdateCheckDialog::UpdateCheckDialog(QWidget* parent, UpdateCheck& updateCheck, 
 
     auto* box = new QWidget;
     box->setFixedSize(120, 64);
-    auto* ring = new QProgressBar(box);
+    auto* ring = new ProgressRing(box);
     ring->setObjectName("progressRing");
-    ring->setRange(0, 0);  // turns without end
-    ring->setTextVisible(false);
     (new QVBoxLayout(box))->addWidget(ring, 0, Qt::AlignCenter);
     body_->addWidget(box, 0, Qt::AlignHCenter);
     addButton(text(globalTranslations().common().widget().cancel()), false, true);
