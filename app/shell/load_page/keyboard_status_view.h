@@ -17,6 +17,8 @@ class ProviderContainer;
 
 // What the last poll says: nothing before the first result, the offline view, or the
 // connected keyboard with its units and warnings. Built again only when what it shows changes.
+// From the first frame on it keeps the room of a connected keyboard's name and units, so that a
+// first result does not move what lies below it (the load buttons) under the pointer.
 class KeyboardStatusView : public QWidget {
     Q_OBJECT
 
@@ -26,7 +28,14 @@ public:
     // The outcome shown now: "empty", "offline" or "connected".
     QString outcome() const { return outcome_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The height of a connected keyboard's view without info bars, with the units side by side
+    // (`wide`) or stacked.
+    static int reservedHeight(bool wide);
+
     // All that the shown view is built from: a rebuild to the same content keeps the view.
     struct Content {
         std::optional<OnlineStatus> status;
@@ -45,6 +54,7 @@ private:
     QWidget* shown_ = nullptr;
     QString outcome_;
     std::optional<Content> built_;
+    bool reservedWide_ = true;
 };
 
 // No keyboard: the plain row, or the poll's error as an error bar.
