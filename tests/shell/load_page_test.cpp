@@ -7,6 +7,7 @@
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
 #include "keyboard/online/online_status_stream.h"
+#include "keyboard/online/session_status_notifier.h"
 #include "keyboard/operations/app_async_operation_controller.h"
 #include "keyboard/operations/editor_sync_handler.h"
 #include "keyboard/operations/keyboard_repository_provider.h"
@@ -380,6 +381,12 @@ TEST_F(LoadPageTest, theLoadButtonsDoNotMoveWhenTheFirstStatusArrives)
             HeldPoll poll;
             build(width, poll.stream(answer.answer));
             ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get())) << what;
+            const auto choicesShown = [&](bool online) {
+                return container->read<SessionStatusNotifier>().state().flags.korvaneIsOnline == online &&
+                    page->choices()->keyboardButton()->isEnabled() == online &&
+                    page->choices()->keyboardButton()->isVisible() && page->choices()->fileButton()->isVisible();
+            };
+            ASSERT_TRUE(waitUntil([&] { return choicesShown(false); })) << what;
             settleLayouts();
             ASSERT_EQ(card().statusView()->outcome(), "empty") << what;
             const auto place = [&](LoadChoiceButton* button) { return QRect(button->mapTo(page.get(), QPoint()), button->size()); };
@@ -387,7 +394,9 @@ TEST_F(LoadPageTest, theLoadButtonsDoNotMoveWhenTheFirstStatusArrives)
             const QRect fileBefore = place(page->choices()->fileButton());
 
             poll.open.set_value();
-            ASSERT_TRUE(waitUntil([&] { return card().statusView()->outcome() == answer.outcome; })) << what;
+            const bool online = std::string(answer.outcome) == "connected";
+            ASSERT_TRUE(waitUntil([&] { return card().statusView()->outcome() == answer.outcome && choicesShown(online); }))
+                << what;
             settleLayouts();
             EXPECT_EQ(place(page->choices()->keyboardButton()), keyboardBefore) << what;
             EXPECT_EQ(place(page->choices()->fileButton()), fileBefore) << what;

@@ -156,7 +156,7 @@ KeyboardStatusView::KeyboardStatusView(ProviderContainer& container, QWidget* pa
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // The window opens wide.
-    setMinimumHeight(reservedHeight(true));
+    setMinimumHeight(reservedHeight(reservedWidth_));
     connect(&container.read<OnlineStatusStream>(), &Notifier::changed, this, &KeyboardStatusView::rebuild);
     // The warnings follow the loaded configuration and the last update check as well.
     connect(&container.read<KorvaneConfigViewState>(), &Notifier::changed, this, &KeyboardStatusView::rebuild);
@@ -177,28 +177,39 @@ KeyboardStatusView::Content KeyboardStatusView::currentContent() const
     return content;
 }
 
-int KeyboardStatusView::reservedHeight(bool wide)
+KeyboardStatusView::~KeyboardStatusView() = default;
+
+int KeyboardStatusView::reservedHeight(int width)
 {
-    // Measured on the parts the connected view is made of; the model name is as high for either model.
-    std::unique_ptr<QLabel> name(modelNameLabel("KORVANE_JIS", nullptr));
-    int chips = unitRowHeight;
-    if (!wide) {
-        const auto chipHeight = [](bool isRight, bool missing) {
-            return UnitStatusChip(isRight, missing, SplitCardSide::standalone, 0x010000, 50).sizeHint().height();
-        };
-        chips = chipHeight(false, false) + stackedChipSpacing + std::max(chipHeight(true, false), chipHeight(true, true));
+    // Measured on the parts the connected view is made of (never shown); the model name is as high
+    // for either model.
+    if (!nameSample_)
+        nameSample_.reset(modelNameLabel("KORVANE_JIS", nullptr));
+    const int name = nameSample_->sizeHint().height();
+    if (width >= unitRowMinWidth)
+        return name + connectedSpacing + unitRowHeight;
+    if (chipSamples_.empty()) {
+        chipSamples_.emplace_back(new UnitStatusChip(false, false, SplitCardSide::standalone, 0x010000, 50));
+        chipSamples_.emplace_back(new UnitStatusChip(true, false, SplitCardSide::standalone, 0x010000, 50));
+        chipSamples_.emplace_back(new UnitStatusChip(true, true, SplitCardSide::standalone, unknownVersion, 255));
     }
-    return name->sizeHint().height() + connectedSpacing + chips;
+    // Stacked, each chip takes the whole width; a missing right unit's note wraps by it.
+    const auto height = [width](const std::unique_ptr<UnitStatusChip>& chip) {
+        return chip->hasHeightForWidth() ? chip->heightForWidth(width) : chip->sizeHint().height();
+    };
+    return name + connectedSpacing + height(chipSamples_[0]) + stackedChipSpacing +
+        std::max(height(chipSamples_[1]), height(chipSamples_[2]));
 }
 
 void KeyboardStatusView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const bool wide = event->size().width() >= unitRowMinWidth;
-    if (wide == reservedWide_)
+    const int width = event->size().width();
+    // Side by side the room is the same at every width.
+    if (width >= unitRowMinWidth && reservedWidth_ >= unitRowMinWidth)
         return;
-    reservedWide_ = wide;
-    setMinimumHeight(reservedHeight(wide));
+    reservedWidth_ = width;
+    setMinimumHeight(reservedHeight(width));
 }
 
 void KeyboardStatusView::rebuild()
