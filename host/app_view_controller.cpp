@@ -3,28 +3,34 @@
 #include "host_application.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace korvane::host {
 
-QString AppViewController::defaultLibraryPath()
-{
-    return QCoreApplication::applicationDirPath() + "/" + KORVANE_APP_LIBRARY;
+namespace {
+constexpr const char* entryName = "korvaneAppMain";
 }
 
-AppViewController::AppViewController(const QString& libraryPath, QWidget* parent)
+QStringList AppViewController::defaultLibraryLocations()
+{
+    const QString here = QCoreApplication::applicationDirPath();
+    return {here + "/" + KORVANE_APP_LIBRARY,
+            QDir::cleanPath(here + "/" + KORVANE_INSTALLED_LIBRARY_DIR + "/" + KORVANE_APP_LIBRARY)};
+}
+
+AppViewController::AppViewController(const QStringList& libraryLocations, QWidget* parent)
     : QWidget(parent)
-    , library_(libraryPath)
 {
     setObjectName("KorvaneAppView");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    entry_ = reinterpret_cast<Entry>(library_.resolve("korvaneAppMain"));
-    if (!entry_) {
-        loadError_ = library_.errorString();
+    if (!load(libraryLocations)) {
         std::fprintf(stderr, "Cannot load the application library: %s\n", qPrintable(loadError_));
         return;
     }
@@ -32,6 +38,28 @@ AppViewController::AppViewController(const QString& libraryPath, QWidget* parent
         HostApplication::setUncaughtHandler(uncaught);
     // The entry runs on the event loop, after the window has registered the plug-ins.
     QTimer::singleShot(0, this, &AppViewController::runEntry);
+}
+
+bool AppViewController::load(const QStringList& locations)
+{
+    // The loader tries variants of a name that is not there and reports the last of them; the
+    // places looked in are what tells a user or packager what is missing.
+    const auto found = std::find_if(locations.begin(), locations.end(), [](const QString& path) { return QFileInfo::exists(path); });
+    if (found == locations.end()) {
+        loadError_ = (locations.size() == 1 ? QString("%1 does not exist") : QString("none of %1 exists"))
+                         .arg(locations.join(", "));
+        return false;
+    }
+    library_.setFileName(*found);
+    if (!library_.load()) {
+        // The file is there: the loader's own reason (a library it needs, a symbol, a wrong build).
+        loadError_ = library_.errorString();
+        return false;
+    }
+    entry_ = reinterpret_cast<Entry>(library_.resolve(entryName));
+    if (!entry_)
+        loadError_ = QString("%1 has no entry function %2").arg(*found, entryName);
+    return entry_ != nullptr;
 }
 
 QObject* AppViewController::registrarForPlugin(const QString& pluginName)

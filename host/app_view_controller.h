@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLibrary>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -16,9 +17,10 @@ class AppViewController : public QWidget {
     Q_OBJECT
 
 public:
-    // The library next to the executable by default; tests name another (or none).
-    static QString defaultLibraryPath();
-    explicit AppViewController(const QString& libraryPath = defaultLibraryPath(), QWidget* parent = nullptr);
+    // Where the application library is looked for, in order: next to the executable (a build), then
+    // the installed program's library folder. Tests name other places (or none that exists).
+    static QStringList defaultLibraryLocations();
+    explicit AppViewController(const QStringList& libraryLocations = defaultLibraryLocations(), QWidget* parent = nullptr);
 
     // The plug-ins that registered, by their registered names, in order.
     const std::vector<QString>& registeredPlugins() const { return registered_; }
@@ -27,9 +29,12 @@ public:
     BinaryMessenger& messenger() { return messenger_; }
 
     bool libraryLoaded() const { return entry_ != nullptr; }
+    // What a user or packager has to fix: the library file that is missing, the reason the loader
+    // gave for the file that is there, or the entry function the library lacks.
     QString loadError() const { return loadError_; }
 
 private:
+    bool load(const QStringList& locations);
     void runEntry();
 
     QLibrary library_;

@@ -16,12 +16,12 @@ MainWindow::MainWindow(QWidget* parent)
 
 void MainWindow::awakeFromNib()
 {
-    awakeFromNib(AppViewController::defaultLibraryPath());
+    awakeFromNib(AppViewController::defaultLibraryLocations());
 }
 
-void MainWindow::awakeFromNib(const QString& libraryPath)
+void MainWindow::awakeFromNib(const QStringList& libraryLocations)
 {
-    viewController_ = new AppViewController(libraryPath);
+    viewController_ = new AppViewController(libraryLocations);
     const QRect frame = geometry();
 #ifdef Q_OS_MACOS
     // Hidden, transparent title bar over full-size content is set by the window-manager options.

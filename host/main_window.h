@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 namespace korvane::host {
@@ -18,8 +19,8 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
 
     void awakeFromNib();
-    // For tests: set up with another application library.
-    void awakeFromNib(const QString& libraryPath);
+    // For tests: set up with the application library looked for elsewhere.
+    void awakeFromNib(const QStringList& libraryLocations);
     AppViewController* viewController() const { return viewController_; }
 
     void setPreventClose(bool prevent) { preventClose_ = prevent; }

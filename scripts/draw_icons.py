@@ -10,23 +10,26 @@ SAMPLES = 4  # per axis, for smooth edges
 
 
 def png(path, pixels):
+    size = len(pixels)
     rows = b"".join(b"\x00" + bytes(row) for row in pixels)
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
     path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
-def draw(shade):
+def draw(shade, size=SIZE):
+    """The shapes are drawn in a square of SIZE units, scaled to `size` pixels."""
+    scale = SIZE / size
     pixels = []
-    for y in range(SIZE):
+    for y in range(size):
         row = []
-        for x in range(SIZE):
+        for x in range(size):
             acc = [0.0, 0.0, 0.0, 0.0]
             for sy in range(SAMPLES):
                 for sx in range(SAMPLES):
-                    px = x + (sx + 0.5) / SAMPLES - SIZE / 2
-                    py = y + (sy + 0.5) / SAMPLES - SIZE / 2
+                    px = (x + (sx + 0.5) / SAMPLES - size / 2) * scale
+                    py = (y + (sy + 0.5) / SAMPLES - size / 2) * scale
                     colour = shade(px, py)
                     if colour:
                         weight = colour[3] / 255
@@ -87,3 +90,8 @@ if __name__ == "__main__":
     out.mkdir(parents=True, exist_ok=True)
     png(out / "loading-logo.png", draw(loading_logo))
     png(out / "app-icon.png", draw(app_icon))
+    # The installed desktop entry's icon, in the sizes of the hicolor theme.
+    for size in (48, 128, 256):
+        folder = out / "hicolor" / f"{size}x{size}" / "apps"
+        folder.mkdir(parents=True, exist_ok=True)
+        png(folder / "korvane-tool.png", draw(app_icon, size))

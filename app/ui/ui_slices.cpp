@@ -24,6 +24,11 @@ public:
         return *runner;
     }
 
+    bool pending() const
+    {
+        return std::any_of(works_.begin(), works_.end(), [](const Work& work) { return !work.context.isNull(); });
+    }
+
     void add(QObject* context, SliceStep step)
     {
         works_.push_back({context, std::move(step)});
@@ -88,6 +93,11 @@ private:
 void runInSlices(QObject* context, SliceStep step)
 {
     SliceRunner::instance().add(context, std::move(step));
+}
+
+bool slicesPending()
+{
+    return SliceRunner::instance().pending();
 }
 
 } // namespace korvane

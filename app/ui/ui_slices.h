@@ -19,4 +19,7 @@ inline constexpr std::chrono::microseconds sliceBudgetPerTurn{4000};
 // Dropped when `context` is gone.
 void runInSlices(QObject* context, SliceStep step);
 
+// Whether a work given to runInSlices has not ended yet (what is built ahead is not done).
+bool slicesPending();
+
 } // namespace korvane

@@ -134,6 +134,25 @@ assert_keyboard_status()
     [ "$chips" -eq 2 ] || fail "$chips unit chips on the load page, not 2"
 }
 
+# Before anything is done, the log holds the logger's, locale and package lines, the update check's
+# result (a failure here, with its error and stack lines) and nothing else: no warning, error or
+# stack of a page nobody opened. The keycap font's warnings are allowed where setup could not
+# install the font.
+assert_plain_start_log()
+{
+    local complaints
+    complaints=$(app_log | sed 's/\x1b\[[0-9;]*m//g' | awk '
+        /^[0-9][0-9]:[0-9][0-9]:[0-9][0-9]\.[0-9]+ / {
+            if (($0 ~ /\[(WARN|ERROR|FATAL)\]/ || held != "") && $0 !~ /\[ERROR\] Failed to fetch latest\.json from: / &&
+                $0 !~ /\[WARN\] The keycap font could not be loaded: /)
+                print held $0
+            held = ""
+            next
+        }
+        { held = held $0 " | " }')
+    [ -z "$complaints" ] || fail "the log of a plain start has more than the start and update check lines: $complaints"
+}
+
 # "x y w h" of the first matching widget; empty when there is none. Reads every row: a reader
 # that stops early would end the writer with SIGPIPE, which pipefail turns into a failure.
 find_widget() { widget_rows "$@" | awk -F'\t' 'NR == 1 { print $4, $5, $6, $7 }'; }

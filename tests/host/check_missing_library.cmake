@@ -13,6 +13,12 @@ file(REMOVE_RECURSE ${WORK_DIR})
 if(NOT errors MATCHES "Cannot load the application library: ")
   message(FATAL_ERROR "no load failure reported; stderr: ${errors}")
 endif()
+# It names the places it looked in, next to the program and in the installed library folder,
+# not a variant of the name that nobody installs.
+string(FIND "${errors}" "none of ${WORK_DIR}/libApp.so, " next_to_it)
+if(next_to_it EQUAL -1 OR NOT errors MATCHES "/korvane-tool/libApp.so exists" OR errors MATCHES "liblibApp")
+  message(FATAL_ERROR "the message does not name the missing library: ${errors}")
+endif()
 if(NOT result MATCHES "^[0-9]+$")
   message(FATAL_ERROR "KorvaneTool did not end by itself: ${result}")
 endif()

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
@@ -29,7 +30,7 @@ namespace {
 
 // A window set up without the application library, so that only the host runs.
 struct Window {
-    Window() { window.awakeFromNib("/nonexistent/libApp.so"); }
+    Window() { window.awakeFromNib(QStringList{"/nonexistent/libApp.so"}); }
 
     PluginChannel* channel(const char* name) const
     {
@@ -70,6 +71,56 @@ TEST(HostMainWindow, AMissingLibraryIsReportedNotFatal)
     Window w;
     EXPECT_FALSE(w.window.viewController()->libraryLoaded());
     EXPECT_FALSE(w.window.viewController()->loadError().isEmpty());
+}
+
+// The message names what a user or packager has to fix: the file looked for, the loader's reason
+// for a file that is there, or the entry function the library lacks.
+TEST(HostAppViewController, ALoadFailureNamesTheMissingFileOrSymbol)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString notALibrary = dir.filePath("libApp.so");
+    {
+        QFile file(notALibrary);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a shared library");
+    }
+    const QString nowhere = dir.filePath("bin/libApp.so");
+    const QString nowhereInstalled = dir.filePath("lib/korvane-tool/libApp.so");
+    const struct {
+        const char* what;
+        QStringList locations;
+        QString error;
+    } cases[] = {
+        {"missing", {nowhere}, nowhere + " does not exist"},
+        {"missing in both places", {nowhere, nowhereInstalled}, "none of " + nowhere + ", " + nowhereInstalled + " exists"},
+        {"the second place is taken", {nowhere, KORVANE_TEST_NO_ENTRY_LIBRARY},
+         QString(KORVANE_TEST_NO_ENTRY_LIBRARY) + " has no entry function korvaneAppMain"},
+        {"no entry", {KORVANE_TEST_NO_ENTRY_LIBRARY}, QString(KORVANE_TEST_NO_ENTRY_LIBRARY) + " has no entry function korvaneAppMain"},
+    };
+    for (const auto& c : cases) {
+        AppViewController view(c.locations);
+        EXPECT_FALSE(view.libraryLoaded()) << c.what;
+        EXPECT_EQ(view.loadError(), c.error) << c.what;
+    }
+    // The loader's own reason, for the file it was given.
+    AppViewController broken(QStringList{notALibrary});
+    EXPECT_FALSE(broken.libraryLoaded());
+    EXPECT_TRUE(broken.loadError().contains(notALibrary)) << broken.loadError().toStdString();
+    EXPECT_FALSE(broken.loadError().contains("Unknown error")) << broken.loadError().toStdString();
+}
+
+TEST(HostAppViewController, LooksNextToTheProgramThenInTheInstalledLibraryFolder)
+{
+    const QString here = QCoreApplication::applicationDirPath();
+    const QStringList locations = AppViewController::defaultLibraryLocations();
+    ASSERT_EQ(locations.size(), 2);
+    EXPECT_EQ(locations[0], here + "/libApp.so");
+    EXPECT_EQ(QFileInfo(locations[1]).fileName(), "libApp.so");
+    // The install puts App in a library folder of the program's own beside bin.
+    EXPECT_EQ(QFileInfo(locations[1]).absolutePath(), QDir::cleanPath(here + "/" + KORVANE_INSTALLED_LIBRARY_DIR));
+    EXPECT_TRUE(QString(KORVANE_INSTALLED_LIBRARY_DIR).startsWith("../")) << KORVANE_INSTALLED_LIBRARY_DIR;
+    EXPECT_TRUE(QString(KORVANE_INSTALLED_LIBRARY_DIR).endsWith("/korvane-tool")) << KORVANE_INSTALLED_LIBRARY_DIR;
 }
 
 TEST(HostAppDelegate, ClosingTheLastWindowNeverEndsTheProcess)

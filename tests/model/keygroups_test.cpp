@@ -169,27 +169,33 @@ TEST_F(KeyGroups, NoModelNoMap)
     EXPECT_EQ(visibleCounts(allVisible(categorizedKeyMapFor(1))), (KeyCategoryCounts{132, 132, 87, 17}));
 }
 
-// The picker's page built ahead and the load ask for the same model's map: its placeholder keys'
-// log lines are written once, and again only for another model.
-TEST_F(KeyGroups, TheMapOfOneModelIsBuiltOnceForTwoAsks)
+// The picker's page built ahead and the load ask for the same model's map: it is built once, and
+// again only for another model. Its placeholders (key toggle, mod-tap, layer taps without a key
+// yet) hold the empty key and are never looked up as keys, so building it logs nothing.
+TEST_F(KeyGroups, TheMapOfOneModelIsBuiltOnceForTwoAsksAndLogsNothing)
 {
-    const auto unknownKeyLines = [](const BehaviorLogCapture& log) {
-        return std::count_if(log.lines.begin(), log.lines.end(),
-            [](const BehaviorLogCapture::Line& line) { return line.message.rfind("Unknown keycode: ", 0) == 0; });
+    // A behavior made anew by each build (not one of the shared constants).
+    const auto firstLayerTap = [](const CategorizedKeyMap& map) {
+        return categoryGroups(map, KeyGroupCategory::quantum).groups[3].behaviors.front().get();
     };
     categorizedKeyMapFor(2);
     BehaviorLogCapture first;
     const CategorizedKeyMap map = categorizedKeyMapFor(1);
-    ASSERT_GT(unknownKeyLines(first), 0);
-    const auto linesOfOneBuild = unknownKeyLines(first);
+    EXPECT_TRUE(first.lines.empty()) << first.lines.front().message;
 
-    BehaviorLogCapture again;
-    EXPECT_EQ(visibleCounts(allVisible(categorizedKeyMapFor(1))), visibleCounts(allVisible(map)));
-    EXPECT_EQ(unknownKeyLines(again), 0);
+    EXPECT_EQ(firstLayerTap(categorizedKeyMapFor(1)), firstLayerTap(map));
+    EXPECT_NE(firstLayerTap(categorizedKeyMapFor(2)), firstLayerTap(map));
 
-    BehaviorLogCapture other;
-    categorizedKeyMapFor(2);
-    EXPECT_EQ(unknownKeyLines(other), linesOfOneBuild);
+    const auto advanced = categoryGroups(map, KeyGroupCategory::quantum).groups.front().behaviors;
+    std::vector<std::string> placeholders;
+    for (const auto& behavior : advanced)
+        if (behavior->type() == T::keyToggle || behavior->type() == T::modTap)
+            placeholders.push_back(behavior->toString());
+    EXPECT_EQ(placeholders, (std::vector<std::string>{"kt key:0, mods:0x0", "mt key:0, mods:0x0 key:0, mods:0x0"}));
+    const auto& layerTaps = categoryGroups(map, KeyGroupCategory::quantum).groups[3];
+    ASSERT_EQ(layerTaps.name, "Layer_Layer Tap");
+    for (std::size_t layer = 0; layer < layerTaps.behaviors.size(); ++layer)
+        EXPECT_EQ(layerTaps.behaviors[layer]->toString(), "lt " + std::to_string(layer) + " key:0, mods:0x0");
 }
 
 TEST_F(KeyGroups, SearchVolShowsOnlyTheVolumeKeys)

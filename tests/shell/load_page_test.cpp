@@ -7,6 +7,7 @@
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
 #include "keyboard/online/online_status_stream.h"
+#include "keyboard/online/session_status_notifier.h"
 #include "keyboard/operations/app_async_operation_controller.h"
 #include "keyboard/operations/editor_sync_handler.h"
 #include "keyboard/operations/keyboard_repository_provider.h"
@@ -40,6 +41,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QToolButton>
+
+#include <future>
 
 using namespace korvane;
 using keyboard_sim::Simulator;
@@ -91,10 +94,14 @@ protected:
         Simulator::instance().reset({keyboard_sim::Model::us});
     }
 
-    void build(int width = 800)
+    // `stream` stands in for the simulator's poll; then the page is shown without waiting for it.
+    void build(int width = 800, std::shared_ptr<OnlineStatusStream> stream = nullptr)
     {
+        ProviderOverrides streamOverride;
+        if (stream)
+            streamOverride.value<OnlineStatusStream>(stream);
         container = std::make_unique<ProviderContainer>(std::move(
-            ProviderOverrides()
+            streamOverride
                 .value<PreferenceStore>(std::make_shared<InMemoryPreferenceStore>())
                 .value<PackageInfo>(std::make_shared<PackageInfo>(PackageInfo{"Korvane Tool", "1.0.0", "1"}))
                 .value<UrlLauncher>(std::make_shared<NoUrls>())
@@ -110,6 +117,8 @@ protected:
         page = std::make_unique<ConfigLoadPage>(*container);
         page->resize(width, 700);
         page->show();
+        if (stream)
+            return;
         ASSERT_TRUE(waitUntil([&] { return container->read<OnlineStatusStream>().latest().has_value(); }));
         QApplication::processEvents();
     }
@@ -339,6 +348,79 @@ TEST_F(LoadPageTest, narrowWidthsStackTheChipsAndTheChoices)
     EXPECT_FALSE(page->choices()->sideBySide());
     EXPECT_TRUE(page->choices()->keyboardButton()->isVisible());
     EXPECT_TRUE(page->choices()->fileButton()->isVisible());
+}
+
+namespace {
+
+// A poll that answers only once the test opens it.
+struct HeldPoll {
+    std::promise<void> open;
+    std::shared_future<void> opened = open.get_future().share();
+
+    std::shared_ptr<OnlineStatusStream> stream(std::function<OnlineStatusStream::OnlineInfo()> answer)
+    {
+        return std::make_shared<OnlineStatusStream>(
+            [opened = opened, answer = std::move(answer)] {
+                opened.wait();
+                return answer();
+            },
+            std::chrono::hours(1));
+    }
+};
+
+// Every pending layout request, also those the handled ones post: what the next frame shows.
+void settleLayouts() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
+
+} // namespace
+
+// The load buttons stand where they will stay from the first frame on: the first poll's answer,
+// connected or not, fills the room kept for it instead of pushing the buttons down under the pointer.
+TEST_F(LoadPageTest, theLoadButtonsDoNotMoveWhenTheFirstStatusArrives)
+{
+    const auto connected = [](std::int64_t rightVersion, std::int64_t rightBattery) {
+        return [=]() -> OnlineStatusStream::OnlineInfo {
+            return {FirmwareInfo(2, 0x010203, rightVersion), KeyboardStatusInfo(1000, 80, rightBattery)};
+        };
+    };
+    const struct {
+        const char* what;
+        std::function<OnlineStatusStream::OnlineInfo()> answer;
+        const char* outcome;
+    } answers[] = {
+        {"connected", connected(0x010203, 70), "connected"},
+        {"right unit missing", connected(0xFFFFFFFF, 255), "connected"},
+        {"no keyboard", []() -> OnlineStatusStream::OnlineInfo { throw KeyboardError(KeyboardErrorType::deviceNotFound); },
+         "offline"},
+    };
+    for (const int width : {800, 410}) {
+        for (const auto& answer : answers) {
+            const std::string what = std::string(answer.what) + " at width " + std::to_string(width);
+            HeldPoll poll;
+            build(width, poll.stream(answer.answer));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get())) << what;
+            const auto choicesShown = [&](bool online) {
+                return container->read<SessionStatusNotifier>().state().flags.korvaneIsOnline == online &&
+                    page->choices()->keyboardButton()->isEnabled() == online &&
+                    page->choices()->keyboardButton()->isVisible() && page->choices()->fileButton()->isVisible();
+            };
+            ASSERT_TRUE(waitUntil([&] { return choicesShown(false); })) << what;
+            settleLayouts();
+            ASSERT_EQ(card().statusView()->outcome(), "empty") << what;
+            const auto place = [&](LoadChoiceButton* button) { return QRect(button->mapTo(page.get(), QPoint()), button->size()); };
+            const QRect keyboardBefore = place(page->choices()->keyboardButton());
+            const QRect fileBefore = place(page->choices()->fileButton());
+
+            poll.open.set_value();
+            const bool online = std::string(answer.outcome) == "connected";
+            ASSERT_TRUE(waitUntil([&] { return card().statusView()->outcome() == answer.outcome && choicesShown(online); }))
+                << what;
+            settleLayouts();
+            EXPECT_EQ(place(page->choices()->keyboardButton()), keyboardBefore) << what;
+            EXPECT_EQ(place(page->choices()->fileButton()), fileBefore) << what;
+            page.reset();
+            container.reset();
+        }
+    }
 }
 
 TEST(UnitStatusChipValues, batteryColourTextFillAndIconFollowTheLevel)

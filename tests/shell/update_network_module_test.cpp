@@ -83,8 +83,10 @@ TEST(NetworkModuleFetcher, AModuleThatCannotBeLoadedFailsEveryCheckLaterAsANetwo
         EXPECT_EQ(outcome.error->kind(), UpdateCheckError::Kind::network);
         EXPECT_EQ(std::string(outcome.error->what()).rfind("The network module could not be loaded: ", 0), 0u)
             << outcome.error->what();
-        EXPECT_NE(std::string(outcome.error->what()).find("no-such-network-module.so"), std::string::npos)
-            << outcome.error->what();
+        // The file looked for, not a variant of its name that the loader tried last.
+        EXPECT_EQ(std::string(outcome.error->what()),
+                  "The network module could not be loaded: " +
+                      (QCoreApplication::applicationDirPath() + "/no-such-network-module.so").toStdString() + " does not exist");
     }
     EXPECT_EQ(log.lines(AppLogger::Level::error).size(), 2u);
 }

@@ -14,7 +14,11 @@ namespace korvane {
 
 const KeyboardModel* loadedKeyboardModel(ProviderContainer& container)
 {
-    const auto productCode = container.read<KorvaneConfigViewState>().value().config.firmware().productCode();
+    const ConfigViewState& view = container.read<KorvaneConfigViewState>().value();
+    // Nothing loaded yet (a page built ahead of the first load): no model to look up, nothing wrong.
+    if (!view.loadedAt)
+        return nullptr;
+    const auto productCode = view.config.firmware().productCode();
     try {
         return &findKeyboardModel(productCode);
     } catch (const KeyboardError& error) {

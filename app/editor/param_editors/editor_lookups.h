@@ -9,7 +9,8 @@ namespace korvane {
 class KeyboardModel;
 class ProviderContainer;
 
-// The model of the loaded configuration, or null when its product code names none.
+// The model of the loaded configuration; null while nothing is loaded, and null with a warning
+// when the loaded product code names none.
 const KeyboardModel* loadedKeyboardModel(ProviderContainer& container);
 
 // A copy of the current key-name map (the user's key settings with the loaded model: US or JIS legends,

@@ -1,5 +1,6 @@
 #include "model/keygroups/categorized_key_map.h"
 
+#include "model/behavior/behaviors.h"
 #include "model/profile/keyboard_model.h"
 #include "model/profile/korvane_spec.h"
 
@@ -70,7 +71,9 @@ std::vector<BehaviorPtr> perLayer(BehaviorType type)
 {
     std::vector<BehaviorPtr> list;
     for (std::int64_t layer = 0; layer < 8; ++layer) {
-        list.push_back(Behavior::create(type, layer, 0));
+        // A layer tap's key is still to be chosen: the empty key, not raw 0 looked up as a key.
+        list.push_back(type == BehaviorType::layerTap ? LayerTapBehavior::of(layer, KeyCode())
+                                                      : Behavior::create(type, layer, 0));
     }
     return list;
 }
@@ -83,8 +86,9 @@ std::vector<KeyGroup> quantumGroups(const KorvaneSpec& spec)
         Behavior::create(BehaviorType::graveEscape, 0, 0),
         Behavior::create(BehaviorType::capsWord, 0, 0),
         Behavior::create(BehaviorType::keyRepeat, 0, 0),
-        Behavior::create(BehaviorType::keyToggle, 0, 0),
-        Behavior::create(BehaviorType::modTap, 0, 0),
+        // Placeholders whose keys are chosen later: the empty key, which no key lookup knows.
+        KeyToggleBehavior::of(KeyCode()),
+        ModTapBehavior::of(KeyCode(), KeyCode()),
     };
     if (spec.supports(BehaviorType::mouseKeyPress)) {
         for (std::int64_t command : {1, 2, 4, 8, 16}) {
@@ -162,7 +166,7 @@ CategorizedKeyMap buildCategorizedKeyMap(const KorvaneSpec& spec)
 CategorizedKeyMap categorizedKeyMapFor(std::int64_t productCode)
 {
     // The picker builds its first page before the load and the load asks again for the same model:
-    // the last map is kept, so it is built (and its placeholder keys logged) once, not twice.
+    // the last map is kept, so it is built once, not twice.
     static std::mutex guard;
     static std::optional<std::pair<std::int64_t, CategorizedKeyMap>> last;
     std::lock_guard lock(guard);

@@ -36,7 +36,7 @@ LoadChoiceButton::LoadChoiceButton(bool primary, std::function<void()> onPressed
 
 ConfigLoadChoices::ConfigLoadChoices(bool isOnline, std::function<void()> onLoadFromKeyboard,
                                      std::function<void()> onLoadFromFile, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent), online_(isOnline)
 {
     setObjectName("configLoadChoices");
     auto* layout = new QVBoxLayout(this);
@@ -47,10 +47,11 @@ ConfigLoadChoices::ConfigLoadChoices(bool isOnline, std::function<void()> onLoad
         auto* row = new QBoxLayout(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, box);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(8);
-        auto* fromKeyboard = new LoadChoiceButton(true, isOnline ? onLoadFromKeyboard : std::function<void()>(),
-                                                  style()->standardIcon(QStyle::SP_ComputerIcon),
+        auto* fromKeyboard = new LoadChoiceButton(true, onLoadFromKeyboard, style()->standardIcon(QStyle::SP_ComputerIcon),
                                                   QString::fromStdString(button.loadFromKeyboard()), box);
         fromKeyboard->setObjectName("loadFromKeyboardButton");
+        // The stacked pair is built later: as online as the choices are then.
+        fromKeyboard->setEnabled(online_);
         auto* fromFile = new LoadChoiceButton(false, onLoadFromFile, style()->standardIcon(QStyle::SP_FileIcon),
                                               QString::fromStdString(button.loadFromFile()), box);
         fromFile->setObjectName("loadFromFileButton");
@@ -60,6 +61,13 @@ ConfigLoadChoices::ConfigLoadChoices(bool isOnline, std::function<void()> onLoad
     }, this);
     host->setObjectName("choicesSwitch");
     layout->addWidget(host);
+}
+
+void ConfigLoadChoices::setOnline(bool isOnline)
+{
+    online_ = isOnline;
+    for (auto* button : findChildren<LoadChoiceButton*>("loadFromKeyboardButton"))
+        button->setEnabled(isOnline);
 }
 
 LoadChoiceButton* ConfigLoadChoices::keyboardButton() const

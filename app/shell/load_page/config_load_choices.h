@@ -30,9 +30,17 @@ public:
     ConfigLoadChoices(bool isOnline, std::function<void()> onLoadFromKeyboard, std::function<void()> onLoadFromFile,
                       QWidget* parent = nullptr);
 
+    // Enables or disables loading from the keyboard in place: buttons built anew would show side by
+    // side for a turn on a narrow page before they stack, moving under the pointer.
+    void setOnline(bool isOnline);
+    bool isOnline() const { return online_; }
+
     LoadChoiceButton* keyboardButton() const;
     LoadChoiceButton* fileButton() const;
     bool sideBySide() const;
+
+private:
+    bool online_;
 };
 
 } // namespace korvane

@@ -56,24 +56,16 @@ ConfigLoadPage::ConfigLoadPage(ProviderContainer& container, QWidget* parent)
     card_ = new ConnectionStatusCard(container, content);
     column_->addWidget(card_);
     auto& session = container.read<SessionStatusNotifier>();
-    online_ = session.state().flags.korvaneIsOnline;
-    rebuildChoices();
+    choices_ = new ConfigLoadChoices(session.state().flags.korvaneIsOnline, [this] { onLoadFromKeyboard(); },
+                                     [this] { onLoadFromFile(); }, content);
+    column_->addWidget(choices_);
     column_->addStretch(1);
+    // Only a change of the online flag reaches the buttons.
     connect(&session, &Notifier::changed, this, [this, &session] {
-        if (session.state().flags.korvaneIsOnline == online_)
-            return;
-        online_ = session.state().flags.korvaneIsOnline;
-        rebuildChoices();
+        if (session.state().flags.korvaneIsOnline != choices_->isOnline())
+            choices_->setOnline(session.state().flags.korvaneIsOnline);
     });
     setWidget(body);
-}
-
-void ConfigLoadPage::rebuildChoices()
-{
-    delete choices_;
-    choices_ = new ConfigLoadChoices(online_, [this] { onLoadFromKeyboard(); }, [this] { onLoadFromFile(); },
-                                     column_->parentWidget());
-    column_->insertWidget(1, choices_);
 }
 
 void ConfigLoadPage::onLoadFromKeyboard()

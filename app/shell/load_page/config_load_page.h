@@ -25,13 +25,10 @@ public:
     void onLoadFromFile();
 
 private:
-    void rebuildChoices();
-
     ProviderContainer& container_;
     QVBoxLayout* column_ = nullptr;
     ConnectionStatusCard* card_ = nullptr;
     ConfigLoadChoices* choices_ = nullptr;
-    bool online_ = false;
 };
 
 } // namespace korvane

@@ -16,14 +16,24 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
 
 namespace korvane {
 
 namespace {
 
 constexpr std::int64_t unknownVersion = 0xFFFFFFFF;
+// The connected view's layout: its items 12 apart, the chips side by side from 420 wide in a row
+// 122 high, else stacked 8 apart.
+constexpr int connectedSpacing = 12;
+constexpr int unitRowMinWidth = 420;
+constexpr int unitRowHeight = 122;
+constexpr int stackedChipSpacing = 8;
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
@@ -35,12 +45,22 @@ QString dimmedColourSheet(float alpha)
     return QString("color: %1;").arg(colour.name(QColor::HexArgb));
 }
 
+QLabel* modelNameLabel(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(name, parent);
+    label->setObjectName("modelName");
+    QFont bold = label->font();
+    bold.setWeight(QFont::DemiBold);
+    label->setFont(bold);
+    return label;
+}
+
 // The two chips side by side, each half, in a row 122 high and at most 660 wide.
 QWidget* unitStatusRow(UnitStatusChip* left, UnitStatusChip* right, QWidget* parent)
 {
     auto* row = new QWidget(parent);
     row->setObjectName("unitStatusRow");
-    row->setFixedHeight(122);
+    row->setFixedHeight(unitRowHeight);
     row->setMaximumWidth(660);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -97,18 +117,13 @@ ConnectedKeyboardView::ConnectedKeyboardView(ProviderContainer& container, const
     setObjectName("connectedKeyboardView");
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
-    auto* name = new QLabel(model.profile.modelType() == KorvaneModelType::us ? "KORVANE_US" : "KORVANE_JIS", this);
-    name->setObjectName("modelName");
-    QFont bold = name->font();
-    bold.setWeight(QFont::DemiBold);
-    name->setFont(bold);
-    column->addWidget(name);
+    column->setSpacing(connectedSpacing);
+    column->addWidget(modelNameLabel(model.profile.modelType() == KorvaneModelType::us ? "KORVANE_US" : "KORVANE_JIS", this));
 
     const FirmwareInfo firmware = status.firmwareInfo();
     const KeyboardStatusInfo info = status.keyboardStatusInfo();
     const bool missing = rightUnitMissing_;
-    auto* chips = new WidthSwitch(420, [=](bool wide, QWidget* host) -> QWidget* {
+    auto* chips = new WidthSwitch(unitRowMinWidth, [=](bool wide, QWidget* host) -> QWidget* {
         auto* left = new UnitStatusChip(false, false, wide ? SplitCardSide::left : SplitCardSide::standalone,
                                         firmware.appVersionLeft(), info.batteryLevelLeft());
         auto* right = new UnitStatusChip(true, missing, wide ? SplitCardSide::right : SplitCardSide::standalone,
@@ -119,7 +134,7 @@ ConnectedKeyboardView::ConnectedKeyboardView(ProviderContainer& container, const
         stack->setObjectName("unitStatusColumn");
         auto* layout = new QVBoxLayout(stack);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(8);
+        layout->setSpacing(stackedChipSpacing);
         left->setParent(stack);
         right->setParent(stack);
         layout->addWidget(left);
@@ -140,6 +155,8 @@ KeyboardStatusView::KeyboardStatusView(ProviderContainer& container, QWidget* pa
     setObjectName("keyboardStatusView");
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The window opens wide.
+    setMinimumHeight(reservedHeight(reservedWidth_));
     connect(&container.read<OnlineStatusStream>(), &Notifier::changed, this, &KeyboardStatusView::rebuild);
     // The warnings follow the loaded configuration and the last update check as well.
     connect(&container.read<KorvaneConfigViewState>(), &Notifier::changed, this, &KeyboardStatusView::rebuild);
@@ -160,6 +177,41 @@ KeyboardStatusView::Content KeyboardStatusView::currentContent() const
     return content;
 }
 
+KeyboardStatusView::~KeyboardStatusView() = default;
+
+int KeyboardStatusView::reservedHeight(int width)
+{
+    // Measured on the parts the connected view is made of (never shown); the model name is as high
+    // for either model.
+    if (!nameSample_)
+        nameSample_.reset(modelNameLabel("KORVANE_JIS", nullptr));
+    const int name = nameSample_->sizeHint().height();
+    if (width >= unitRowMinWidth)
+        return name + connectedSpacing + unitRowHeight;
+    if (chipSamples_.empty()) {
+        chipSamples_.emplace_back(new UnitStatusChip(false, false, SplitCardSide::standalone, 0x010000, 50));
+        chipSamples_.emplace_back(new UnitStatusChip(true, false, SplitCardSide::standalone, 0x010000, 50));
+        chipSamples_.emplace_back(new UnitStatusChip(true, true, SplitCardSide::standalone, unknownVersion, 255));
+    }
+    // Stacked, each chip takes the whole width; a missing right unit's note wraps by it.
+    const auto height = [width](const std::unique_ptr<UnitStatusChip>& chip) {
+        return chip->hasHeightForWidth() ? chip->heightForWidth(width) : chip->sizeHint().height();
+    };
+    return name + connectedSpacing + height(chipSamples_[0]) + stackedChipSpacing +
+        std::max(height(chipSamples_[1]), height(chipSamples_[2]));
+}
+
+void KeyboardStatusView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int width = event->size().width();
+    // Side by side the room is the same at every width.
+    if (width >= unitRowMinWidth && reservedWidth_ >= unitRowMinWidth)
+        return;
+    reservedWidth_ = width;
+    setMinimumHeight(reservedHeight(width));
+}
+
 void KeyboardStatusView::rebuild()
 {
     // Each poll, load and update check asks again; most answers are what is shown already, and
@@ -174,9 +226,12 @@ void KeyboardStatusView::rebuild()
     if (!content.status)
         return;
     const OnlineStatus& latest = *content.status;
+    Qt::Alignment place = Qt::AlignTop;
     if (!latest.isOnline()) {
         shown_ = new KeyboardOfflineView(latest.error(), this);
         outcome_ = "offline";
+        // In the middle of the room a connected keyboard's units take.
+        place = Qt::AlignVCenter;
     } else {
         try {
             const KeyboardModel& model = findKeyboardModel(latest.firmwareInfo().productCode());
@@ -187,7 +242,7 @@ void KeyboardStatusView::rebuild()
             return;
         }
     }
-    layout()->addWidget(shown_);
+    static_cast<QVBoxLayout*>(layout())->addWidget(shown_, 0, place);
 }
 
 } // namespace korvane

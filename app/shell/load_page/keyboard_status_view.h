@@ -6,27 +6,39 @@
 #include "shell/load_page/keyboard_info_bars.h"
 
 #include <QColor>
+#include <QLabel>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace korvane {
 
 class ProviderContainer;
+class UnitStatusChip;
 
 // What the last poll says: nothing before the first result, the offline view, or the
 // connected keyboard with its units and warnings. Built again only when what it shows changes.
+// From the first frame on it keeps the room of a connected keyboard's name and units, so that a
+// first result does not move what lies below it (the load buttons) under the pointer.
 class KeyboardStatusView : public QWidget {
     Q_OBJECT
 
 public:
     explicit KeyboardStatusView(ProviderContainer& container, QWidget* parent = nullptr);
+    ~KeyboardStatusView() override;
 
     // The outcome shown now: "empty", "offline" or "connected".
     QString outcome() const { return outcome_; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // The height of a connected keyboard's view without info bars at this width.
+    int reservedHeight(int width);
+
     // All that the shown view is built from: a rebuild to the same content keeps the view.
     struct Content {
         std::optional<OnlineStatus> status;
@@ -45,6 +57,10 @@ private:
     QWidget* shown_ = nullptr;
     QString outcome_;
     std::optional<Content> built_;
+    // The width the kept room was measured for (the window opens wide), and the parts measured.
+    int reservedWidth_ = 10000;
+    std::unique_ptr<QLabel> nameSample_;
+    std::vector<std::unique_ptr<UnitStatusChip>> chipSamples_;
 };
 
 // No keyboard: the plain row, or the poll's error as an error bar.

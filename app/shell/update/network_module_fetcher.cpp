@@ -4,13 +4,21 @@
 #include "ui/first_frame.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QTimer>
+
+#include <dlfcn.h>
 
 namespace korvane {
 
 QString NetworkModuleFetcher::defaultModulePath()
 {
+    // Next to the code that loads it (App, or a test program linking the shell): beside the
+    // executable in a build, in the program's library folder once installed.
+    Dl_info self{};
+    if (dladdr(reinterpret_cast<void*>(&NetworkModuleFetcher::defaultModulePath), &self) && self.dli_fname)
+        return QFileInfo(QString::fromLocal8Bit(self.dli_fname)).absolutePath() + "/" + KORVANE_NETWORK_MODULE;
     return QCoreApplication::applicationDirPath() + "/" + KORVANE_NETWORK_MODULE;
 }
 
@@ -25,14 +33,24 @@ ReleaseFetcher* NetworkModuleFetcher::client()
 {
     if (client_ || !loadError_.empty())
         return client_.get();
+    constexpr const char* entry = "korvaneCreateReleaseFetcher";
+    const std::string cannot = "The network module could not be loaded: ";
+    // The loader would try variants of a missing name and report the last of them.
+    if (!QFileInfo::exists(modulePath_)) {
+        loadError_ = cannot + modulePath_.toStdString() + " does not exist";
+        return nullptr;
+    }
     // Never unloaded: the client and the replies it made use the module's code until the end.
     QLibrary module(modulePath_);
-    using Create = ReleaseFetcher* (*)();
-    auto create = reinterpret_cast<Create>(module.resolve("korvaneCreateReleaseFetcher"));
+    if (!module.load()) {
+        loadError_ = cannot + module.errorString().toStdString();
+        return nullptr;
+    }
+    auto create = reinterpret_cast<ReleaseFetcher* (*)()>(module.resolve(entry));
     if (create)
         client_.reset(create());
     else
-        loadError_ = "The network module could not be loaded: " + module.errorString().toStdString();
+        loadError_ = cannot + modulePath_.toStdString() + " has no entry function " + entry;
     return client_.get();
 }
 

@@ -1,7 +1,11 @@
 # Start-up reaches the home page, which shows the connected keyboard; "Load from a keyboard" loads the simulated keyboard's
 # configuration and the keymap page shows its key cells.
-wait_widget '.' '^Load from a keyboard$' 40 >/dev/null
+first_place=$(wait_widget '.' '^Load from a keyboard$' 40)
 assert_keyboard_status
+# The keyboard's status fills the room kept for it: the button is where it was when it first showed.
+[ "$(find_widget '.' '^Load from a keyboard$')" = "$first_place" ] ||
+    fail "\"Load from a keyboard\" moved from $first_place to $(find_widget '.' '^Load from a keyboard$') when the status arrived"
+assert_plain_start_log
 home_body=$(load_page_body)
 [ -n "$home_body" ] || fail "no load page body"
 shot 10-home >/dev/null
