@@ -99,12 +99,6 @@ void expectFitsItsCardsWidth(OverlayDialog& dialog, const char* scrollName)
 {
     QWidget* card = dialog.card();
     const QRect inside = card->contentsRect().marginsRemoved(card->layout()->contentsMargins());
-    auto* scroll = card->findChild<QScrollArea*>(scrollName);
-    ASSERT_NE(scroll, nullptr) << "no scrolled content " << scrollName;
-    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
-    ASSERT_NE(scroll->widget(), nullptr);
-    EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width())
-        << "the content is laid out " << scroll->widget()->width() << " wide in a view of " << scroll->viewport()->width();
     for (QWidget* child : card->findChildren<QWidget*>()) {
         if (!child->isVisibleTo(card) || child->window() != dialog.window())
             continue;
@@ -117,6 +111,12 @@ void expectFitsItsCardsWidth(OverlayDialog& dialog, const char* scrollName)
             EXPECT_LE(label->sizeHint().width(), label->width()) << "cut: " << label->text().toStdString();
         }
     }
+    auto* scroll = card->findChild<QScrollArea*>(scrollName);
+    ASSERT_NE(scroll, nullptr) << "no scrolled content " << scrollName;
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    ASSERT_NE(scroll->widget(), nullptr);
+    EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width())
+        << "the content is laid out " << scroll->widget()->width() << " wide in a view of " << scroll->viewport()->width();
 }
 
 TEST(DialogsAtTheSmallestWindow, ContentFitsTheCardsWidthAndScrollsOnlyDownwardsInBothLanguages)

@@ -60,6 +60,7 @@ StringToKeyPressDialog::StringToKeyPressDialog(ProviderContainer& container, int
     column->addLayout(field);
 
     keycapRow_ = new QWidget(page);
+    keycapRow_->setObjectName("stringKeyPressRow");
     keycapFlow_ = new FlowLayout(keycapRow_, 8);
     column->addWidget(keycapRow_);
     column->addStretch(1);
