@@ -4,7 +4,7 @@
 sleep_row() { widget_rows 'NumberInputRow' | awk -F'\t' '$2 == "sleepTimeRow" { print "shown"; exit }'; }
 sleep_switch() { widget_rows 'QCheckBox' | awk -F'\t' '$2 == "sleepSwitch" { print $4, $5, $6, $7; exit }'; }
 read -r kx ky _ <<<"$(page_header)"
-click_widget '.' '^Device$'
+click_widget '^QToolButton$' '^Device$'
 wait_widget 'PageHeader' '^DEVICE CONFIG$' 10 >/dev/null
 sleep 0.3
 read -r dx dy _ <<<"$(page_header)"
@@ -19,9 +19,9 @@ for want in off on; do
     menus_wait_success
     click_widget 'QToolButton' '^Download$'
     menus_wait_success
-    click_widget '.' '^Keymap$'
+    click_widget '^QToolButton$' '^Keymap$'
     wait_widget 'LayerKeyCell' '' 10 >/dev/null
-    click_widget '.' '^Device$'
+    click_widget '^QToolButton$' '^Device$'
     wait_widget 'PageHeader' '^DEVICE CONFIG$' 10 >/dev/null
     sleep 0.3
     shot "72-device-sleep-$want" >/dev/null
@@ -30,5 +30,5 @@ for want in off on; do
     on) [ -n "$(sleep_row)" ] || fail "after a load with sleep on the Sleep card is closed" ;;
     esac
 done
-click_widget '.' '^Keymap$'
+click_widget '^QToolButton$' '^Keymap$'
 wait_widget 'LayerKeyCell' '' 10 >/dev/null

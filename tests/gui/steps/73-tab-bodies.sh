@@ -13,7 +13,7 @@ for theme in light dark; do
         click_widget '.' '^Application Settings$'
         wait_widget 'PageHeader' '^APPLICATION SETTINGS$' >/dev/null
         theme_choose 3
-        click_widget '.' '^Keymap$'
+        click_widget '^QToolButton$' '^Keymap$'
         wait_widget 'LayerKeyCell' '' 10 >/dev/null
     fi
     move 5 5
@@ -29,5 +29,5 @@ done
 click_widget '.' '^Application Settings$'
 wait_widget 'PageHeader' '^APPLICATION SETTINGS$' >/dev/null
 theme_choose 1
-click_widget '.' '^Keymap$'
+click_widget '^QToolButton$' '^Keymap$'
 wait_widget 'LayerKeyCell' '' 10 >/dev/null
