@@ -72,22 +72,33 @@ void FlowLayout::setGeometry(const QRect& rect)
 int FlowLayout::arrange(const QRect& rect, bool apply) const
 {
     const QRect area = rect.marginsRemoved(contentsMargins());
-    int x = area.x();
     int y = area.y();
-    int rowHeight = 0;
-    for (QLayoutItem* item : items_) {
-        const QSize hint = item->sizeHint();
-        if (x > area.x() && x + hint.width() > area.right() + 1) {
-            x = area.x();
-            y += rowHeight + gap_;
-            rowHeight = 0;
+    std::size_t first = 0;
+    while (first < items_.size()) {
+        // The items of one row: as many as fit, at least one.
+        int width = items_[first]->sizeHint().width();
+        int rowHeight = items_[first]->sizeHint().height();
+        std::size_t end = first + 1;
+        for (; end < items_.size(); ++end) {
+            const QSize hint = items_[end]->sizeHint();
+            if (width + gap_ + hint.width() > area.width())
+                break;
+            width += gap_ + hint.width();
+            rowHeight = std::max(rowHeight, hint.height());
         }
-        if (apply)
-            item->setGeometry(QRect(QPoint(x, y), hint));
-        x += hint.width() + gap_;
-        rowHeight = std::max(rowHeight, hint.height());
+        if (apply) {
+            int x = area.x() + (centred_ ? std::max(0, (area.width() - width) / 2) : 0);
+            for (std::size_t i = first; i < end; ++i) {
+                const QSize hint = items_[i]->sizeHint();
+                const int top = centred_ ? y + (rowHeight - hint.height()) / 2 : y;
+                items_[i]->setGeometry(QRect(QPoint(x, top), hint));
+                x += hint.width() + gap_;
+            }
+        }
+        y += rowHeight + (end < items_.size() ? gap_ : 0);
+        first = end;
     }
-    return y + rowHeight - rect.y() + contentsMargins().bottom();
+    return y - rect.y() + contentsMargins().bottom();
 }
 
 } // namespace korvane

@@ -104,6 +104,15 @@ void drawKeyboard(QPainter& painter, qreal s)
     painter.drawLine(QPointF(s * 0.28, s * 0.62), QPointF(s * 0.72, s * 0.62));
 }
 
+// Three sheets seen from the side, stacked: a diamond on top of two open chevrons.
+void drawLayers(QPainter& painter, qreal s)
+{
+    painter.drawPolygon(QPolygonF({QPointF(s * 0.5, s * 0.1), QPointF(s * 0.9, s * 0.3), QPointF(s * 0.5, s * 0.5),
+        QPointF(s * 0.1, s * 0.3)}));
+    for (qreal y : {0.5, 0.7})
+        painter.drawPolyline(QPolygonF({QPointF(s * 0.1, s * y), QPointF(s * 0.5, s * (y + 0.2)), QPointF(s * 0.9, s * y)}));
+}
+
 void drawVerticalArrow(QPainter& painter, qreal s, bool up)
 {
     const qreal tip = up ? 0.1 : 0.72;
@@ -217,6 +226,9 @@ QPixmap iconGlyphPixmap(IconGlyph glyph, const QColor& color, int size)
         break;
     case IconGlyph::keyboard:
         drawKeyboard(painter, size);
+        break;
+    case IconGlyph::layers:
+        drawLayers(painter, size);
         break;
     case IconGlyph::upload:
     case IconGlyph::download:

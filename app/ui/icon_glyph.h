@@ -20,6 +20,7 @@ enum class IconGlyph : char16_t {
     document = 0xE8A5,
     preset = 0xE8F1,
     keyboard = 0xE765,
+    layers = 0xE81E,
     upload = 0xE898,
     download = 0xE896,
     undo = 0xE7A7,

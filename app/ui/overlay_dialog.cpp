@@ -46,6 +46,7 @@ OverlayDialog::OverlayDialog(QWidget* parent, QSize maxCardSize, CardHeight heig
     , card_(new DialogCard(this))
 {
     setModal(true);
+    card_->setObjectName("dialogCard");
     // Clicks and wheel turns on the layer end here, not in the window below.
     setAttribute(Qt::WA_NoMousePropagation);
     card_->setMaximumSize(maxCardSize_);

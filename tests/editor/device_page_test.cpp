@@ -131,6 +131,42 @@ TEST_F(DevicePageTest, sleepCardOpensOnlyWhenSleepIsEnabledAtItsFirstBuild)
     EXPECT_TRUE(page.batterySection()->sleepCard()->isOpen());
 }
 
+TEST_F(DevicePageTest, eachVisitOpensTheSleepCardOnlyWhenTheConfigurationLoadedThenHasSleepEnabled)
+{
+    // Built ahead, before any load, while sleep has its default "on"; shown once where nothing
+    // paints it and hidden again, as the router does.
+    QWidget host;
+    host.resize(900, 700);
+    host.show();
+    auto* page = new DeviceConfigEditorPage(*container, &host);
+    page->show();
+    page->hide();
+    SettingsExpanderCard* sleep = page->batterySection()->sleepCard();
+    SettingsExpanderCard* idle = page->batterySection()->idleCard();
+
+    struct Visit {
+        bool sleepOn;
+        const char* why;
+    };
+    for (const Visit& visit : {Visit{false, "first visit after a load with sleep off"}, Visit{true, "sleep on again"},
+             Visit{false, "a later visit with sleep off"}}) {
+        SCOPED_TRACE(visit.why);
+        keyboard().settings.sleepOn = visit.sleepOn;
+        loadAll();
+        page->show();
+        EXPECT_EQ(sleep->isOpen(), visit.sleepOn);
+        EXPECT_EQ(sleep->content()->isVisibleTo(sleep), visit.sleepOn);
+        EXPECT_TRUE(idle->isOpen());
+        // While the page is shown the cards keep what the user made of them.
+        sleep->chevron()->click();
+        idle->chevron()->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(sleep->isOpen(), !visit.sleepOn);
+        EXPECT_FALSE(idle->isOpen());
+        page->hide();
+    }
+}
+
 TEST_F(DevicePageTest, autoSleepSwitchIsOnAndCannotBeOperated)
 {
     DeviceConfigEditorPage page(*container);

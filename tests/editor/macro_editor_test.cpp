@@ -299,6 +299,33 @@ TEST_F(MacroEditorTest, AddKeyAppendsAnEmptyKeyPressAndScrollsToTheEndOfThatMome
     EXPECT_EQ(view->items().size(), 29u);
 }
 
+TEST_F(MacroEditorTest, TheMacroTabBehindTheKeyActionDialogOfAStepStaysAsItWas)
+{
+    macros().addBindings(0, keyPresses(3));
+    KeymapEditorPage page(env.container);
+    page.resize(1100, 700);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.tabs()->setCurrentIndex(1);
+    settle();
+    MacroEditorView* editor = page.macroEditor();
+    const std::vector<QWidget*> shown{editor->macroSelector()->chips().front(), editor->addKeyButton(),
+        editor->addStringButton(), editor->settingsButton(), editor->items().front(), editor->items().back()};
+    movePointer(&page, QPoint(2, 2));
+    const QImage before = editor->grab().toImage();
+
+    clickAt(&page, centreIn(&page, editor->items().front()));
+    auto* dialog = visibleDialog<KeyActionDialog>();
+    ASSERT_NE(dialog, nullptr);
+    movePointer(&page, QPoint(2, 2));
+    settle();
+    EXPECT_EQ(page.tabs()->currentWidget(), editor);
+    for (QWidget* widget : shown)
+        EXPECT_TRUE(widget->isVisible()) << widget->metaObject()->className();
+    EXPECT_EQ(editor->grab().toImage(), before) << "the MACRO tab changed behind the dialog";
+    dialog->reject();
+}
+
 TEST_F(MacroEditorTest, StepEditsDirtyTheKeymapForTheCommandBarAndDiscardDropsThem)
 {
     KeymapEditorPage page(env.container);

@@ -5,7 +5,10 @@
 #include "editor/model_label/edited_model_label.h"
 #include "i18n/translation_registry.h"
 #include "ui/page_header.h"
+#include "ui/theme_palette.h"
 #include "ui/ui_theme.h"
+
+#include <QTabWidget>
 
 #include <QApplication>
 #include <QLabel>
@@ -72,4 +75,74 @@ TEST(EditorPageHeaders, TheKeymapPageNamesTheEditedModelAndWarnsOfAMismatch)
               "The connected keyboard differs from the model you are editing.Some operations on the keyboard are restricted.");
     ASSERT_TRUE(env.plug(1));
     EXPECT_FALSE(label->showsMismatch());
+}
+
+namespace {
+
+QPoint headerPlace(QWidget& page)
+{
+    auto* header = page.findChild<QLabel*>("pageHeader");
+    return header ? header->mapTo(&page, QPoint(0, 0)) : QPoint(-1, -1);
+}
+
+// The colour of a tab's body where it shows nothing: near its top-left corner, beside the layer
+// chips and the macro chips.
+QColor tabBodyColour(KeymapEditorPage& page, int tab)
+{
+    page.tabs()->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    QWidget* body = page.tabs()->widget(tab);
+    const QPoint corner = body->mapTo(&page, QPoint(4, 20));
+    return page.grab().toImage().pixelColor(corner);
+}
+
+} // namespace
+
+TEST(EditorPageHeaders, KeymapAndDeviceConfigHeadersStandAtTheSamePlace)
+{
+    KeymapPageContainer env;
+    KeymapEditorPage keymap(env.container);
+    DeviceConfigEditorPage device(env.container);
+    for (QWidget* page : {static_cast<QWidget*>(&keymap), static_cast<QWidget*>(&device)}) {
+        page->resize(1252, 858);
+        page->show();
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(headerPlace(keymap), headerPlace(device));
+    EXPECT_EQ(headerPlace(keymap), QPoint(pageHeaderInsets.left(), pageHeaderInsets.top()));
+}
+
+TEST(KeymapPageTabs, LayerAndMacroBodiesShareOneColourInBothThemes)
+{
+    KeymapPageContainer env;
+    for (bool dark : {false, true}) {
+        UiTheme::current().set(dark, QColor(0xf7, 0x63, 0x0c), QColor(0xf9, 0x91, 0x54), QColor(0xd1, 0x54, 0x0a));
+        applyThemePalette(UiTheme::current());
+        KeymapEditorPage page(env.container);
+        page.resize(1252, 858);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        const QColor layer = tabBodyColour(page, 0);
+        const QColor macro = tabBodyColour(page, 1);
+        EXPECT_EQ(layer.name(), macro.name()) << (dark ? "dark" : "light");
+        EXPECT_EQ(macro.name(), UiTheme::current().background().name()) << (dark ? "dark" : "light");
+    }
+    UiTheme::current().set(false, QColor(0xf7, 0x63, 0x0c), QColor(0xf9, 0x91, 0x54), QColor(0xd1, 0x54, 0x0a));
+    resetThemePalette();
+}
+
+TEST(KeymapPageTabs, TheLayerTabHasAnIconAndTheMacroTabOnlyItsText)
+{
+    KeymapPageContainer env;
+    KeymapEditorPage page(env.container);
+    EXPECT_EQ(page.tabs()->tabText(0), "LAYER");
+    EXPECT_FALSE(page.tabs()->tabIcon(0).isNull());
+    EXPECT_EQ(page.tabs()->tabText(1), "MACRO");
+    EXPECT_TRUE(page.tabs()->tabIcon(1).isNull());
+    // The icon follows the theme's text colour.
+    const QImage light = page.tabs()->tabIcon(0).pixmap(16).toImage();
+    UiTheme::current().set(true, QColor(0xf7, 0x63, 0x0c), QColor(0xf9, 0x91, 0x54), QColor(0xd1, 0x54, 0x0a));
+    const QImage dark = page.tabs()->tabIcon(0).pixmap(16).toImage();
+    UiTheme::current().set(false, QColor(0xf7, 0x63, 0x0c), QColor(0xf9, 0x91, 0x54), QColor(0xd1, 0x54, 0x0a));
+    EXPECT_NE(light, dark);
 }

@@ -104,7 +104,8 @@ TEST(ParameterEditors, TypesWithoutParametersShowNothing)
         SCOPED_TRACE(nameOf(type));
         EditorHarness harness(defaultBehavior(type));
         EXPECT_EQ(harness.editor.editor(), nullptr);
-        EXPECT_EQ(harness.editor.width(), 500);
+        // Empty, the area still takes the width of its place, up to 500.
+        EXPECT_EQ(harness.editor.maximumWidth(), 500);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "state/device_config_editor.h"
 #include "state/device_config_values.h"
 #include "state/provider_container.h"
+#include "ui/label_field_row.h"
 #include "ui/number_input_row.h"
 #include "ui/section_card.h"
 #include "ui/ui_theme.h"
@@ -15,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <QBoxLayout>
 
 #include <algorithm>
 
@@ -50,56 +50,9 @@ QWidget* titleLines(const std::string& title, const std::string& description, QW
     return lines;
 }
 
-// The label, a flexible gap and the number row, inset 16 on the left; where the width is short of
-// both, the row goes under the label, so that the page never needs a sideways scroll.
-class NumberContent : public QWidget {
-public:
-    NumberContent(QLabel* label, NumberInputRow* row)
-        : label_(label)
-        , row_(row)
-        , line_(new QBoxLayout(QBoxLayout::LeftToRight, this))
-    {
-        // The minimum is the stacked one (minimumSizeHint), not the side-by-side one of the layout.
-        line_->setSizeConstraint(QLayout::SetNoConstraint);
-        line_->setContentsMargins(16, 0, 0, 0);
-        label->setParent(this);
-        row->setParent(this);
-        line_->addWidget(label);
-        line_->addStretch(1);
-        line_->addWidget(row);
-    }
-
-    QSize minimumSizeHint() const override
-    {
-        const int inset = line_->contentsMargins().left();
-        const int width = inset + std::max(label_->minimumSizeHint().width(), row_->minimumSizeHint().width());
-        return QSize(width, line_->minimumSize().height());
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        const int sideBySide = line_->contentsMargins().left() + label_->sizeHint().width() + line_->spacing()
-            + row_->minimumSizeHint().width();
-        const auto direction = width() >= sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
-        if (direction != line_->direction()) {
-            line_->setDirection(direction);
-            updateGeometry();
-        }
-        QWidget::resizeEvent(event);
-    }
-
-private:
-    QLabel* label_;
-    NumberInputRow* row_;
-    QBoxLayout* line_;
-};
-
 QWidget* numberContent(QLabel* label, NumberInputRow* row, QWidget* parent)
 {
-    auto* content = new NumberContent(label, row);
-    content->setParent(parent);
-    return content;
+    return new LabelFieldRow(label, row, 16, parent);
 }
 
 // "On"/"Off" and a switch, 12 apart.
@@ -208,6 +161,12 @@ QWidget* BatterySection::buildAutoSleepCard()
         this);
     card->setObjectName("autoSleepCard");
     return card;
+}
+
+void BatterySection::openCardsAsAtFirstBuild()
+{
+    idleCard_->setOpen(true);
+    sleepCard_->setOpen(sleepEnabled_->value());
 }
 
 void BatterySection::showIdle() { idleRow_->setValue(idleSeconds(idle_->value())); }

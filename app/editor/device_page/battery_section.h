@@ -37,6 +37,8 @@ public:
     QLabel* sleepLabel() const { return sleepLabel_; }
     QCheckBox* autoSleepSwitch() const { return autoSleepSwitch_; }
     SettingsExpanderCard* idleCard() const { return idleCard_; }
+    // The idle card open, the sleep card open only while sleep is enabled.
+    void openCardsAsAtFirstBuild();
     SettingsExpanderCard* sleepCard() const { return sleepCard_; }
 
 private:

@@ -10,6 +10,7 @@
 #include "ui/page_header.h"
 
 #include <QPointer>
+#include <QShowEvent>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -52,7 +53,7 @@ void DeviceConfigEditorPage::build()
 
     auto* content = new QWidget;
     auto* page = new QVBoxLayout(content);
-    page->setContentsMargins(24, 16, 24, 24);
+    page->setContentsMargins(pageHeaderInsets.left(), pageHeaderInsets.top(), pageHeaderInsets.right(), 24);
     page->setSpacing(16);
 
     modelLabel_ = new EditedModelLabel(container, content);
@@ -69,6 +70,15 @@ void DeviceConfigEditorPage::build()
         battery_->idleCard()->setOpen(idleOpen);
         battery_->sleepCard()->setOpen(sleepOpen);
     }
+}
+
+void DeviceConfigEditorPage::showEvent(QShowEvent* event)
+{
+    // Each visit opens the cards as a first build would, for the configuration loaded now: the page
+    // is kept between visits and may have been built ahead, before any load.
+    if (!event->spontaneous())
+        battery_->openCardsAsAtFirstBuild();
+    QWidget::showEvent(event);
 }
 
 DeviceConfigEditorPage::~DeviceConfigEditorPage()

@@ -23,6 +23,9 @@ public:
     BatterySection* batterySection() const { return battery_; }
     EditedModelLabel* modelLabel() const { return modelLabel_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // Builds the scrolled content; a rebuild after a change of locale keeps the cards' open states.
     void build();

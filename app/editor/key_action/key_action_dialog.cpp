@@ -9,6 +9,7 @@
 #include "model/profile/keyboard_model.h"
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
+#include "ui/flow_layout.h"
 #include "ui/icon_glyph.h"
 #include "ui/ui_theme.h"
 
@@ -45,28 +46,39 @@ KeyActionDialog::KeyActionDialog(ProviderContainer& container, QWidget* miniMap,
     , current_(behavior_)
 {
     auto* scroll = new QScrollArea;
+    scroll->setObjectName("keyActionScroll");
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Whatever the card's width, the content fits it: texts wrap and the keycap row reflows.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* page = new QWidget;
+    page->setObjectName("keyActionContent");
     scroll->viewport()->setAutoFillBackground(false);
     auto* list = new QVBoxLayout(page);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(8);
 
-    keycapRow_ = new QHBoxLayout;
-    keycapRow_->setSpacing(8);
-    keycapRow_->addStretch(1);
-    if (miniMap)
-        keycapRow_->addWidget(miniMap, 0, Qt::AlignVCenter);
-    stored_ = keycapOf(behavior_, page);
-    keycapRow_->addWidget(stored_, 0, Qt::AlignVCenter);
-    keycapRow_->addWidget(new IconGlyphLabel(IconGlyph::arrowRight, UiTheme::current().text(), 20, page), 0,
+    // The mini map and the keycap pair, side by side where the width allows, else one above the other.
+    auto* keycapRow = new QWidget(page);
+    keycapRow->setObjectName("keyActionKeycapRow");
+    auto* flow = new FlowLayout(keycapRow, 8);
+    flow->setCentred(true);
+    if (miniMap) {
+        miniMap->setParent(keycapRow);
+        flow->addWidget(miniMap);
+    }
+    auto* pair = new QWidget(keycapRow);
+    auto* pairRow = new QHBoxLayout(pair);
+    pairRow->setContentsMargins(0, 0, 0, 0);
+    pairRow->setSpacing(8);
+    stored_ = keycapOf(behavior_, pair);
+    pairRow->addWidget(stored_, 0, Qt::AlignVCenter);
+    pairRow->addWidget(new IconGlyphLabel(IconGlyph::arrowRight, UiTheme::current().text(), 20, pair), 0,
         Qt::AlignVCenter);
-    currentKeycap_ = keycapOf(current_, page);
-    keycapRow_->addWidget(currentKeycap_, 0, Qt::AlignVCenter);
-    keycapRow_->addStretch(1);
-    list->addLayout(keycapRow_);
+    currentKeycap_ = keycapOf(current_, pair);
+    pairRow->addWidget(currentKeycap_, 0, Qt::AlignVCenter);
+    flow->addWidget(pair);
+    list->addWidget(keycapRow);
     list->addWidget(divider(page));
 
     auto* title = new QLabel(text(globalTranslations().editDialog().title()), page);
@@ -88,7 +100,7 @@ KeyActionDialog::KeyActionDialog(ProviderContainer& container, QWidget* miniMap,
     inner->addWidget(divider(page));
     inner->addSpacing(16);
     parameters_ = new BehaviorParameterEditor(container_, current_, set, page);
-    inner->addWidget(parameters_, 0, Qt::AlignLeft);
+    inner->addWidget(parameters_);
     list->addLayout(inner);
     list->addStretch(1);
 

@@ -4,7 +4,6 @@
 #include "editor/param_editors/parameter_editor.h"
 #include "ui/light_dismiss_dialog.h"
 
-class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -46,7 +45,6 @@ private:
     const BehaviorPtr behavior_;
     const BehaviorChanged onChanged_;
     BehaviorPtr current_;
-    QHBoxLayout* keycapRow_ = nullptr;
     Keycap* stored_ = nullptr;
     Keycap* currentKeycap_ = nullptr;
     BehaviorTypeSelector* selector_ = nullptr;

@@ -22,8 +22,10 @@
 #include "ui/custom_choice_chip.h"
 #include "ui/focus_chain.h"
 #include "ui/header_row.h"
+#include "ui/icon_glyph.h"
 #include "ui/page_header.h"
 #include "ui/ui_slices.h"
+#include "ui/ui_theme.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -47,6 +49,7 @@ constexpr int selectorWidth = 80;
 // Far enough down that the bottom, with layer 0, is in view at start.
 constexpr int selectorStartOffset = 500;
 constexpr LayoutSize layerKeyboardSize{826, 330};
+constexpr int layerTabIconSize = 16;
 
 } // namespace
 
@@ -313,12 +316,16 @@ KeymapEditorPage::KeymapEditorPage(ProviderContainer& container, QWidget* parent
 {
     logProviderBuild("KeymapEditorPage", this);
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(16, 12, 16, 0);
+    column->setContentsMargins(16, pageHeaderInsets.top(), 16, 0);
     column->setSpacing(8);
 
     modelLabel_ = new EditedModelLabel(container_, this);
     commandBar_ = new KeymapCommandBar(container_, this);
-    column->addWidget(new HeaderRow(new PageHeader(QStringLiteral("KEYMAP")), modelLabel_, commandBar_, this));
+    // The header where every other page has it; the tabs take 8 px more on each side.
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(pageHeaderInsets.left() - 16, 0, pageHeaderInsets.right() - 16, 0);
+    header->addWidget(new HeaderRow(new PageHeader(QStringLiteral("KEYMAP")), modelLabel_, commandBar_, this));
+    column->addLayout(header);
 
     tabs_ = new QTabWidget(this);
     tabs_->setTabsClosable(false);
@@ -327,6 +334,12 @@ KeymapEditorPage::KeymapEditorPage(ProviderContainer& container, QWidget* parent
     tabs_->tabBar()->setStyleSheet("QTabBar::tab { min-width: 80px; max-width: 240px; }");
     layerEditor_ = new LayerEditorView(container_, tabs_);
     tabs_->addTab(layerEditor_, QStringLiteral("LAYER"));
+    tabs_->setIconSize(QSize(layerTabIconSize, layerTabIconSize));
+    const auto showLayerIcon = [this] {
+        tabs_->setTabIcon(0, iconGlyphIcon(IconGlyph::layers, UiTheme::current().text(), layerTabIconSize));
+    };
+    showLayerIcon();
+    connect(&UiTheme::current(), &UiTheme::changed, tabs_, showLayerIcon);
     macroEditor_ = new MacroEditorView(container_, tabs_);
     tabs_->addTab(macroEditor_, QStringLiteral("MACRO"));
     layerEditor_->followInTabOrder(tabs_->tabBar());

@@ -3,6 +3,7 @@
 #include "editor/macro_editor/macro_timing_section.h"
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
+#include "ui/fitting_scroll_area.h"
 #include "ui/ui_theme.h"
 
 #include <QLabel>
@@ -15,6 +16,7 @@ EditMacroConfigDialog::EditMacroConfigDialog(ProviderContainer& container, int m
     , macroIndex_(macroIndex)
 {
     auto* content = new QWidget;
+    content->setObjectName("macroSettingsContent");
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -28,7 +30,12 @@ EditMacroConfigDialog::EditMacroConfigDialog(ProviderContainer& container, int m
     column->addSpacing(8);
     tap_ = new MacroTapTimeSection(container, macroIndex, content);
     column->addWidget(tap_);
-    setContent(content);
+    // Taller than the window (a small one, or long Japanese texts), the sections scroll.
+    auto* scroll = new FittingScrollArea;
+    scroll->setObjectName("macroSettingsScroll");
+    scroll->setWidget(content);
+    content->setAutoFillBackground(false);
+    setContent(scroll);
 }
 
 } // namespace korvane

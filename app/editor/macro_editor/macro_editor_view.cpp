@@ -46,6 +46,9 @@ MacroEditorView::MacroEditorView(ProviderContainer& container, QWidget* parent)
     , texts_(std::make_shared<LoadedConfigKeycapTextsSource>(container))
 {
     logProviderBuild("MacroEditorView", this);
+    // The window's colour, as the LAYER tab's body; the tab frame's own lighter colour would show here.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 8);
     column->setSpacing(16);

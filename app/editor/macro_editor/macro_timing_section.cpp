@@ -7,9 +7,9 @@
 #include "state/macro_providers.h"
 #include "state/macros_editor.h"
 #include "state/provider_container.h"
+#include "ui/label_field_row.h"
 #include "ui/number_input_row.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -69,16 +69,11 @@ MacroTimingSection::MacroTimingSection(ProviderContainer& container, int macroIn
     defaultButton_->setAutoDefault(false);
     lines->addWidget(defaultButton_, 0, Qt::AlignLeft);
 
-    auto* content = new QWidget;
-    auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(16, 0, 0, 0);
-    row->addWidget(new QLabel(texts.label, content));
-    row->addStretch(1);
     row_ = new NumberInputRow(
         NumberInputRow::Options{.value = static_cast<int>(storedMs()), .min = minMs, .max = maxMs, .divisions = std::nullopt,
             .disabled = false, .showSlider = false},
-        [this](int ms) { store(ms); }, content);
-    row->addWidget(row_);
+        [this](int ms) { store(ms); });
+    auto* content = new LabelFieldRow(new QLabel(texts.label), row_, 16);
 
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);

@@ -8,6 +8,7 @@
 #include "model/keys/ascii_code_map.h"
 #include "state/provider_container.h"
 #include "state/settings/key_name_selection.h"
+#include "ui/fitting_scroll_area.h"
 #include "ui/flow_layout.h"
 
 #include <QLabel>
@@ -25,38 +26,6 @@ namespace {
 
 QString fromText(const std::string& value) { return QString::fromStdString(value); }
 
-// As tall as its page, so the card fits the content and scrolls only beyond the window.
-class FittingScrollArea : public QScrollArea {
-public:
-    using QScrollArea::QScrollArea;
-
-    QSize sizeHint() const override
-    {
-        QWidget* page = widget();
-        if (!page)
-            return QScrollArea::sizeHint();
-        const int width = viewport()->width() > 0 ? viewport()->width() : page->sizeHint().width();
-        const int height = page->hasHeightForWidth() ? page->heightForWidth(width) : page->sizeHint().height();
-        return QSize(page->sizeHint().width(), height + 2 * frameWidth());
-    }
-
-    // The card asks at the width it will give; the viewport's width of the moment may be stale.
-    bool hasHeightForWidth() const override { return widget() && widget()->hasHeightForWidth(); }
-    int heightForWidth(int width) const override
-    {
-        return widget()->heightForWidth(width - 2 * frameWidth()) + 2 * frameWidth();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // The page lies in the viewport, outside the card's layouts: its changes reach them from here.
-        if (watched == widget() && event->type() == QEvent::LayoutRequest)
-            updateGeometry();
-        return QScrollArea::eventFilter(watched, event);
-    }
-};
-
 } // namespace
 
 StringToKeyPressDialog::StringToKeyPressDialog(ProviderContainer& container, int maxLength,
@@ -69,11 +38,9 @@ StringToKeyPressDialog::StringToKeyPressDialog(ProviderContainer& container, int
 {
     const auto& t = globalTranslations().editMacroString2bindingsDialog();
     scroll_ = new FittingScrollArea;
-    scroll_->setWidgetResizable(true);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_->setObjectName("stringToKeyPressScroll");
     auto* page = new QWidget;
+    page->setObjectName("stringToKeyPressContent");
     page->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
@@ -82,6 +49,7 @@ StringToKeyPressDialog::StringToKeyPressDialog(ProviderContainer& container, int
     auto* field = new QVBoxLayout;
     field->setSpacing(4);
     label_ = new QLabel(fromText(t.label()), page);
+    label_->setWordWrap(true);
     field->addWidget(label_);
     textBox_ = new QPlainTextEdit(page);
     textBox_->setPlaceholderText(fromText(t.placeholder()));
@@ -92,6 +60,7 @@ StringToKeyPressDialog::StringToKeyPressDialog(ProviderContainer& container, int
     column->addLayout(field);
 
     keycapRow_ = new QWidget(page);
+    keycapRow_->setObjectName("stringKeyPressRow");
     keycapFlow_ = new FlowLayout(keycapRow_, 8);
     column->addWidget(keycapRow_);
     column->addStretch(1);

@@ -57,7 +57,8 @@ BehaviorParameterEditor::BehaviorParameterEditor(ProviderContainer& container, B
     , behavior_(std::move(behavior))
     , onChanged_(std::move(onChanged))
 {
-    setFixedWidth(500);
+    // At most 500 wide; narrower in a narrow dialog, where its rows take the width there is.
+    setMaximumWidth(500);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     connect(&container_.read<KorvaneConfigViewState>(), &Notifier::changed, this, &BehaviorParameterEditor::rebuild);

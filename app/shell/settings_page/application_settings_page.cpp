@@ -35,7 +35,7 @@ ApplicationSettingsPage::ApplicationSettingsPage(ProviderContainer& container, Q
     setObjectName("applicationSettingsPage");
     logProviderBuild("ApplicationSettingsPage", this);
     auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(24, 16, 24, 0);
+    page->setContentsMargins(pageHeaderInsets);
     page->setSpacing(12);
     page->addWidget(new PageHeader(header, this));
 

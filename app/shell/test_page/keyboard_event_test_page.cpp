@@ -24,7 +24,7 @@ KeyboardEventTestPage::KeyboardEventTestPage(ProviderContainer&, QWidget* parent
     focusNode_->installEventFilter(this);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 16, 24, 24);
+    column->setContentsMargins(pageHeaderInsets.left(), pageHeaderInsets.top(), pageHeaderInsets.right(), 24);
     title_ = new PageHeader(QString(), this);
     column->addWidget(title_);
     column->addStretch(1);
