@@ -72,7 +72,23 @@ QVariant ScreenRetrieverPlugin::handle(const QString& method, const QVariantList
 
 SharedPreferencesPlugin::SharedPreferencesPlugin(const QString& channelName, QObject* messenger)
     : PluginChannel(channelName, messenger)
+    , writer_(new QObject)
 {
+    writerThread_.setObjectName(QStringLiteral("preferenceWriter"));
+    writer_->moveToThread(&writerThread_);
+    writerThread_.start(QThread::LowPriority);
+}
+
+SharedPreferencesPlugin::~SharedPreferencesPlugin()
+{
+    // Every write asked for is on disk before the store goes.
+    QMetaObject::invokeMethod(writer_, [this] {
+        delete writerSettings_;
+        writerSettings_ = nullptr;
+    }, Qt::BlockingQueuedConnection);
+    writerThread_.quit();
+    writerThread_.wait();
+    delete writer_;
 }
 
 void SharedPreferencesPlugin::registerWithRegistrar(QObject* registrar)
@@ -84,12 +100,21 @@ QVariant SharedPreferencesPlugin::handle(const QString& method, const QVariantLi
 {
     QString key = arguments.value(0).toString();
     if (method == "getString") {
+        if (auto found = written_.constFind(key); found != written_.cend())
+            return *found;
         QVariant value = settings_.value(key);
         return value.typeId() == QMetaType::QString ? value : QVariant();
     }
     if (method == "setString") {
-        // QSettings writes in the background; the caller does not wait for it.
-        settings_.setValue(key, arguments.value(1).toString());
+        const QString value = arguments.value(1).toString();
+        written_.insert(key, value);
+        // The caller does not wait for the disk.
+        QMetaObject::invokeMethod(writer_, [this, key, value] {
+            if (!writerSettings_)
+                writerSettings_ = new QSettings;
+            writerSettings_->setValue(key, value);
+            writerSettings_->sync();
+        });
         return true;
     }
     return {};

@@ -3,7 +3,9 @@
 #include "plugin_channel.h"
 
 #include <QColor>
+#include <QHash>
 #include <QSettings>
+#include <QThread>
 
 namespace korvane::host {
 
@@ -36,16 +38,24 @@ public:
     QVariant handle(const QString& method, const QVariantList& arguments) override;
 };
 
-// The preference store of string values: "getString", "setString".
+// The preference store of string values: "getString", "setString". Values are written and synced
+// to disk on a thread of their own: a sync waits for the disk (fdatasync), tens of milliseconds on a
+// busy machine, and QSettings syncs on the thread that set the value.
 class SharedPreferencesPlugin : public PluginChannel {
     Q_OBJECT
 public:
     SharedPreferencesPlugin(const QString& channelName, QObject* messenger);
+    ~SharedPreferencesPlugin() override;
     static void registerWithRegistrar(QObject* registrar);
     QVariant handle(const QString& method, const QVariantList& arguments) override;
 
 private:
+    // Never set on this thread, so it never syncs here; values written since start are read from written_.
     QSettings settings_;
+    QHash<QString, QString> written_;
+    QThread writerThread_;
+    QObject* writer_;
+    QSettings* writerSettings_ = nullptr;
 };
 
 // The system's accent colour, "accentColor", and its "accentColorChanged" event.
