@@ -1,8 +1,10 @@
 // Whole-configuration transfers against the simulated keyboard: total time, exchanges and the
-// time per exchange next to the floor of the read and write loops (two 1 ms pauses each).
+// time per exchange next to the floor of the read and write loops (two 1 ms pauses each) and, for a
+// save, the pause before each storage status poll.
 // The last argument is the keyboard's answer delay in microseconds (about 1000 for a real one);
 // with it, the time is also set against exchanges x that delay and against the pause floor.
 #include "keyboard/hid/hid_keyboard_service.h"
+#include "keyboard/protocol/command_id.h"
 #include "keyboard/repository/korvane_config_repository.h"
 #include "model/profile/keyboard_model.h"
 #include "simulator.h"
@@ -19,14 +21,28 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double pauseFloorSeconds = 0.002;
 
-void report(benchmark::State& state, int exchanges, double seconds, std::int64_t delayMicros)
+// Storage status polls in the log so far: a save pauses before each of them.
+int storagePolls()
 {
-    const double total = static_cast<double>(exchanges) * static_cast<double>(state.iterations());
+    int polls = 0;
+    for (const auto& exchange : Simulator::instance().exchanges())
+        polls += exchange.request[0] == static_cast<int>(korvane::CommandId::getKeymapSettingsStatus);
+    return polls;
+}
+
+// The floor of an iteration: two pauses per exchange and storagePauseSeconds before each poll.
+void report(benchmark::State& state, int exchanges, double seconds, std::int64_t delayMicros, int polls = 0,
+            double storagePauseSeconds = 0)
+{
+    const double iterations = static_cast<double>(state.iterations());
+    const double total = static_cast<double>(exchanges) * iterations;
     state.counters["exchanges"] = benchmark::Counter(total, benchmark::Counter::kAvgIterations);
     state.counters["s_per_exchange"] = benchmark::Counter(total, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["floor_s_per_exchange"] = pauseFloorSeconds;
     const double perExchange = total > 0 ? seconds / total : 0;
-    state.counters["ratio_to_pause_floor"] = perExchange / pauseFloorSeconds;
+    const double floor = static_cast<double>(exchanges) * pauseFloorSeconds + polls * storagePauseSeconds;
+    state.counters["storage_polls"] = polls;
+    state.counters["ratio_to_pause_floor"] = floor > 0 ? seconds / iterations / floor : 0;
     if (delayMicros > 0)
         state.counters["ratio_to_answer_delay"] = perExchange / (static_cast<double>(delayMicros) * 1e-6);
 }
@@ -67,7 +83,9 @@ void saveAll(benchmark::State& state)
     korvane::KorvaneConfigRepository repository(
         service, korvane::StorageWait{std::chrono::milliseconds(state.range(0)), 50});
     const auto config = repository.loadAll();
+    Simulator::instance().clearLog();
     int exchanges = 0;
+    int polls = 0;
     double seconds = 0;
     for (auto _ : state) {
         const int before = Simulator::instance().requestCount(0);
@@ -75,9 +93,10 @@ void saveAll(benchmark::State& state)
         repository.saveAll(config);
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
         exchanges = Simulator::instance().requestCount(0) - before;
+        polls = storagePolls();
         Simulator::instance().clearLog();
     }
-    report(state, exchanges, seconds, state.range(1));
+    report(state, exchanges, seconds, state.range(1), polls, static_cast<double>(state.range(0)) * 1e-3);
 }
 
 } // namespace

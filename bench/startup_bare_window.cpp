@@ -1,4 +1,5 @@
 // The baseline for startup_first_frame: a bare Qt window of the same size, ending at its first paint.
+// With --stay it stays open, idle, until it is ended (the noise floor of the real application's gaps).
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
@@ -6,9 +7,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 class BareWindow : public QWidget {
+public:
+    explicit BareWindow(bool stay)
+        : painted_(stay)
+    {
+    }
+
 protected:
     bool event(QEvent* event) override
     {
@@ -22,14 +30,15 @@ protected:
     }
 
 private:
-    bool painted_ = false;
+    bool painted_;
 };
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    BareWindow window;
+    const bool stay = argc > 1 && std::strcmp(argv[1], "--stay") == 0;
+    BareWindow window(stay);
     window.resize(1300, 890);
     window.show();
     const int code = application.exec();

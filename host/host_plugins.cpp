@@ -97,7 +97,11 @@ QVariant ScreenRetrieverPlugin::handle(const QString& method, const QVariantList
 
 SharedPreferencesPlugin::SharedPreferencesPlugin(const QString& channelName, QObject* messenger)
     : PluginChannel(channelName, messenger)
+    , writer_(new QObject)
 {
+    writerThread_.setObjectName(QStringLiteral("preferenceWriter"));
+    writer_->moveToThread(&writerThread_);
+    writerThread_.start(QThread::LowPriority);
     // The store reads its files whole as it is made, so they are checked first.
     for (const QString& file : userSettingsFiles()) {
         if (!settingsFileUsable(file)) {
@@ -109,6 +113,18 @@ SharedPreferencesPlugin::SharedPreferencesPlugin(const QString& channelName, QOb
     settings_ = std::make_unique<QSettings>();
 }
 
+SharedPreferencesPlugin::~SharedPreferencesPlugin()
+{
+    // Every write asked for is on disk before the store goes.
+    QMetaObject::invokeMethod(writer_, [this] {
+        delete writerSettings_;
+        writerSettings_ = nullptr;
+    }, Qt::BlockingQueuedConnection);
+    writerThread_.quit();
+    writerThread_.wait();
+    delete writer_;
+}
+
 void SharedPreferencesPlugin::registerWithRegistrar(QObject* registrar)
 {
     new SharedPreferencesPlugin("shared_preferences", registrar);
@@ -118,15 +134,24 @@ QVariant SharedPreferencesPlugin::handle(const QString& method, const QVariantLi
 {
     QString key = arguments.value(0).toString();
     if (method == "getString") {
-        QVariant value = settings_ ? settings_->value(key) : session_.value(key);
+        if (auto found = written_.constFind(key); found != written_.cend())
+            return *found;
+        QVariant value = settings_ ? settings_->value(key) : QVariant();
         return value.typeId() == QMetaType::QString ? value : QVariant();
     }
     if (method == "setString") {
-        // QSettings writes in the background; the caller does not wait for it.
-        if (settings_)
-            settings_->setValue(key, arguments.value(1).toString());
-        else
-            session_.insert(key, arguments.value(1).toString());
+        const QString value = arguments.value(1).toString();
+        written_.insert(key, value);
+        // A refused file is left as it is: what is set lasts for the session.
+        if (!settings_)
+            return true;
+        // The caller does not wait for the disk.
+        QMetaObject::invokeMethod(writer_, [this, key, value] {
+            if (!writerSettings_)
+                writerSettings_ = new QSettings;
+            writerSettings_->setValue(key, value);
+            writerSettings_->sync();
+        });
         return true;
     }
     return {};

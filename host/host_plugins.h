@@ -3,8 +3,9 @@
 #include "plugin_channel.h"
 
 #include <QColor>
+#include <QHash>
 #include <QSettings>
-#include <QVariantMap>
+#include <QThread>
 
 #include <memory>
 
@@ -41,19 +42,27 @@ public:
 
 // The preference store of string values: "getString", "setString". A settings file that is too
 // large or no regular file is treated as broken: it is not read, the values read as absent and
-// the file is left as it is (what is set lasts for the session only).
+// the file is left as it is (what is set lasts for the session only). Values are written and synced
+// to disk on a thread of their own: a sync waits for the disk (fdatasync), tens of milliseconds on a
+// busy machine, and QSettings syncs on the thread that set the value.
 class SharedPreferencesPlugin : public PluginChannel {
     Q_OBJECT
 public:
     SharedPreferencesPlugin(const QString& channelName, QObject* messenger);
+    ~SharedPreferencesPlugin() override;
     static void registerWithRegistrar(QObject* registrar);
     QVariant handle(const QString& method, const QVariantList& arguments) override;
     // False when the settings file was refused unread.
     bool usesSettingsFile() const { return settings_ != nullptr; }
 
 private:
+    // Never set on this thread, so it never syncs here; values written since start are read from
+    // written_. Null when the settings file was refused unread.
     std::unique_ptr<QSettings> settings_;
-    QVariantMap session_;
+    QHash<QString, QString> written_;
+    QThread writerThread_;
+    QObject* writer_;
+    QSettings* writerSettings_ = nullptr;
 };
 
 // The system's accent colour, "accentColor", and its "accentColorChanged" event.

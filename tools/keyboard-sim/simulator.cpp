@@ -68,6 +68,18 @@ void Simulator::configureFromEnvironment()
     }
     if (const char* latency = std::getenv("KORVANE_SIM_LATENCY_US"))
         setAnswerDelay(std::chrono::microseconds(std::max(0L, std::strtol(latency, nullptr, 10))));
+    if (const char* steps = std::getenv("KORVANE_SIM_MACRO_STEPS")) {
+        const auto count = static_cast<std::uint8_t>(std::clamp(std::strtol(steps, nullptr, 10), 0L, long{macroStepsMax}));
+        for (auto& keyboard : keyboards_) {
+            // Keys of the base layer, another run of them for each macro.
+            for (std::size_t m = 0; m < keyboard.keymap.macros.size(); ++m) {
+                Macro& macro = keyboard.keymap.macros[m];
+                macro.count = count;
+                for (std::size_t i = 0; i < count; ++i)
+                    macro.steps[i] = keyboard.keymap.layers[0][(i + m * 7) % (keymapLength - 1)];
+            }
+        }
+    }
     const char* faults = std::getenv("KORVANE_SIM_FAULTS");
     if (!faults)
         return;

@@ -33,6 +33,7 @@ struct Exchange {
 //                          product=N (USB product id), initFails (hid_init fails, with a long reason)
 //   KORVANE_SIM_LATENCY_US answer delay in microseconds: an answer can be read only that long
 //                          after its request (a real keyboard takes about 1000)
+//   KORVANE_SIM_MACRO_STEPS every macro holds this many key presses (up to 32; default none)
 class Simulator {
 public:
     static Simulator& instance();

@@ -18,6 +18,14 @@ namespace {
 
 constexpr int deleteButtonSize = 16;
 
+// One icon for every step's delete button: drawn for each of them, it was a good part of building
+// a long macro's steps. White in both themes. Never freed: its pixmap would outlive the application.
+const QIcon& deleteIcon()
+{
+    static const QIcon* icon = new QIcon(iconGlyphIcon(IconGlyph::deleteBin, Qt::white, deleteButtonSize));
+    return *icon;
+}
+
 } // namespace
 
 MacroBindingItem::MacroBindingItem(ProviderContainer& container, int macroIndex, int bindingIndex,
@@ -32,7 +40,7 @@ MacroBindingItem::MacroBindingItem(ProviderContainer& container, int macroIndex,
     delete_ = new QToolButton(this);
     delete_->setObjectName("macroStepDelete");
     delete_->setFixedSize(deleteButtonSize, deleteButtonSize);
-    delete_->setIcon(iconGlyphIcon(IconGlyph::deleteBin, Qt::white, deleteButtonSize));
+    delete_->setIcon(deleteIcon());
     delete_->setIconSize(QSize(deleteButtonSize, deleteButtonSize));
     delete_->setAutoRaise(true);
     delete_->setStyleSheet("QToolButton { border: none; padding: 0; margin: 0; background: transparent; }");
@@ -55,19 +63,19 @@ void MacroBindingItem::setPosition(int macroIndex, int bindingIndex)
         return;
     macroIndex_ = macroIndex;
     bindingIndex_ = bindingIndex;
-    watchStep();
+    watchStep(true);
 }
 
-void MacroBindingItem::watchStep()
+void MacroBindingItem::watchStep(bool moved)
 {
     if (step_)
         disconnect(step_.get(), nullptr, this, nullptr);
     step_ = container_.watch<MacroStepBehavior>(MacroBindingPosition{macroIndex_, bindingIndex_});
-    connect(step_.get(), &Notifier::changed, this, &MacroBindingItem::refresh);
-    refresh();
+    connect(step_.get(), &Notifier::changed, this, [this] { refresh(); });
+    refresh(moved);
 }
 
-void MacroBindingItem::refresh()
+void MacroBindingItem::refresh(bool moved)
 {
     // A step that is gone: the editor view drops this item.
     if (!step_->exists())
@@ -75,7 +83,14 @@ void MacroBindingItem::refresh()
     const BehaviorPtr behavior = step_->value();
     if (keycap_ && sameBehavior(keycap_->behavior(), behavior))
         return;
-    wide_ = isWideMacroStep(behavior->type());
+    const bool wide = isWideMacroStep(behavior->type());
+    // A macro switch moves every item to another step: a cap of the same shape takes it in place.
+    // An edited step gets a cap of its own.
+    if (moved && keycap_ && wide == wide_) {
+        keycap_->setBehavior(behavior);
+        return;
+    }
+    wide_ = wide;
     const QSize size = macroStepKeycapSize(wide_);
     if (this->size() != size || minimumSize() != size)
         setFixedSize(size);

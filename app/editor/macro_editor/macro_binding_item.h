@@ -42,8 +42,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void watchStep();
-    void refresh();
+    // moved: the item now shows another step, and a cap of the same shape takes it in place.
+    void watchStep(bool moved = false);
+    void refresh(bool moved = false);
     void setHovered(bool hovered);
 
     ProviderContainer& container_;
