@@ -19,4 +19,9 @@ inline constexpr std::chrono::microseconds sliceBudgetPerTurn{4000};
 // Dropped when `context` is gone.
 void runInSlices(QObject* context, SliceStep step);
 
+// What a turn reads the time from to measure its budget: the steady clock, or one a test drives.
+// An empty function puts the steady clock back.
+using SliceClock = std::function<std::chrono::steady_clock::time_point()>;
+void setSliceClock(SliceClock clock);
+
 } // namespace korvane
