@@ -51,12 +51,16 @@ gui_start()
     # instrumented libraries preloaded here, or the program refuses to start.
     local sanitizer
     sanitizer=$(ldd "$build/bin/libkorvane_gui_probe.so" 2>/dev/null | awk '$1 ~ /^libasan\.so/ { print $3; exit }')
+    # libxkbcommon-x11 copies the X server's names with strndup, bounded by their length and not
+    # terminated; strict string checks read on to a terminator and call that an overflow.
+    local asan_options=${ASAN_OPTIONS:-}
+    [ -n "$sanitizer" ] && asan_options=${asan_options//strict_string_checks=1/strict_string_checks=0}
     (
         unset QT_QPA_PLATFORM
         export HOME="$GUI_WORK/home" XDG_CONFIG_HOME="$GUI_WORK/home/.config" \
             XDG_DATA_HOME="$GUI_WORK/home/.local/share" \
             LANG=${GUI_LANG:-en_US.UTF-8} LANGUAGE=${GUI_LANGUAGE:-en} \
-            KORVANE_GUI_PROBE_DIR="$GUI_PROBE_DIR" \
+            KORVANE_GUI_PROBE_DIR="$GUI_PROBE_DIR" ASAN_OPTIONS="$asan_options" \
             LD_PRELOAD="${sanitizer:+$sanitizer:}$build/bin/libkorvane_keyboard_sim.so:$build/bin/libkorvane_gui_probe.so${GUI_PRELOAD_EXTRA:+:$GUI_PRELOAD_EXTRA}"
         # shellcheck disable=SC2086
         exec ${GUI_LAUNCH:-} "$build/bin/KorvaneTool"
