@@ -32,10 +32,16 @@ std::vector<std::string> splitLines(const std::string& text)
     }
 }
 
-// Frames of the logger itself: its own classes and the logging library under it. Only the
-// function's name counts, not its argument types.
+// Frames of the logger itself: its own classes and the logging library under it (only the
+// function's name counts, not its argument types), and those of a sanitizer's runtime, whose
+// backtrace interceptor stands first in what a sanitized build captures.
 bool isLoggerFrame(const std::string& text)
 {
+    static const char* const runtimeModules[] = {"libasan.so", "libubsan.so", "libtsan.so", "liblsan.so", "libclang_rt."};
+    for (const char* module : runtimeModules) {
+        if (text.find(module) != std::string::npos)
+            return true;
+    }
     std::string frame = text.substr(0, text.find('('));
     static const char* const loggerNames[] = {"korvane::AppLog", "korvane::appLogOnTerminate",
                                               "korvane::logUncaughtException", "korvane::logToolkitError", "spdlog::"};

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace korvane {
 
@@ -45,12 +47,18 @@ std::filesystem::path logFile(const std::filesystem::path& supportDir)
 
 std::optional<std::filesystem::path> setupLogger(const std::filesystem::path& supportDir)
 {
+    // Every logger set up lives for the rest of the process, one replaced by a later set-up too:
+    // other threads may still hold a reference to it. Held here, so none is lost.
+    static auto* const loggers = new std::vector<std::unique_ptr<AppLogFileLogger>>;
+    static std::mutex loggersLock;
     std::filesystem::path file;
     AppLogFileLogger* logger = nullptr;
     try {
         file = logFile(supportDir);
-        // Lives for the rest of the process: other threads may still hold a reference to it.
-        logger = new AppLogFileLogger(file, resolveLevel(logLevelValue));
+        auto made = std::make_unique<AppLogFileLogger>(file, resolveLevel(logLevelValue));
+        logger = made.get();
+        const std::lock_guard<std::mutex> hold(loggersLock);
+        loggers->push_back(std::move(made));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Korvane Tool: logging is off, the log file under \"%s\" cannot be made: %s\n",
                      supportDir.string().c_str(), error.what());

@@ -1,7 +1,6 @@
 #include "ui_slices.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -11,6 +10,18 @@
 namespace korvane {
 
 namespace {
+
+SliceClock& sliceClock()
+{
+    static SliceClock clock;
+    return clock;
+}
+
+std::chrono::steady_clock::time_point now()
+{
+    const SliceClock& clock = sliceClock();
+    return clock ? clock() : std::chrono::steady_clock::now();
+}
 
 // One runner for every work, so that the works of one turn share its budget: several works that
 // each kept to a budget of their own used to add up to more than a frame in one turn.
@@ -62,13 +73,12 @@ private:
 
     void turn()
     {
-        QElapsedTimer clock;
-        clock.start();
+        const auto started = now();
         // Works added during this turn wait for the next one.
         const std::size_t due = works_.size();
         bool ran = false;
         for (std::size_t i = 0; i < due && !works_.empty(); ++i) {
-            const auto spent = std::chrono::microseconds(clock.nsecsElapsed() / 1000);
+            const auto spent = std::chrono::duration_cast<std::chrono::microseconds>(now() - started);
             if (ran && spent >= sliceBudgetPerTurn)
                 break;
             Work work = std::move(works_.front());
@@ -98,6 +108,11 @@ void runInSlices(QObject* context, SliceStep step)
 bool slicesPending()
 {
     return SliceRunner::instance().pending();
+}
+
+void setSliceClock(SliceClock clock)
+{
+    sliceClock() = std::move(clock);
 }
 
 } // namespace korvane

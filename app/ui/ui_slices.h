@@ -22,4 +22,9 @@ void runInSlices(QObject* context, SliceStep step);
 // Whether a work given to runInSlices has not ended yet (what is built ahead is not done).
 bool slicesPending();
 
+// What a turn reads the time from to measure its budget: the steady clock, or one a test drives.
+// An empty function puts the steady clock back.
+using SliceClock = std::function<std::chrono::steady_clock::time_point()>;
+void setSliceClock(SliceClock clock);
+
 } // namespace korvane

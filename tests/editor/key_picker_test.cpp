@@ -286,24 +286,35 @@ TEST_F(KeyPickerTest, NarrowPagesKeepTheLayerKeyboardTheSearchRowAndThePickerKey
     for (const QSize size : {QSize(560, 740), QSize(400, 700), QSize(350, 640), QSize(1300, 890)}) {
         SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
         page->resize(size);
-        QTest::qWait(20);
-        QCoreApplication::processEvents();
-        const QWidget* pageWidget = page.get();
         ASSERT_NE(page->layerEditor()->keyboard(), nullptr);
-        const QRect keyboard = rectInPage(pageWidget, page->layerEditor()->keyboard());
-        std::vector<QRect> row{rectInPage(pageWidget, picker->searchBox())};
-        for (KeyGroupCategory category : allKeyGroupCategories)
-            row.push_back(rectInPage(pageWidget, picker->chip(category)));
-        const QRect keys = rectInPage(pageWidget, picker->pages());
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            EXPECT_FALSE(row[i].intersects(keyboard)) << i;
-            EXPECT_FALSE(row[i].intersects(keys)) << i;
-            for (std::size_t j = i + 1; j < row.size(); ++j)
-                EXPECT_FALSE(row[i].intersects(row[j])) << i << " " << j;
-        }
-        EXPECT_FALSE(keys.intersects(keyboard));
-        EXPECT_GE(picker->pages()->height(), picker->pages()->minimumHeight());
-        EXPECT_GT(picker->pages()->height(), 100);
+        // What overlaps or is too low; the width-dependent rearrangements take some turns of
+        // the event loop, so it is asked again until it finds nothing (or 20 s have passed).
+        const auto overlaps = [&] {
+            QStringList found;
+            const QWidget* pageWidget = page.get();
+            const QRect keyboard = rectInPage(pageWidget, page->layerEditor()->keyboard());
+            std::vector<QRect> row{rectInPage(pageWidget, picker->searchBox())};
+            for (KeyGroupCategory category : allKeyGroupCategories)
+                row.push_back(rectInPage(pageWidget, picker->chip(category)));
+            const QRect keys = rectInPage(pageWidget, picker->pages());
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                if (row[i].intersects(keyboard))
+                    found << QString("row %1 on the layer keyboard").arg(i);
+                if (row[i].intersects(keys))
+                    found << QString("row %1 on the picker's keys").arg(i);
+                for (std::size_t j = i + 1; j < row.size(); ++j)
+                    if (row[i].intersects(row[j]))
+                        found << QString("row %1 on row %2").arg(i).arg(j);
+            }
+            if (keys.intersects(keyboard))
+                found << "the picker's keys on the layer keyboard";
+            if (picker->pages()->height() < picker->pages()->minimumHeight() || picker->pages()->height() <= 100)
+                found << QString("the picker's keys %1 px high").arg(picker->pages()->height());
+            return found;
+        };
+        // What is left when the time is up is reported below.
+        static_cast<void>(QTest::qWaitFor([&] { return overlaps().isEmpty(); }, 20000));
+        EXPECT_EQ(overlaps().join("; ").toStdString(), "");
     }
 }
 

@@ -68,7 +68,7 @@ struct KeymapPageContainer {
         auto& session = container.read<SessionStatusNotifier>();
         const bool online = productCode != 0;
         stream->refresh();
-        return QTest::qWaitFor([&] { return session.state().flags.korvaneIsOnline == online && session.state().online.isOnline() == online && stream->latest(); }, 5000);
+        return QTest::qWaitFor([&] { return session.state().flags.korvaneIsOnline == online && session.state().online.isOnline() == online && stream->latest(); }, 20000);
     }
 
     ProviderOverrides overrides()

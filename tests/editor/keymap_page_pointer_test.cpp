@@ -70,6 +70,28 @@ protected:
     }
 };
 
+// Runs the event loop until `window` has painted what is marked for painting now. A one-pixel
+// sentinel on top of it is marked too: the window paints everything marked in one go, so the
+// sentinel's paint comes with all the others, however long the machine takes to get there. The
+// sentinel stays (its coming and going would mark what lies below it).
+void paintMarked(QWidget& window)
+{
+    QCoreApplication::processEvents();  // what the input posted marks its widgets first
+    auto* sentinel = window.findChild<QWidget*>("paintSentinel", Qt::FindDirectChildrenOnly);
+    if (!sentinel) {
+        sentinel = new QWidget(&window);
+        sentinel->setObjectName("paintSentinel");
+        sentinel->setGeometry(0, 0, 1, 1);
+        sentinel->show();
+        sentinel->raise();
+    }
+    PaintLog log;
+    sentinel->installEventFilter(&log);
+    sentinel->update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return log.paints[sentinel] > 0; }, 20000)) << "the window never painted";
+    sentinel->removeEventFilter(&log);
+}
+
 void watchTree(QWidget* root, QObject* filter)
 {
     root->installEventFilter(filter);
@@ -280,12 +302,12 @@ TEST_F(KeymapPagePointerTest, ALayerSwitchRepaintsOnlyTheKeysThatDiffer)
         }
     }
     ASSERT_GE(from, 0) << "the preset has no two layers sharing keys";
-    // Painting follows on the window's next update; each switch gets time to be painted.
+    // Painting follows on the window's next update; each switch is painted before the next step.
     QTest::mouseClick(chips[static_cast<std::size_t>(from)], Qt::LeftButton);
-    QTest::qWait(50);
+    paintMarked(page);
     log.paints.clear();
     QTest::mouseClick(chips[static_cast<std::size_t>(to)], Qt::LeftButton);
-    QTest::qWait(50);
+    paintMarked(page);
 
     int same = 0;
     int differing = 0;
@@ -313,10 +335,10 @@ TEST_F(KeymapPagePointerTest, ALayerSwitchRepaintsOnlyTheTwoChipsWhoseSelectionC
         chip->installEventFilter(&log);
     // Pressed from the keyboard, so that no pointer hover repaints a chip of its own.
     chips[2]->setFocus();
-    QTest::qWait(50);
+    paintMarked(page);
     log.paints.clear();
     QTest::keyClick(chips[2], Qt::Key_Space);
-    QTest::qWait(50);
+    paintMarked(page);
 
     for (std::size_t i = 0; i < chips.size(); ++i) {
         EXPECT_EQ(chips[i]->selected(), i == 2) << "chip " << i;

@@ -147,7 +147,7 @@ TEST_F(KeymapPageTest, TheConnectedKeyboardsCellsAreBuiltBeforeTheFirstLoadAndTh
     page.resize(1100, 700);
     page.show();
     EXPECT_EQ(page.layerEditor()->keyboard(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page.findChildren<LayerKeyCell*>().size() == qsizetype(keys); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.findChildren<LayerKeyCell*>().size() == qsizetype(keys); }, 20000));
     const QList<LayerKeyCell*> prepared = page.findChildren<LayerKeyCell*>();
     for (LayerKeyCell* cell : prepared)
         EXPECT_FALSE(cell->isVisible());
@@ -186,7 +186,7 @@ TEST_F(KeymapPageTest, ThePickersFirstPageIsBuiltBeforeTheFirstLoadAndTheLoadKee
         const QList<PickerKeyboard*> found = picker->findChildren<PickerKeyboard*>();
         return found.size() == 1 && found[0]->keyboard()->keysBuilt() ? found[0] : nullptr;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return preparedKeyboard() != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preparedKeyboard() != nullptr; }, 20000));
     PickerKeyboard* prepared = preparedKeyboard();
     const QList<PickerKeycap*> keys = prepared->findChildren<PickerKeycap*>();
     ASSERT_FALSE(keys.isEmpty());

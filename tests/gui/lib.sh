@@ -47,13 +47,21 @@ gui_start()
     GUI_WM_PID=$!
     sleep 0.5
 
+    # A sanitized build's AddressSanitizer runtime must come first in the preload list, before the
+    # instrumented libraries preloaded here, or the program refuses to start.
+    local sanitizer
+    sanitizer=$(ldd "$build/bin/libkorvane_gui_probe.so" 2>/dev/null | awk '$1 ~ /^libasan\.so/ { print $3; exit }')
+    # libxkbcommon-x11 copies the X server's names with strndup, bounded by their length and not
+    # terminated; strict string checks read on to a terminator and call that an overflow.
+    local asan_options=${ASAN_OPTIONS:-}
+    [ -n "$sanitizer" ] && asan_options=${asan_options//strict_string_checks=1/strict_string_checks=0}
     (
         unset QT_QPA_PLATFORM
         export HOME="$GUI_WORK/home" XDG_CONFIG_HOME="$GUI_WORK/home/.config" \
             XDG_DATA_HOME="$GUI_WORK/home/.local/share" \
             LANG=${GUI_LANG:-en_US.UTF-8} LANGUAGE=${GUI_LANGUAGE:-en} \
-            KORVANE_GUI_PROBE_DIR="$GUI_PROBE_DIR" \
-            LD_PRELOAD="$build/bin/libkorvane_keyboard_sim.so:$build/bin/libkorvane_gui_probe.so${GUI_PRELOAD_EXTRA:+:$GUI_PRELOAD_EXTRA}"
+            KORVANE_GUI_PROBE_DIR="$GUI_PROBE_DIR" ASAN_OPTIONS="$asan_options" \
+            LD_PRELOAD="${sanitizer:+$sanitizer:}$build/bin/libkorvane_keyboard_sim.so:$build/bin/libkorvane_gui_probe.so${GUI_PRELOAD_EXTRA:+:$GUI_PRELOAD_EXTRA}"
         # shellcheck disable=SC2086
         exec ${GUI_LAUNCH:-} "$build/bin/KorvaneTool"
     ) >"$GUI_OUT/console.txt" 2>&1 &
@@ -101,7 +109,8 @@ probe()
     assert_alive
     touch "$GUI_PROBE_DIR/request"
     local i
-    for i in $(seq 200); do
+    # 20 s: a busy machine (or a sanitized build) answers late, a blocked UI thread never does.
+    for i in $(seq 800); do
         [ -e "$GUI_PROBE_DIR/request" ] || return 0
         sleep 0.025
     done
@@ -157,19 +166,23 @@ assert_plain_start_log()
 # that stops early would end the writer with SIGPIPE, which pipefail turns into a failure.
 find_widget() { widget_rows "$@" | awk -F'\t' 'NR == 1 { print $4, $5, $6, $7 }'; }
 
-# Waits until a matching widget is visible (default 20 s) and prints its "x y w h".
+# Waits until a matching widget is visible and in its place (default 20 s) and prints its
+# "x y w h". In its place: the same rectangle in two probes in a row, so a widget that a settling
+# layout still moves (a dialog placing its card, a page whose card fills in) is not pointed at
+# where it was a moment before; a click there lands beside it.
 wait_widget()
 {
-    local seconds=${3:-20} rect i
+    local seconds=${3:-20} rect last="" i
     for i in $(seq $((seconds * 10))); do
         rect=$(find_widget "$1" "${2:-}")
-        if [ -n "$rect" ]; then
+        if [ -n "$rect" ] && [ "$rect" = "$last" ]; then
             echo "$rect"
             return 0
         fi
+        last=$rect
         sleep 0.1
     done
-    fail "no visible widget of class /$1/ with text /${2:-}/ within ${seconds}s"
+    fail "no visible widget of class /$1/ with text /${2:-}/ in one place within ${seconds}s${last:+ (last at $last)}"
 }
 
 # Waits until no matching widget is visible.

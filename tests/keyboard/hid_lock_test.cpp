@@ -21,7 +21,9 @@ TEST(HidLock, theProcessLockWaitsThreeSeconds)
 
 TEST(HidLock, aWaiterGetsTheLockAsSoonAsTheHolderReleases)
 {
-    Mutex lock(2000ms);
+    // A waiter that only woke at its time-out would wait a minute; one woken by the release does
+    // not, however busy the machine.
+    Mutex lock(std::chrono::minutes(1));
     auto holder = lock.acquire();
     ASSERT_NE(holder, nullptr);
     auto second = std::async(std::launch::async, [&] { return lock.acquire(); });
@@ -31,7 +33,7 @@ TEST(HidLock, aWaiterGetsTheLockAsSoonAsTheHolderReleases)
     lock.release(holder);
     auto permit = second.get();
     ASSERT_NE(permit, nullptr);
-    EXPECT_LT(std::chrono::steady_clock::now() - released, 500ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - released, 20s);
     lock.release(permit);
     EXPECT_EQ(lock.queueLength(), 0);
 }

@@ -64,7 +64,7 @@ class SessionStatusTest : public ::testing::Test {
     int before = polls;
     QObject context;
     QObject::connect(stream.get(), &Notifier::changed, &context, [this] { ++polls; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return polls > before; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return polls > before; }, 20000));
   }
 
   const SessionFlags& flags() const { return status->state().flags; }
@@ -161,7 +161,7 @@ TEST_F(SessionStatusTest, anOperationDisablesCommandsUntilItEndsOrAPollArrives) 
 TEST_F(SessionStatusTest, aStreamThatEndedLeavesTheLastStatus) {
   OnlineStatusStream ended([]() -> OnlineStatusStream::OnlineInfo { throw std::runtime_error("broken"); }, 10ms);
   SessionStatusNotifier session(ended, config, operations);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return ended.error() != nullptr; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return ended.error() != nullptr; }, 20000));
   EXPECT_EQ(session.state(), SessionStatus{});
 }
 

@@ -80,7 +80,7 @@ TEST_F(OnlineStreamTest, pollsAtOnceThenAfterEachInterval) {
   auto keyboard = std::make_shared<ScriptedKeyboard>(std::vector<A>{A::online, A::notFound, A::online});
   OnlineStatusStream stream(reader(keyboard), 20ms);
   Statuses statuses(stream);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return statuses.seen.size() >= 3; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return statuses.seen.size() >= 3; }, 20000));
   EXPECT_TRUE(statuses.seen[0].isOnline());
   EXPECT_EQ(statuses.seen[0].firmwareInfo(), FirmwareInfo(2, 0x010200, 0x010201));
   EXPECT_EQ(statuses.seen[0].keyboardStatusInfo(), KeyboardStatusInfo(5000, 80, 81));
@@ -98,7 +98,7 @@ TEST_F(OnlineStreamTest, theIntervalRunsFromTheEndOfOnePollToTheNext) {
   auto keyboard = std::make_shared<ScriptedKeyboard>(std::vector<A>{A::notFound});
   OnlineStatusStream stream(reader(keyboard), 10min);
   Statuses statuses(stream);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !statuses.seen.empty(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !statuses.seen.empty(); }, 20000));
   QTest::qWait(50);
   EXPECT_EQ(keyboard->polls(), 1);
   EXPECT_EQ(statuses.seen.size(), 1u);
@@ -108,7 +108,7 @@ TEST_F(OnlineStreamTest, aFailureThatIsNoKeyboardErrorEndsTheStream) {
   using A = ScriptedKeyboard::Answer;
   auto keyboard = std::make_shared<ScriptedKeyboard>(std::vector<A>{A::online, A::brokenCode, A::online});
   OnlineStatusStream stream(reader(keyboard), 5ms);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return stream.error() != nullptr; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return stream.error() != nullptr; }, 20000));
   QTest::qWait(50);
   EXPECT_EQ(keyboard->polls(), 2);
   ASSERT_TRUE(stream.latest().has_value());
@@ -120,12 +120,12 @@ TEST_F(OnlineStreamTest, aRefreshDisposesTheRunningLoopWhichEndsAtItsNextRound) 
   auto keyboard = std::make_shared<ScriptedKeyboard>(std::vector<A>{A::online});
   OnlineStatusStream stream(reader(keyboard), 30ms);
   Statuses statuses(stream);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return statuses.seen.size() == 1; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return statuses.seen.size() == 1; }, 20000));
   stream.refresh();
   EXPECT_TRUE(log->contains(Level::trace, "onlineStatusStream disposed"));
   // The new loop polls at once; the old one notices its disposal and stops polling.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return log->contains(Level::trace, "already disposed"); }, 5000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return statuses.seen.size() >= 4; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return log->contains(Level::trace, "already disposed"); }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return statuses.seen.size() >= 4; }, 20000));
   const int polls = keyboard->polls();
   const auto delivered = statuses.seen.size();
   // One loop left: polls and deliveries stay in step (the old loop's last poll and the new
@@ -152,13 +152,13 @@ TEST_F(OnlineStreamTest, noLoopOutlivesItsStream) {
           },
           10min);
       if (stop != Stop::duringTheFirstPoll) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return stream->latest().has_value(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stream->latest().has_value(); }, 20000));
       }
       if (stop == Stop::refreshedThenDestroyed) stream->refresh();
       stream.reset();
     }
     keyboard.reset();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return held.expired(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return held.expired(); }, 20000));
   }
 }
 

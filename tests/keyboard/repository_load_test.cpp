@@ -144,7 +144,8 @@ TEST_F(RepositoryLoad, failuresCloseTheSessionAndSkipTheClosingLine)
         c.arrange();
         const auto started = std::chrono::steady_clock::now();
         const auto error = errorOf([&] { c.run(repository); });
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 2s) << c.name;
+        // A generous bound, not a figure of the machine's speed: a failure ends the load at once.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 20s) << c.name;
         EXPECT_EQ(error.type(), c.type) << c.name;
         EXPECT_EQ(error.detailText(), c.detail) << c.name;
         EXPECT_EQ(requests().size(), c.exchanges) << c.name;

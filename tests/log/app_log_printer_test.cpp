@@ -122,13 +122,16 @@ TEST_F(AppLogPrinterTest, WarningWithTwoLineErrorAndDeepStack)
 
 TEST_F(AppLogPrinterTest, LoggerFramesAndBlankLinesAreDroppedAndFramesRenumbered)
 {
-    std::string stack = "#0      korvane::AppLogPrinter::lines(korvane::AppLogEvent const&) const (libApp.so+0x1)\n"
-                        "#1      spdlog::logger::log_it_(spdlog::details::log_msg const&, bool, bool) (libspdlog.so+0x2)\n"
+    // A sanitized build's capture starts in the sanitizer's backtrace interceptor.
+    std::string stack = "#0      backtrace (/usr/lib/x86_64-linux-gnu/libasan.so.8+0x4a3b)\n"
+                        "#1      /usr/lib/x86_64-linux-gnu/libubsan.so.1(+0x1c)\n"
+                        "#2      korvane::AppLogPrinter::lines(korvane::AppLogEvent const&) const (libApp.so+0x1)\n"
+                        "#3      spdlog::logger::log_it_(spdlog::details::log_msg const&, bool, bool) (libspdlog.so+0x2)\n"
                         "\n"
-                        "#2      korvane::AppLogger::warning(std::basic_string_view<char>) (libApp.so+0x3)\n"
-                        "#3      korvane::HidDevice::open() (libApp.so+0x4)\n"
+                        "#4      korvane::AppLogger::warning(std::basic_string_view<char>) (libApp.so+0x3)\n"
+                        "#5      korvane::HidDevice::open() (libApp.so+0x4)\n"
                         "   \n"
-                        "#4      main (KorvaneTool+0x5)\n";
+                        "#6      main (KorvaneTool+0x5)\n";
     EXPECT_EQ(AppLogPrinter::stackLines(stack),
               (std::vector<std::string>{"#0   korvane::HidDevice::open() (libApp.so+0x4)", "#1   main (KorvaneTool+0x5)"}));
 }

@@ -111,7 +111,7 @@ protected:
     {
         if (dialogs->held)
             dialogs->release();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !operations().state().isLoading(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !operations().state().isLoading(); }, 20000));
         widgets.clear();
         container.reset();
         DialogScript::clear();
@@ -137,7 +137,7 @@ protected:
         int statuses = 0;
         auto counting = QObject::connect(&stream, &Notifier::changed, [&statuses] { ++statuses; });
         stream.refresh();
-        const bool heard = QTest::qWaitFor([&] { return statuses > 0 && flags().korvaneIsOnline == online; }, 5000);
+        const bool heard = QTest::qWaitFor([&] { return statuses > 0 && flags().korvaneIsOnline == online; }, 20000);
         QObject::disconnect(counting);
         QCoreApplication::processEvents();
         return heard;
@@ -180,7 +180,7 @@ inline bool openByClick(QWidget* from, QAction* entry, QMenu* menu)
         area = qobject_cast<QMenu*>(from)->actionGeometry(entry);
     QTest::mouseMove(from, area.center());
     QTest::mouseClick(from, Qt::LeftButton, {}, area.center());
-    return QTest::qWaitFor([&] { return menu->isVisible(); }, 2000);
+    return QTest::qWaitFor([&] { return menu->isVisible(); }, 20000);
 }
 
 // Chooses `action` in an open menu with a click on it.

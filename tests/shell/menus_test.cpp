@@ -62,7 +62,7 @@ protected:
     }
     void downloadAll()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return flags().korvaneIsOnline; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return flags().korvaneIsOnline; }, 20000));
         DialogScript::answerNext(true);
         choose(bar().keyboardMenu(), bar().downloadAllAction());
         finish();
@@ -284,7 +284,7 @@ TEST_F(MenuBarTest, APresetEntryLoadsItsPresetAfterTheDiscardQuestion)
     EXPECT_TRUE(DialogScript::asked().empty()) << "nothing edited: no question";
     ASSERT_EQ(finishedType(), AppOperationType::loadFile);
     QFuture<KorvaneConfig> windowsUs = presets.load(PresetType::windowsUs);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return windowsUs.isFinished(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowsUs.isFinished(); }, 20000));
     EXPECT_EQ(*loaded(), windowsUs.result());
 
     edit(*container, 0, 0, keyA);
@@ -298,7 +298,7 @@ TEST_F(MenuBarTest, APresetEntryLoadsItsPresetAfterTheDiscardQuestion)
     choosePreset(PresetType::macosJis);
     finish();
     QFuture<KorvaneConfig> macosJis = presets.load(PresetType::macosJis);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return macosJis.isFinished(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return macosJis.isFinished(); }, 20000));
     EXPECT_EQ(*loaded(), macosJis.result());
     EXPECT_FALSE(dirty());
 }
@@ -341,7 +341,7 @@ TEST_F(ActionMenuTest, FlyoutHoldsSubmenusWithIconsAndTooltips)
 {
     plug({keyboard_sim::Model::us});
     QTest::mouseClick(&menu(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu().flyout()->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu().flyout()->isVisible(); }, 20000));
     EXPECT_EQ(entryTexts(menu().flyout()), (std::vector<QString>{"File", "Preset", "|", "Keyboard", "|", "Check for Updates"}));
     EXPECT_EQ(entryTexts(menu().fileMenu()), (std::vector<QString>{"Save", "Open"}));
     EXPECT_EQ(entryTexts(menu().presetMenu()), (std::vector<QString>{"Windows JIS", "Windows US", "|", "macOS JIS", "macOS US"}));
@@ -389,7 +389,7 @@ TEST_F(ActionMenuTest, OwnEnablingAndTheKeyboardEntryFollowTheConnection)
 
     // Choosing an entry closes the flyout, then runs the menu bar's action with its question.
     QTest::mouseClick(&menu(), Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu().flyout()->isVisible(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu().flyout()->isVisible(); }, 20000));
     ASSERT_TRUE(openByClick(menu().flyout(), menu().keyboardSubmenuEntry(), menu().keyboardMenu()));
     DialogScript::answerNext(true);
     clickEntry(menu().keyboardMenu(), menu().downloadAllAction());

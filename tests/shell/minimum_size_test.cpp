@@ -116,15 +116,15 @@ void expectEveryPageWholeAtMinimum(AppLocale locale)
     const std::string language(languageCode(locale));
     for (const QString& path : {QString("/"), QString("/edit/keymap"), QString("/edit/device_config"), QString("/settings")}) {
         router.go(path);
-        // Layouts and the width-dependent rearrangements settle over a few rounds of events.
-        for (int i = 0; i < 5; ++i) {
-            QCoreApplication::processEvents();
-            QTest::qWait(5);
-        }
+        // These pages reflow to the width: their first view shows them whole, only down scrolls.
+        const bool reflows = path != "/edit/keymap";
+        // Layouts and the width-dependent rearrangements settle over some turns of the event loop.
+        // What is left when the time is up is reported below.
+        static_cast<void>(QTest::qWaitFor(
+            [&] { return cutOff(window).isEmpty() && (!reflows || scrollsSidewaysOnThePage(window).isEmpty()); }, 20000));
         const QStringList cut = cutOff(window);
         EXPECT_TRUE(cut.isEmpty()) << language << " " << path.toStdString() << ": " << cut.join("; ").toStdString();
-        // These pages reflow to the width: their first view shows them whole, only down scrolls.
-        if (path != "/edit/keymap") {
+        if (reflows) {
             EXPECT_EQ(scrollsSidewaysOnThePage(window).join("; ").toStdString(), "") << language << " " << path.toStdString();
         }
     }

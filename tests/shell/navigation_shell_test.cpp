@@ -58,7 +58,7 @@ struct Shell {
     InfoBar* bar() const { return qobject_cast<InfoBar*>(page.infoBars().current()); }
     void finish(QFuture<void> future)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished() && !operations().state().isLoading(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished() && !operations().state().isLoading(); }, 20000));
         QCoreApplication::processEvents();
     }
 

@@ -25,7 +25,9 @@
 #include <QStyle>
 #include <QTest>
 #include <QToolButton>
+#include <QTimer>
 #include <QToolTip>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +211,79 @@ TEST(AppRouter, RouterViewKeepsItsPagesAndShowsThemAgain)
     EXPECT_FALSE(test) << "the keyboard test page is not kept";
     router.go("/tools/keyboard_event_test");
     EXPECT_EQ(built, 4);
+}
+
+// Records every show and paint of a widget named as a route's page while it is not the page of
+// the location.
+struct UnvisitedPageWatch : QObject {
+    explicit UnvisitedPageWatch(const RouterView& view) : view(view) { qApp->installEventFilter(this); }
+    ~UnvisitedPageWatch() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Paint) && watched->isWidgetType()
+            && QString(watched->objectName()).endsWith("Route") && watched != view.page()) {
+            seen << QString("%1 %2").arg(watched->objectName(), event->type() == QEvent::Show ? "shown" : "painted");
+        }
+        return false;
+    }
+
+    const RouterView& view;
+    QStringList seen;
+};
+
+// The kept pages not visited yet are built after the first frame, hidden: none of them is shown or
+// painted before its visit, and the first visit finds it laid out at the page's size.
+TEST(AppRouter, PagesBuiltAheadStayHiddenUntilTheirVisitAndComeLaidOut)
+{
+    std::map<QString, QWidget*> built;
+    ProviderContainer container(ProviderOverrides().factory<AppRouter>([&built](ProviderContainer& c) {
+        auto routes = appRoutes();
+        for (auto& route : routes)
+            route.page = [&built, path = route.path](ProviderContainer&, QWidget* parent) {
+                auto* page = new QWidget(parent);
+                auto* layout = new QVBoxLayout(page);
+                auto* inner = new QWidget(page);
+                layout->addWidget(inner);
+                auto* innerLayout = new QVBoxLayout(inner);
+                innerLayout->setContentsMargins(0, 0, 0, 0);
+                innerLayout->addWidget(new QLabel("row", inner));
+                built[path] = page;
+                return page;
+            };
+        return new AppRouter(c, routes);
+    }).value<FileDialogs>(std::make_shared<CancellingFileDialogs>()));
+    RouterView view(container);
+    UnvisitedPageWatch watch(view);
+    view.resize(700, 500);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    // Every kept page is built, and the last one's slices are done.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto* turns = QCoreApplication::instance()->findChild<QTimer*>("sliceTurn");
+        return built.size() == 4 && turns && !turns->isActive();
+    }, 20000))
+        << built.size() << " pages built";
+    EXPECT_EQ(built.count("/tools/keyboard_event_test"), 0u) << "a page that is not kept is not built ahead";
+    for (const auto& [path, page] : built) {
+        if (page == view.page())
+            continue;
+        EXPECT_TRUE(page->isHidden()) << path.toStdString();
+        EXPECT_EQ(page->size(), view.pageHost()->contentsRect().size()) << path.toStdString();
+        auto* inner = page->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        auto* row = page->findChild<QLabel*>();
+        ASSERT_TRUE(inner && row);
+        EXPECT_GT(inner->width(), page->width() / 2) << path.toStdString() << ": not laid out";
+        EXPECT_EQ(row->width(), inner->width()) << path.toStdString() << ": the inner layout did not run";
+    }
+    EXPECT_EQ(watch.seen.join("; ").toStdString(), "");
+
+    // A visit shows it where the layout puts it.
+    container.read<AppRouter>().go("/settings");
+    QWidget* settings = built.at("/settings");
+    EXPECT_EQ(view.page(), settings);
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settings->geometry() == view.pageHost()->contentsRect(); }, 20000));
 }
 
 // Coming back to the keymap page, it shows layer and macro 0, as a page built anew does.
@@ -420,9 +495,22 @@ TEST(RootAppTheme, TooltipsAppearAtOnceAndAtSizeFourteen)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     QTest::mouseMove(&window, QPoint(5, 5));
+    // Qt's own delay is 700 ms; the theme's is none. Timers fire in the order they are due, on a
+    // busy machine too: the tooltip is up when a timer started just after the move fires, one
+    // that a 700 ms wake-up would come after.
+    bool shownBeforeReference = false;
+    bool referenceFired = false;
+    QTimer reference;
+    reference.setSingleShot(true);
+    QObject::connect(&reference, &QTimer::timeout, [&] {
+        referenceFired = true;
+        shownBeforeReference = QToolTip::isVisible();
+    });
     QTest::mouseMove(&button, QPoint(10, 10));
-    // Qt's own delay is 700 ms; the theme's is none.
-    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 300));
+    reference.start(350);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return referenceFired; }, 20000));
+    EXPECT_TRUE(shownBeforeReference);
+    EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), "Undo the last edit");
     QToolTip::hideText();
 }

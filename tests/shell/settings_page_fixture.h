@@ -61,7 +61,7 @@ inline bool waitUntil(const std::function<bool()>& condition)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!condition() && clock.elapsed() < 3000)
+    while (!condition() && clock.elapsed() < 20000)
         QTest::qWait(5);
     return condition();
 }

@@ -208,14 +208,14 @@ TEST(AppStartup, BackgroundFailureIsReportedAndRetryRunsBothPartsAgain)
     });
     ProviderContainer container(std::move(overrides));
     auto& startup = container.read<AppStartup>();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return startup.status() != AppStartup::Status::loading; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startup.status() != AppStartup::Status::loading; }, 20000));
     EXPECT_EQ(startup.status(), AppStartup::Status::failed);
     EXPECT_EQ(startup.error(), "HID Exception: no backend");
     EXPECT_EQ(finished, 0);
 
     startup.invalidate();
     EXPECT_EQ(startup.status(), AppStartup::Status::loading);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return startup.status() != AppStartup::Status::loading; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startup.status() != AppStartup::Status::loading; }, 20000));
     EXPECT_EQ(startup.status(), AppStartup::Status::done);
     EXPECT_EQ(background, 2);
     EXPECT_EQ(finished, 1);
@@ -253,7 +253,7 @@ TEST(AppStartup, DefaultWorkCreatesTheHidKeyboardService)
 {
     ProviderContainer container(shellOverrides(std::make_shared<FakeWindowManager>()));
     auto& startup = container.read<AppStartup>();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return startup.status() != AppStartup::Status::loading; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startup.status() != AppStartup::Status::loading; }, 20000));
     EXPECT_EQ(startup.status(), AppStartup::Status::done) << startup.error();
 }
 

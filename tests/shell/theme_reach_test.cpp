@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -115,12 +116,16 @@ struct ThemedWindow {
     }
     ~ThemedWindow() { window.hide(); }
 
-    void settle()
+    void settle() { QCoreApplication::processEvents(); }
+
+    // What `findings` finds once the page has settled: the posted polish and layout work of a
+    // page change or a theme switch takes some turns of the event loop, more on a busy machine,
+    // so it is asked again until it finds nothing (or 20 s have passed).
+    static QStringList settled(const std::function<QStringList()>& findings)
     {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::processEvents();
-            QTest::qWait(5);
-        }
+        QStringList found;
+        static_cast<void>(QTest::qWaitFor([&] { return (found = findings()).isEmpty(); }, 20000));
+        return found;
     }
 
     // Every page and both tabs of the keymap page, as a user visits them; what is of the wrong theme.
@@ -130,15 +135,13 @@ struct ThemedWindow {
         auto& router = container.read<AppRouter>();
         for (const QString& path : {QString("/edit/keymap"), QString("/edit/device_config"), QString("/settings")}) {
             router.go(path);
-            settle();
-            wrong << ofTheOtherTheme(window, dark).replaceInStrings(QRegularExpression("^"), path + ": ");
+            wrong << settled([&] { return ofTheOtherTheme(window, dark); }).replaceInStrings(QRegularExpression("^"), path + ": ");
             if (path != "/edit/keymap")
                 continue;
             auto* tabs = window.findChild<KeymapEditorPage*>()->findChild<QTabWidget*>();
             QTabBar* bar = tabs->tabBar();
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-            settle();
-            wrong << ofTheOtherTheme(window, dark).replaceInStrings(QRegularExpression("^"), "MACRO: ");
+            wrong << settled([&] { return ofTheOtherTheme(window, dark); }).replaceInStrings(QRegularExpression("^"), "MACRO: ");
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
             settle();
         }
@@ -156,19 +159,24 @@ struct ThemedWindow {
     // each with how far its ink stands out; the section is shown on its own, as in its dialog.
     QStringList faintControls()
     {
-        QStringList faint;
         router().go("/edit/device_config");
-        settle();
-        for (QToolButton* chevron : window.findChildren<QToolButton*>("expanderChevron"))
-            if (chevron->isVisibleTo(&window) && inkContrast(*chevron) < 80)
-                faint << QString("chevron %1").arg(inkContrast(*chevron));
+        QStringList faint = settled([&] {
+            QStringList found;
+            for (QToolButton* chevron : window.findChildren<QToolButton*>("expanderChevron"))
+                if (chevron->isVisibleTo(&window) && inkContrast(*chevron) < 80)
+                    found << QString("chevron %1").arg(inkContrast(*chevron));
+            return found;
+        });
         MacroTimingSection section(container, 0, MacroTimingSection::Timing::wait);
         section.resize(420, section.sizeHint().height());
         section.show();
-        settle();
-        for (QAbstractButton* button : section.findChildren<QAbstractButton*>())
-            if (button->isVisible() && inkContrast(*button) < 100)
-                faint << QString("%1 '%2' %3").arg(button->metaObject()->className(), button->text()).arg(inkContrast(*button));
+        faint << settled([&] {
+            QStringList found;
+            for (QAbstractButton* button : section.findChildren<QAbstractButton*>())
+                if (button->isVisible() && inkContrast(*button) < 100)
+                    found << QString("%1 '%2' %3").arg(button->metaObject()->className(), button->text()).arg(inkContrast(*button));
+            return found;
+        });
         return faint;
     }
 

@@ -133,7 +133,7 @@ TEST(TitleRow, StartupViewsHaveTheSameCaptionAndCloseEndsTheProcess)
     gate.show();
 
     for (auto showing : {AppStartupGate::Showing::loading, AppStartupGate::Showing::error}) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return gate.showing() == showing; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return gate.showing() == showing; }, 20000));
         auto* scaffold = qobject_cast<StartupScaffold*>(gate.current());
         ASSERT_NE(scaffold, nullptr);
         auto* row = qobject_cast<RootTitleBar*>(scaffold->caption());

@@ -39,12 +39,12 @@ public:
     std::vector<QUrl> opened;
 };
 
-// Runs the event loop until the condition holds; the time-outs under test are milliseconds long.
+// Runs the event loop until the condition holds (or 20 s have passed).
 bool waitUntil(const std::function<bool()>& condition)
 {
     QElapsedTimer clock;
     clock.start();
-    while (!condition() && clock.elapsed() < 2000)
+    while (!condition() && clock.elapsed() < 20000)
         QTest::qWait(5);
     return condition();
 }

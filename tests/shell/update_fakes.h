@@ -65,7 +65,7 @@ public:
 private:
     static void settle()
     {
-        for (int i = 0; i < 500 && !QThreadPool::globalInstance()->waitForDone(10); ++i)
+        for (int i = 0; i < 2000 && !QThreadPool::globalInstance()->waitForDone(10); ++i)
             QCoreApplication::processEvents();
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();

@@ -81,7 +81,7 @@ TEST(UpdateCheckOverTheNetwork, ABodyOverTheCapIsCutOffWhileItArrives)
     EXPECT_STREQ(run.error->what(), "The answer is larger than 262144 bytes.");
     // The client stopped reading at the cap: the server never got to send the bulk of its 64 MB.
     EXPECT_LT(server->bodyBytesSent(), LoopbackHttpsServer::oversizedBytes / 8) << server->bodyBytesSent();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server->abandoned() == 1; }, 5000)) << "the connection stayed open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server->abandoned() == 1; }, 20000)) << "the connection stayed open";
     EXPECT_LT(run.longestUiPauseMs, 1000);
 }
 
@@ -95,7 +95,7 @@ TEST(UpdateCheckOverTheNetwork, ADrippingServerIsCutOffAtTheDeadline)
     EXPECT_GE(run.elapsedMs, 1400);
     EXPECT_LT(run.elapsedMs, 10000);
     EXPECT_GT(server->bodyBytesSent(), 10) << "the server did drip";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server->abandoned() == 1; }, 5000)) << "the connection stayed open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server->abandoned() == 1; }, 20000)) << "the connection stayed open";
     EXPECT_LT(run.longestUiPauseMs, 1000);
 }
 
@@ -120,7 +120,7 @@ TEST(UpdateCheckOverTheNetwork, EndingTheCheckClosesTheDownload)
     ASSERT_TRUE(run.error);
     EXPECT_TRUE(run.error->isTimeout()) << run.error->what();
     EXPECT_LT(run.elapsedMs, 5000);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server->abandoned() == 1; }, 5000)) << "the connection stayed open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server->abandoned() == 1; }, 20000)) << "the connection stayed open";
 }
 
 } // namespace

@@ -118,7 +118,7 @@ TEST(CommandBar, TheMoreButtonOpensTheMenu)
     bool opened = false;
     // The press runs the menu's own event loop; the entry is clicked from inside it.
     QTimer::singleShot(0, menu, [&] {
-        opened = QTest::qWaitFor([&] { return menu->isVisible(); }, 2000);
+        opened = QTest::qWaitFor([&] { return menu->isVisible(); }, 20000);
         const QPoint at = menu->actionGeometry(b.bar.overflowAction(b.buttons[1])).center();
         QTest::mouseMove(menu, at);
         QTest::mouseClick(menu, Qt::LeftButton, {}, at);

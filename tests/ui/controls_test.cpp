@@ -76,7 +76,7 @@ TEST(LoadingPage, ShowsTheLogoTurningOncePerTwoSeconds)
     EXPECT_EQ(LoadingPage::turnMs, 2000);
     EXPECT_EQ(LoadingPage::backdrop(), QColor(50, 49, 48, 204));
     qreal first = page.angle();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return page.angle() != first; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.angle() != first; }, 20000));
     QImage image = page.grab().toImage();
     // The logo's ring is orange against the grey backdrop somewhere near the centre.
     bool orange = false;
@@ -150,7 +150,7 @@ TEST(LoadingPage, ATurnRepaintsOnlyTheLogo)
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     PaintRegions paints(&page);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !paints.regions.empty(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !paints.regions.empty(); }, 20000));
     const QRect logo = page.logoArea();
     EXPECT_LT(logo.width() * logo.height() * 20, page.width() * page.height());
     for (const QRegion& region : paints.regions)

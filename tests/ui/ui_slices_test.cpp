@@ -25,21 +25,27 @@ void turn()
     const auto connection = QObject::connect(next, &QTimer::timeout, [&ran] { ran = true; });
     QElapsedTimer clock;
     clock.start();
-    while (!ran && clock.elapsed() < 5000)
+    while (!ran && clock.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     QObject::disconnect(connection);
     ASSERT_TRUE(ran);
 }
 
-void busyFor(std::chrono::microseconds duration)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.nsecsElapsed() / 1000 < duration.count()) {
+// The runner's clock: it stands still except where a slice says it took time, so a turn's budget
+// runs out at the same slice on any machine.
+struct DrivenClock {
+    static std::chrono::steady_clock::time_point& time()
+    {
+        static std::chrono::steady_clock::time_point now;
+        return now;
     }
-}
+    DrivenClock() { setSliceClock([] { return time(); }); }
+    ~DrivenClock() { setSliceClock({}); }
+    static void advance(std::chrono::microseconds duration) { time() += duration; }
+};
 
-// A work of `slices` slices that each take `each`, logging its name and the budget it was given.
+// A work of `slices` slices that each take `each` of the driven clock, logging its name and the
+// budget it was given.
 struct Work {
     Work(std::string name, int slices, std::chrono::microseconds each, std::vector<std::string>* log)
         : name(std::move(name)), slices(slices), each(each), log(log)
@@ -58,7 +64,7 @@ struct Work {
         return [this](std::chrono::microseconds remaining) {
             log->push_back(name);
             given.push_back(remaining);
-            busyFor(each);
+            DrivenClock::advance(each);
             return ++ran == slices;
         };
     }
@@ -68,6 +74,7 @@ struct Work {
 
 TEST(RunInSlices, WorksTakeTurnsAndEachRunsOnceATurnUntilDone)
 {
+    DrivenClock clock;
     QObject context;
     std::vector<std::string> log;
     Work a{"a", 3, 0us, &log};
@@ -84,13 +91,13 @@ TEST(RunInSlices, WorksTakeTurnsAndEachRunsOnceATurnUntilDone)
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a", "a"}));
     // Every work is done: no turn is due.
     EXPECT_FALSE(QCoreApplication::instance()->findChild<QTimer*>("sliceTurn")->isActive());
-    // The first work of a turn is given the whole budget, less the runner's own moment.
-    EXPECT_LE(a.given.front(), sliceBudgetPerTurn);
-    EXPECT_GT(a.given.front(), sliceBudgetPerTurn - 500us);
+    // The first work of a turn is given the whole budget.
+    EXPECT_EQ(a.given, (std::vector<std::chrono::microseconds>(3, sliceBudgetPerTurn)));
 }
 
 TEST(RunInSlices, ATurnWhoseBudgetIsSpentLeavesTheOtherWorksForTheNext)
 {
+    DrivenClock clock;
     QObject context;
     std::vector<std::string> log;
     Work slow{"slow", 2, sliceBudgetPerTurn + 1000us, &log};
@@ -114,11 +121,23 @@ TEST(RunInSlices, ATurnWhoseBudgetIsSpentLeavesTheOtherWorksForTheNext)
     runInSlices(&context, second.step());
     turn();
     ASSERT_EQ(log, (std::vector<std::string>{"first", "second"}));
-    EXPECT_LE(second.given.front(), sliceBudgetPerTurn / 2);
+    EXPECT_EQ(second.given.front(), sliceBudgetPerTurn / 2);
+
+    // A turn ends where the budget is spent exactly, not only past it.
+    log.clear();
+    Work exact{"exact", 1, sliceBudgetPerTurn, &log};
+    Work waiting{"waiting", 1, 0us, &log};
+    runInSlices(&context, exact.step());
+    runInSlices(&context, waiting.step());
+    turn();
+    EXPECT_EQ(log, (std::vector<std::string>{"exact"}));
+    turn();
+    EXPECT_EQ(log, (std::vector<std::string>{"exact", "waiting"}));
 }
 
 TEST(RunInSlices, AWorkAddedDuringATurnWaitsForTheNextAndAWorkWhoseContextIsGoneIsDropped)
 {
+    DrivenClock clock;
     std::vector<std::string> log;
     auto context = std::make_unique<QObject>();
     Work added{"added", 1, 0us, &log};

@@ -29,7 +29,7 @@ RouterView::RouterView(ProviderContainer& container, QWidget* parent)
     });
 }
 
-QWidget* RouterView::pageFor(const AppRoute* route)
+QWidget* RouterView::pageFor(const AppRoute* route, bool hidden)
 {
     if (route && route->keepPage) {
         if (auto found = kept_.find(route); found != kept_.end())
@@ -37,6 +37,8 @@ QWidget* RouterView::pageFor(const AppRoute* route)
     }
     QWidget* page = route && route->page ? route->page(container_, pageHost_) : new QWidget(pageHost_);
     page->setObjectName(route ? route->name : "UnknownRoute");
+    if (hidden)
+        page->hide();
     pageHost_->layout()->addWidget(page);
     if (route && route->keepPage)
         kept_[route] = page;
@@ -56,39 +58,53 @@ void RouterView::leave(QWidget* page)
         route->leave(container_);
 }
 
-// A step a slice: build a kept page hidden; show it once outside the visible area, where nothing
-// paints it, so that its first visit finds it polished and laid out; hide it again; the next page.
+namespace {
+
+// Lays out a hidden page and every widget in it, parents before children, as a show would: a
+// hidden widget gets no resize events, so the layouts inside it run only when asked.
+void layOutHidden(QWidget* page, const QRect& place)
+{
+    page->setGeometry(place);
+    if (page->layout())
+        page->layout()->activate();
+    for (QWidget* child : page->findChildren<QWidget*>()) {
+        if (child->isWindow() || child->isHidden() || !child->layout())
+            continue;
+        child->layout()->activate();
+    }
+}
+
+} // namespace
+
+// A step a slice: build a kept page hidden; polish it; lay it out at the page host's size, still
+// hidden, so that its first visit only shows it; the next page. A page built ahead is never
+// shown before its visit: shown anywhere, even outside the host's area, it counts as visible, and
+// a frame painted meanwhile can hold it.
 bool RouterView::prebuildStep()
 {
     QWidget* page = prebuilt_;
+    if (page && page == page_) {
+        // Visited meanwhile: shown for real.
+        prebuilt_ = nullptr;
+        return false;
+    }
     if (!page) {
         for (const AppRoute& route : router_.routes()) {
             if (!route.keepPage || !route.page || kept_.count(&route))
                 continue;
-            prebuilt_ = pageFor(&route);
-            prebuiltShown_ = false;
-            // Hidden explicitly: a widget added to a shown layout would show itself.
-            prebuilt_->hide();
+            // Hidden before it joins the host's layout: a widget added to a shown layout shows itself.
+            prebuilt_ = pageFor(&route, true);
+            prebuiltPolished_ = false;
             return false;
         }
         return true;
     }
-    if (!prebuiltShown_) {
-        if (page == page_) {
-            // Visited meanwhile: it is shown for real.
-            prebuilt_ = nullptr;
-            return false;
-        }
-        pageHost_->layout()->removeWidget(page);
-        page->setGeometry(pageHost_->contentsRect().translated(pageHost_->width(), 0));
-        page->show();
-        prebuiltShown_ = true;
+    if (!prebuiltPolished_) {
+        page->ensurePolished();
+        prebuiltPolished_ = true;
         return false;
     }
-    // A page visited meanwhile stays shown, back in its place.
-    if (page != page_)
-        page->hide();
-    pageHost_->layout()->addWidget(page);
+    layOutHidden(page, pageHost_->contentsRect());
     prebuilt_ = nullptr;
     return false;
 }

@@ -13,8 +13,8 @@ struct AppRoute;
 
 // Shows the router's current page inside the shell route's frame. Kept pages are built on their
 // first visit and shown again later; the others are built on each visit. After the first frame the
-// kept pages not visited yet are built hidden, in slices of the event loop's turns, so that a first
-// visit only shows its page.
+// kept pages not visited yet are built, polished and laid out hidden, in slices of the event loop's
+// turns, so that a first visit only shows its page.
 class RouterView : public QWidget {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ public:
 private:
     void showLocation();
     bool prebuildStep();
-    QWidget* pageFor(const AppRoute* route);
+    QWidget* pageFor(const AppRoute* route, bool hidden = false);
     void leave(QWidget* page);
 
     ProviderContainer& container_;
@@ -36,9 +36,9 @@ private:
     QWidget* page_ = nullptr;
     const AppRoute* route_ = nullptr;
     std::map<const AppRoute*, QWidget*> kept_;
-    // The kept page being built ahead, and whether it has been shown outside the visible area.
+    // The kept page being built ahead, hidden until its visit, and whether it has been polished.
     QPointer<QWidget> prebuilt_;
-    bool prebuiltShown_ = false;
+    bool prebuiltPolished_ = false;
 };
 
 } // namespace korvane

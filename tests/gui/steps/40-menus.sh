@@ -63,13 +63,8 @@ app_log | grep -F "Successfully loaded and verified preset: Windows US" >/dev/nu
 # Back to the keyboard's own configuration, through the confirmation.
 click_widget 'MenuBarItem' '^Keyboard$'
 click_widget 'MenuItem' '^Download All$'
-wait_widget 'QPushButton' '^Download All$' 10 >/dev/null
-# The dialog is placed over the window once shown; point at it where it ends up. A first click
-# can still meet the closing menu's pointer grab, so a dialog still up gets a second one.
-sleep 0.5
-click_widget 'QPushButton' '^Download All$' 5
-sleep 1
-[ -n "$(find_widget 'QPushButton' '^Download All$')" ] && click_widget 'QPushButton' '^Download All$' 5
+# The dialog places its card over the window once shown: the click waits until it stands.
+click_widget 'QPushButton' '^Download All$' 10
 menus_wait_success
 wait_widget 'LayerKeyCell' '' 10 >/dev/null
 
