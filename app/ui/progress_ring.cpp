@@ -4,7 +4,7 @@
 #include "ui/ui_theme.h"
 
 #include <QPainter>
-#include <QAbstractAnimation>
+#include <QVariantAnimation>
 
 #include <cmath>
 

@@ -107,6 +107,11 @@ void ConnectionStatusCard::rebuildChips()
         editedChip_->setObjectName("editedChip");
         chips_->addWidget(editedChip_);
     }
+    // Shown at once: a layout shows a widget added to a shown parent only a turn later, and the row
+    // would lose the chip's height meanwhile, moving all below it up and down again.
+    onlineChip_->show();
+    if (editedChip_)
+        editedChip_->show();
 }
 
 void ConnectionStatusCard::paintEvent(QPaintEvent*)
