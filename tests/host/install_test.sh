@@ -43,10 +43,13 @@ file "$prefix/share/icons/hicolor/48x48/apps/korvane-tool.png" | grep -q "48 x 4
 # (from the build) lists what it shows.
 probe=$work/probe
 mkdir -p "$probe" "$work/home"
+# A sanitized build: its runtime must come first in the preload list, and its options stay.
+sanitizer=$(ldd "$build/bin/libkorvane_gui_probe.so" 2>/dev/null | awk '$1 ~ /^libasan\.so/ { print $3; exit }')
 (
     cd "$work"
     exec env -i PATH=/usr/bin:/bin HOME="$work/home" LANG=en_US.UTF-8 LANGUAGE=en QT_QPA_PLATFORM=offscreen \
-        KORVANE_GUI_PROBE_DIR="$probe" LD_PRELOAD="$build/bin/libkorvane_gui_probe.so" \
+        ${sanitizer:+ASAN_OPTIONS="${ASAN_OPTIONS:-}" LSAN_OPTIONS="${LSAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-}"} \
+        KORVANE_GUI_PROBE_DIR="$probe" LD_PRELOAD="${sanitizer:+$sanitizer:}$build/bin/libkorvane_gui_probe.so" \
         "$prefix/bin/KorvaneTool"
 ) >"$work/console.txt" 2>&1 &
 pid=$!
