@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace korvane {
@@ -15,6 +16,30 @@ bool mapsToWholePixels(const QTransform& device)
         && device.dy() == std::floor(device.dy());
 }
 
+// The raster engine hands a fill of 96 runs of pixels or more to its thread pool and waits for it;
+// on a loaded machine waking the pool costs several times the fill itself. A piece of at most
+// this many lines, a run or three each, stays on the painting thread.
+constexpr int linesPerPiece = 30;
+
+// Calls `paint` once for each piece of `area` of at most `lines` lines, clipped to it.
+template <class Paint>
+void inPieces(QPainter& painter, const QRect& area, Paint paint, int lines = linesPerPiece)
+{
+    for (int top = area.top(); top <= area.bottom(); top += lines) {
+        const QRect piece(area.left(), top, area.width(), std::min(lines, area.bottom() - top + 1));
+        painter.save();
+        painter.setClipRect(piece, Qt::IntersectClip);
+        paint(piece);
+        painter.restore();
+    }
+}
+
+void fillInPieces(QPainter& painter, const QRect& area, const QColor& colour)
+{
+    for (int top = area.top(); top <= area.bottom(); top += linesPerPiece)
+        painter.fillRect(QRect(area.left(), top, area.width(), std::min(linesPerPiece, area.bottom() - top + 1)), colour);
+}
+
 } // namespace
 
 void paintRoundedBox(QPainter& painter, const QRect& rect, double radius, const QColor& fill, const QColor& outline)
@@ -23,34 +48,60 @@ void paintRoundedBox(QPainter& painter, const QRect& rect, double radius, const 
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-    painter.fillPath(path, fill);
-    painter.setPen(QPen(outline, 1));
-    // A corner's stroke stays within the radius and a pixel of the edge; the sides between cover
-    // whole pixels of the outermost row or column.
+    // A corner's antialiased edge stays within the radius and a pixel of the edge; the outermost
+    // rows and columns between the corners are half covered by the fill and whole by the stroke,
+    // and every pixel inside them is covered whole.
     const int corner = static_cast<int>(std::ceil(radius)) + 2;
-    if (!mapsToWholePixels(painter.deviceTransform()) || rect.width() < 2 * corner || rect.height() < 2 * corner) {
+    const auto whole = [&](const QRect&) {
+        painter.fillPath(path, fill);
+        painter.setPen(QPen(outline, 1));
         painter.drawPath(path);
+    };
+    if (!mapsToWholePixels(painter.deviceTransform())) {
+        // Pieces would meet on fractions of a device pixel.
+        whole(rect);
         painter.restore();
         return;
     }
+    if (rect.width() < 2 * corner || rect.height() < 2 * corner) {
+        // A pill or a small box is curve on most lines.
+        inPieces(painter, rect.adjusted(-1, -1, 1, 1), whole, 6);
+        painter.restore();
+        return;
+    }
+    const int across = rect.width() - 2 * corner;
+    const int down = rect.height() - 2 * corner;
+    // The corners and the outermost rows and columns: the path's own pixels, in pieces.
     const QRect corners[] = {
         QRect(rect.left(), rect.top(), corner, corner),
         QRect(rect.right() - corner + 1, rect.top(), corner, corner),
         QRect(rect.left(), rect.bottom() - corner + 1, corner, corner),
         QRect(rect.right() - corner + 1, rect.bottom() - corner + 1, corner, corner),
     };
+    const QRect sides[] = {
+        QRect(rect.left() + corner, rect.top(), across, 1),
+        QRect(rect.left() + corner, rect.bottom(), across, 1),
+        QRect(rect.left(), rect.top() + corner, 1, down),
+        QRect(rect.right(), rect.top() + corner, 1, down),
+    };
     for (const QRect& square : corners) {
-        painter.save();
-        painter.setClipRect(square, Qt::IntersectClip);
-        painter.drawPath(path);
-        painter.restore();
+        // Split in halves: a corner's curve is a run for nearly each pixel of a line.
+        const int half = corner / 2;
+        for (const QRect& part : {QRect(square.left(), square.top(), corner, half),
+                 QRect(square.left(), square.top() + half, corner, corner - half)}) {
+            inPieces(painter, part, whole);
+        }
     }
-    const int across = rect.width() - 2 * corner;
-    const int down = rect.height() - 2 * corner;
-    painter.fillRect(QRect(rect.left() + corner, rect.top(), across, 1), outline);
-    painter.fillRect(QRect(rect.left() + corner, rect.bottom(), across, 1), outline);
-    painter.fillRect(QRect(rect.left(), rect.top() + corner, 1, down), outline);
-    painter.fillRect(QRect(rect.right(), rect.top() + corner, 1, down), outline);
+    for (const QRect& side : sides) {
+        inPieces(painter, side, [&](const QRect& piece) {
+            painter.fillPath(path, fill);
+            painter.fillRect(piece, outline);
+        });
+    }
+    // Inside the outermost rows and columns: whole pixels of the fill.
+    fillInPieces(painter, QRect(rect.left() + corner, rect.top() + 1, across, corner - 1), fill);
+    fillInPieces(painter, QRect(rect.left() + 1, rect.top() + corner, rect.width() - 2, down), fill);
+    fillInPieces(painter, QRect(rect.left() + corner, rect.bottom() - corner + 1, across, corner - 1), fill);
     painter.restore();
 }
 

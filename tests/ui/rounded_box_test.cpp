@@ -3,8 +3,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
 using namespace korvane;
@@ -75,5 +79,73 @@ INSTANTIATE_TEST_SUITE_P(Boxes, RoundedBoxPixels,
         BoxCase{"fractionalDensity", {300, 45}, 4, 1.5, {}, QImage::Format_ARGB32_Premultiplied},
         BoxCase{"halfPixelOffset", {300, 45}, 4, 1, {0.5, 0.5}, QImage::Format_ARGB32_Premultiplied}),
     [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+
+// The status card and the model label drew their boxes with drawRoundedRect, the pill's radius
+// half its height.
+TEST(RoundedBoxPixels, AreTheDrawnRoundedRectsPixels)
+{
+    struct DrawnCase {
+        const char* name;
+        QSize size;
+        bool pill;
+    };
+    const DrawnCase cases[] = {{"statusCard", {820, 262}, false}, {"narrowCard", {300, 411}, false},
+        {"modelLabel", {131, 28}, true}, {"tallPill", {90, 61}, true}};
+    for (const DrawnCase& c : cases) {
+        const BoxCase box{c.name, c.size, 8, 1, {}, QImage::Format_ARGB32_Premultiplied};
+        const auto radius = [&](const QRect& rect, double given) { return c.pill ? (rect.height() - 1) / 2.0 : given; };
+        const QImage expected = painted(box, [&](QPainter& painter, const QRect& rect, double given, const QColor& fill,
+                                                 const QColor& outline) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(outline, 1));
+            painter.setBrush(fill);
+            painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), radius(rect, given), radius(rect, given));
+        });
+        const QImage actual = painted(box, [&](QPainter& painter, const QRect& rect, double given, const QColor& fill,
+                                               const QColor& outline) {
+            paintRoundedBox(painter, rect, radius(rect, given), fill, outline);
+        });
+        EXPECT_TRUE(expected == actual) << c.name;
+    }
+}
+
+// The raster engine hands a large fill to the global thread pool and waits for it. With every
+// thread of the pool held, a box painted on another thread finishes only if it never asks the pool.
+TEST(RoundedBoxThreads, PaintsWithoutThePool)
+{
+    struct PaintCase {
+        const char* name;
+        QSize size;
+        double radius;
+    };
+    const PaintCase cases[] = {{"chip", {38, 28}, 8}, {"pill", {131, 28}, 13.5}, {"tallCard", {820, 400}, 8}, {"wideRow", {1000, 70}, 4}};
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    QSemaphore held;
+    QSemaphore release;
+    for (int i = 0; i < pool.maxThreadCount(); ++i)
+        pool.start([&] {
+            held.release();
+            release.acquire();
+        });
+    held.acquire(pool.maxThreadCount());
+    for (const PaintCase& c : cases) {
+        QImage image(c.size + QSize(6, 6), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(0xf3, 0xf3, 0xf3));
+        std::unique_ptr<QThread> painting(QThread::create([&] {
+            QPainter painter(&image);
+            paintRoundedBox(painter, QRect(QPoint(3, 3), c.size), c.radius, QColor(255, 255, 255, 0xb3), QColor(0, 0, 0, 0x0f));
+        }));
+        painting->start();
+        EXPECT_TRUE(painting->wait(QDeadlineTimer(20000))) << c.name << " waited for the pool";
+        if (!painting->isFinished()) {
+            // Let it end before it goes out of scope.
+            release.release(pool.maxThreadCount());
+            painting->wait();
+            return;
+        }
+    }
+    release.release(pool.maxThreadCount());
+    pool.waitForDone();
+}
 
 } // namespace

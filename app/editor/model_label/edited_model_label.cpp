@@ -7,6 +7,7 @@
 #include "state/config_view_state.h"
 #include "state/provider_container.h"
 #include "ui/icon_glyph.h"
+#include "ui/rounded_box.h"
 #include "ui/ui_theme.h"
 
 #include <QHBoxLayout>
@@ -97,12 +98,8 @@ void EditedModelLabel::paintEvent(QPaintEvent*)
 {
     const auto& theme = UiTheme::current();
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(theme.controlStroke(), 1));
-    painter.setBrush(theme.controlFill());
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const qreal radius = box.height() / 2;
-    painter.drawRoundedRect(box, radius, radius);
+    // A pill: the radius half the height of the box inset by half a pixel.
+    paintRoundedBox(painter, rect(), (height() - 1) / 2.0, theme.controlFill(), theme.controlStroke());
 }
 
 } // namespace korvane

@@ -8,6 +8,7 @@
 #include "shell/update/update_check_refresh_coordinator.h"
 #include "state/dirty_flags.h"
 #include "state/provider_container.h"
+#include "ui/rounded_box.h"
 #include "ui/status_chip.h"
 #include "ui/themed_style_sheet.h"
 #include "ui/ui_theme.h"
@@ -117,10 +118,7 @@ void ConnectionStatusCard::rebuildChips()
 void ConnectionStatusCard::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(UiTheme::current().controlStroke(), 1));
-    p.setBrush(UiTheme::current().card());
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    paintRoundedBox(p, rect(), 8, UiTheme::current().card(), UiTheme::current().controlStroke());
 }
 
 } // namespace korvane
