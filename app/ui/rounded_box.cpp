@@ -34,13 +34,17 @@ void inPieces(QPainter& painter, const QRect& area, Paint paint, int lines = lin
     }
 }
 
-void fillInPieces(QPainter& painter, const QRect& area, const QColor& colour)
-{
-    for (int top = area.top(); top <= area.bottom(); top += linesPerPiece)
-        painter.fillRect(QRect(area.left(), top, area.width(), std::min(linesPerPiece, area.bottom() - top + 1)), colour);
-}
-
 } // namespace
+
+void fillRectInPieces(QPainter& painter, const QRect& rect, const QColor& colour)
+{
+    if (!mapsToWholePixels(painter.deviceTransform())) {
+        painter.fillRect(rect, colour);
+        return;
+    }
+    for (int top = rect.top(); top <= rect.bottom(); top += linesPerPiece)
+        painter.fillRect(QRect(rect.left(), top, rect.width(), std::min(linesPerPiece, rect.bottom() - top + 1)), colour);
+}
 
 void paintRoundedBox(QPainter& painter, const QRect& rect, double radius, const QColor& fill, const QColor& outline)
 {
@@ -99,9 +103,9 @@ void paintRoundedBox(QPainter& painter, const QRect& rect, double radius, const 
         });
     }
     // Inside the outermost rows and columns: whole pixels of the fill.
-    fillInPieces(painter, QRect(rect.left() + corner, rect.top() + 1, across, corner - 1), fill);
-    fillInPieces(painter, QRect(rect.left() + 1, rect.top() + corner, rect.width() - 2, down), fill);
-    fillInPieces(painter, QRect(rect.left() + corner, rect.bottom() - corner + 1, across, corner - 1), fill);
+    fillRectInPieces(painter, QRect(rect.left() + corner, rect.top() + 1, across, corner - 1), fill);
+    fillRectInPieces(painter, QRect(rect.left() + 1, rect.top() + corner, rect.width() - 2, down), fill);
+    fillRectInPieces(painter, QRect(rect.left() + corner, rect.bottom() - corner + 1, across, corner - 1), fill);
     painter.restore();
 }
 

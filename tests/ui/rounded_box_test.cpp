@@ -109,6 +109,21 @@ TEST(RoundedBoxPixels, AreTheDrawnRoundedRectsPixels)
     }
 }
 
+// A translucent fill in pieces: the pixels of one fillRect, at whole pixels and scaled.
+TEST(RoundedBoxPixels, AreTheFilledRectsPixels)
+{
+    for (double ratio : {1.0, 1.5}) {
+        const BoxCase box{"openCard", {820, 301}, 0, ratio, {}, QImage::Format_ARGB32_Premultiplied};
+        const QImage expected = painted(box, [](QPainter& painter, const QRect& rect, double, const QColor& fill, const QColor&) {
+            painter.fillRect(rect, fill);
+        });
+        const QImage actual = painted(box, [](QPainter& painter, const QRect& rect, double, const QColor& fill, const QColor&) {
+            fillRectInPieces(painter, rect, fill);
+        });
+        EXPECT_TRUE(expected == actual) << ratio;
+    }
+}
+
 // The raster engine hands a large fill to the global thread pool and waits for it. With every
 // thread of the pool held, a box painted on another thread finishes only if it never asks the pool.
 TEST(RoundedBoxThreads, PaintsWithoutThePool)
@@ -134,6 +149,7 @@ TEST(RoundedBoxThreads, PaintsWithoutThePool)
         std::unique_ptr<QThread> painting(QThread::create([&] {
             QPainter painter(&image);
             paintRoundedBox(painter, QRect(QPoint(3, 3), c.size), c.radius, QColor(255, 255, 255, 0xb3), QColor(0, 0, 0, 0x0f));
+            fillRectInPieces(painter, QRect(QPoint(3, 3), c.size), QColor(255, 255, 255, 0x0d));
         }));
         painting->start();
         EXPECT_TRUE(painting->wait(QDeadlineTimer(20000))) << c.name << " waited for the pool";

@@ -29,7 +29,7 @@ protected:
             return;
         }
         const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        painter.fillRect(rect(), theme.card());
+        fillRectInPieces(painter, rect(), theme.card());
         painter.setPen(QPen(theme.controlStroke(), 1));
         painter.drawPolyline(QPolygonF({box.topLeft(), box.bottomLeft(), box.bottomRight(), box.topRight()}));
     }
