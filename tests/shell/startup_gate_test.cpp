@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
@@ -77,6 +78,26 @@ TEST(AppStartupGate, LoadingThenTheRootApplication)
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->text(), "root application");
     EXPECT_EQ(g.runs, 1);
+}
+
+// The view that follows is on screen, and the one before it gone, in the turn that start-up ends:
+// a frame painted before the next turn (the window's first, when start-up ends before it) shows the
+// root application, never the loading view that was already replaced.
+TEST(AppStartupGate, TheNextViewShowsInTheTurnStartUpEnds)
+{
+    Gate g(0);
+    QPointer<QWidget> loading = g.gate.current();
+    ASSERT_TRUE(loading->isVisible());
+    bool rootShown = false;
+    bool loadingHidden = false;
+    // Heard after the gate, which connected first.
+    QObject::connect(&g.container.read<AppStartup>(), &Notifier::changed, &g.gate, [&] {
+        rootShown = g.gate.current() != loading && g.gate.current()->isVisible();
+        loadingHidden = !loading || !loading->isVisible();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.gate.showing() == AppStartupGate::Showing::loaded; }, 20000));
+    EXPECT_TRUE(rootShown);
+    EXPECT_TRUE(loadingHidden);
 }
 
 TEST(AppStartupGate, FailureShowsTheErrorAndRetryRunsAgain)

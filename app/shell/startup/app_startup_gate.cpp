@@ -41,6 +41,9 @@ void AppStartupGate::rebuild()
         view = new StartupScaffold(new AppStartupLoadingView, windowManager_, this);
     }
     if (current_) {
+        // Gone from the screen now: a frame due before the deferred delete (the window's first,
+        // when start-up ends before it is painted) shows the next view instead of this one.
+        current_->hide();
         layout()->removeWidget(current_);
         current_->deleteLater();
         // Its window listener goes now, not when the deferred delete runs.
@@ -51,6 +54,9 @@ void AppStartupGate::rebuild()
     showing_ = next;
     shownOnce_ = true;
     layout()->addWidget(view);
+    // A layout shows a widget added to a shown parent only a turn later.
+    if (isVisible())
+        view->show();
 }
 
 } // namespace korvane
