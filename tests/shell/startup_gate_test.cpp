@@ -242,6 +242,24 @@ TEST(AppStartup, BackgroundFailureIsReportedAndRetryRunsBothPartsAgain)
     EXPECT_EQ(finished, 1);
 }
 
+// The HID library starts while the window is made and shown, without waiting for a turn of the
+// event loop; its result still comes in a later turn, never inside the caller.
+TEST(AppStartup, BackgroundWorkStartsAtOnceAndItsResultComesInALaterTurn)
+{
+    QSemaphore ran;
+    auto overrides = shellOverrides(std::make_shared<FakeWindowManager>());
+    overrides.factory<AppStartup>([&](ProviderContainer& c) {
+        return new AppStartup(c, {[&] { ran.release(); }, [](ProviderContainer&) {}});
+    });
+    ProviderContainer container(std::move(overrides));
+    auto& startup = container.read<AppStartup>();
+    // No event is processed while this waits.
+    ASSERT_TRUE(ran.tryAcquire(1, 20000));
+    EXPECT_EQ(startup.status(), AppStartup::Status::loading);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startup.status() != AppStartup::Status::loading; }, 20000));
+    EXPECT_EQ(startup.status(), AppStartup::Status::done);
+}
+
 // Qt's raster engine splits large fills over its global pool and waits for them on the UI thread,
 // and the first frames are painted while start-up's work runs: on one core that pool has one thread.
 TEST(AppStartup, BackgroundWorkLeavesQtsGlobalThreadPoolFree)
