@@ -19,10 +19,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace korvane;
@@ -98,6 +101,41 @@ TEST(AppStartupGate, TheNextViewShowsInTheTurnStartUpEnds)
     ASSERT_TRUE(QTest::qWaitFor([&] { return g.gate.showing() == AppStartupGate::Showing::loaded; }, 20000));
     EXPECT_TRUE(rootShown);
     EXPECT_TRUE(loadingHidden);
+}
+
+// ... and laid out in that turn: a frame painted before the next one shows it settled, without a
+// scroll area's bars for a size it no longer has.
+TEST(AppStartupGate, TheNextViewIsLaidOutInTheTurnStartUpEnds)
+{
+    auto window = std::make_shared<FakeWindowManager>();
+    auto overrides = shellOverrides(window);
+    overrides.factory<AppStartup>([](ProviderContainer& c) {
+        AppStartup::Work work;
+        work.finish = [](ProviderContainer&) {};
+        return new AppStartup(c, work);
+    });
+    ProviderContainer container(std::move(overrides));
+    QScrollArea* area = nullptr;
+    AppStartupGate gate(container, [&area](QWidget* parent) {
+        area = new QScrollArea(parent);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        auto* body = new QWidget;
+        auto* layout = new QVBoxLayout(body);
+        layout->addWidget(new QLabel("root application"));
+        area->setWidget(body);
+        return area;
+    });
+    gate.resize(600, 400);
+    gate.show();
+    std::string seen;
+    QObject::connect(&container.read<AppStartup>(), &Notifier::changed, &gate, [&] {
+        seen = "viewport " + std::to_string(area->viewport()->width()) + "x" + std::to_string(area->viewport()->height())
+            + " of " + std::to_string(area->width()) + "x" + std::to_string(area->height()) + ", bars "
+            + std::to_string(area->horizontalScrollBar()->isVisible()) + std::to_string(area->verticalScrollBar()->isVisible());
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate.showing() == AppStartupGate::Showing::loaded; }, 20000));
+    EXPECT_EQ(seen, "viewport 600x400 of 600x400, bars 00");
 }
 
 TEST(AppStartupGate, FailureShowsTheErrorAndRetryRunsAgain)
