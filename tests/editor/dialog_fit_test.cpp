@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace korvane {
 namespace {
@@ -86,37 +87,49 @@ const std::vector<DialogCase>& dialogCases()
     return cases;
 }
 
-void settleLayouts()
+// What does not fit: each shown child lies within the card's content width, the card within the
+// window's margins, the scrolled page no wider than its view with no sideways scroll bar, and no
+// single-line text is shorter than its text. Empty when everything fits.
+std::vector<std::string> whatDoesNotFit(OverlayDialog& dialog, const char* scrollName)
 {
-    // A size change climbs one widget per posted layout request.
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents();
-}
-
-// Everything shown in the card lies within the card's content width, the scrolled page is no
-// wider than its view, and no single-line text is shorter than its text.
-void expectFitsItsCardsWidth(OverlayDialog& dialog, const char* scrollName)
-{
+    std::vector<std::string> problems;
     QWidget* card = dialog.card();
+    const int widest = smallestWindow.width() - 2 * OverlayDialog::windowMargin;
+    if (card->width() > widest)
+        problems.push_back("the card is " + std::to_string(card->width()) + " wide, more than " + std::to_string(widest));
     const QRect inside = card->contentsRect().marginsRemoved(card->layout()->contentsMargins());
     for (QWidget* child : card->findChildren<QWidget*>()) {
         if (!child->isVisibleTo(card) || child->window() != dialog.window())
             continue;
         const QRect rect(child->mapTo(card, QPoint(0, 0)), child->size());
-        const std::string what = child->metaObject()->className() + std::string(" ")
-            + child->objectName().toStdString();
-        EXPECT_GE(rect.left(), inside.left()) << what;
-        EXPECT_LE(rect.right(), inside.right()) << what << " reaches " << rect.right() << " in a card to " << inside.right();
-        if (auto* label = qobject_cast<QLabel*>(child); label && !label->wordWrap() && !label->text().isEmpty()) {
-            EXPECT_LE(label->sizeHint().width(), label->width()) << "cut: " << label->text().toStdString();
-        }
+        const std::string what = child->metaObject()->className() + std::string(" ") + child->objectName().toStdString();
+        if (rect.left() < inside.left())
+            problems.push_back(what + " starts at " + std::to_string(rect.left()) + " in a card from " + std::to_string(inside.left()));
+        if (rect.right() > inside.right())
+            problems.push_back(what + " reaches " + std::to_string(rect.right()) + " in a card to " + std::to_string(inside.right()));
+        if (auto* label = qobject_cast<QLabel*>(child); label && !label->wordWrap() && !label->text().isEmpty()
+            && label->sizeHint().width() > label->width())
+            problems.push_back("cut: " + label->text().toStdString());
     }
     auto* scroll = card->findChild<QScrollArea*>(scrollName);
-    ASSERT_NE(scroll, nullptr) << "no scrolled content " << scrollName;
-    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
-    ASSERT_NE(scroll->widget(), nullptr);
-    EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width())
-        << "the content is laid out " << scroll->widget()->width() << " wide in a view of " << scroll->viewport()->width();
+    if (!scroll || !scroll->widget()) {
+        problems.push_back(std::string("no scrolled content ") + scrollName);
+        return problems;
+    }
+    if (scroll->horizontalScrollBar()->isVisible())
+        problems.push_back("a sideways scroll bar");
+    if (scroll->widget()->width() > scroll->viewport()->width())
+        problems.push_back("the content is laid out " + std::to_string(scroll->widget()->width()) + " wide in a view of "
+            + std::to_string(scroll->viewport()->width()));
+    return problems;
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "; ") + line;
+    return text;
 }
 
 TEST(DialogsAtTheSmallestWindow, ContentFitsTheCardsWidthAndScrollsOnlyDownwardsInBothLanguages)
@@ -133,9 +146,10 @@ TEST(DialogsAtTheSmallestWindow, ContentFitsTheCardsWidthAndScrollsOnlyDownwards
             OverlayDialog* dialog = c.open(env, window);
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             dialog->open();
-            settleLayouts();
-            EXPECT_LE(dialog->card()->width(), smallestWindow.width() - 2 * OverlayDialog::windowMargin);
-            expectFitsItsCardsWidth(*dialog, c.scrollName);
+            // A size change climbs the widgets one posted layout request at a time, and reflows
+            // follow: what is still left when the time is up is reported.
+            static_cast<void>(QTest::qWaitFor([&] { return whatDoesNotFit(*dialog, c.scrollName).empty(); }, 20000));
+            EXPECT_EQ(joined(whatDoesNotFit(*dialog, c.scrollName)), "");
             dialog->reject();
             testing::flushDeletes();
         }

@@ -209,6 +209,28 @@ TEST_F(LoadPageTest, aPollWithTheSameAnswerKeepsTheShownViewAndANewAnswerReplace
     EXPECT_EQ(card().statusView()->outcome(), "connected");
 }
 
+// A new answer's view is on screen in the turn the answer comes, as the online chip is: a frame
+// painted before the next turn showed "Online" over an empty card.
+TEST_F(LoadPageTest, aNewAnswersViewShowsInTheTurnTheAnswerComes)
+{
+    Simulator::instance().keyboard(0).batteryLeft = 63;
+    build();
+    auto& stream = container->read<OnlineStatusStream>();
+    ASSERT_TRUE(page->findChild<ConnectedKeyboardView*>());
+    int polls = 0;
+    bool shownAtOnce = false;
+    // Heard after the status view, which connected first.
+    QObject::connect(&stream, &Notifier::changed, page.get(), [&] {
+        ++polls;
+        auto* shown = page->findChild<ConnectedKeyboardView*>();
+        shownAtOnce = shown && shown->isVisible();
+    });
+    Simulator::instance().keyboard(0).batteryLeft = 20;
+    stream.refresh();
+    ASSERT_TRUE(waitUntil([&] { return polls > 0 && labelIn(chip("leftUnitChip"), "batteryText") == "20"; }));
+    EXPECT_TRUE(shownAtOnce);
+}
+
 TEST_F(LoadPageTest, unitsWithDifferentFirmwareAndAMissingRightUnitAreWarned)
 {
     Simulator::instance().keyboard(0).appVersionRight = 0x010100;

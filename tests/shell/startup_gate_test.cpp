@@ -17,11 +17,15 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSemaphore>
 #include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace korvane;
@@ -77,6 +81,61 @@ TEST(AppStartupGate, LoadingThenTheRootApplication)
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->text(), "root application");
     EXPECT_EQ(g.runs, 1);
+}
+
+// The view that follows is on screen, and the one before it gone, in the turn that start-up ends:
+// a frame painted before the next turn (the window's first, when start-up ends before it) shows the
+// root application, never the loading view that was already replaced.
+TEST(AppStartupGate, TheNextViewShowsInTheTurnStartUpEnds)
+{
+    Gate g(0);
+    QPointer<QWidget> loading = g.gate.current();
+    ASSERT_TRUE(loading->isVisible());
+    bool rootShown = false;
+    bool loadingHidden = false;
+    // Heard after the gate, which connected first.
+    QObject::connect(&g.container.read<AppStartup>(), &Notifier::changed, &g.gate, [&] {
+        rootShown = g.gate.current() != loading && g.gate.current()->isVisible();
+        loadingHidden = !loading || !loading->isVisible();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.gate.showing() == AppStartupGate::Showing::loaded; }, 20000));
+    EXPECT_TRUE(rootShown);
+    EXPECT_TRUE(loadingHidden);
+}
+
+// ... and laid out in that turn: a frame painted before the next one shows it settled, without a
+// scroll area's bars for a size it no longer has.
+TEST(AppStartupGate, TheNextViewIsLaidOutInTheTurnStartUpEnds)
+{
+    auto window = std::make_shared<FakeWindowManager>();
+    auto overrides = shellOverrides(window);
+    overrides.factory<AppStartup>([](ProviderContainer& c) {
+        AppStartup::Work work;
+        work.finish = [](ProviderContainer&) {};
+        return new AppStartup(c, work);
+    });
+    ProviderContainer container(std::move(overrides));
+    QScrollArea* area = nullptr;
+    AppStartupGate gate(container, [&area](QWidget* parent) {
+        area = new QScrollArea(parent);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(true);
+        auto* body = new QWidget;
+        auto* layout = new QVBoxLayout(body);
+        layout->addWidget(new QLabel("root application"));
+        area->setWidget(body);
+        return area;
+    });
+    gate.resize(600, 400);
+    gate.show();
+    std::string seen;
+    QObject::connect(&container.read<AppStartup>(), &Notifier::changed, &gate, [&] {
+        seen = "viewport " + std::to_string(area->viewport()->width()) + "x" + std::to_string(area->viewport()->height())
+            + " of " + std::to_string(area->width()) + "x" + std::to_string(area->height()) + ", bars "
+            + std::to_string(area->horizontalScrollBar()->isVisible()) + std::to_string(area->verticalScrollBar()->isVisible());
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gate.showing() == AppStartupGate::Showing::loaded; }, 20000));
+    EXPECT_EQ(seen, "viewport 600x400 of 600x400, bars 00");
 }
 
 TEST(AppStartupGate, FailureShowsTheErrorAndRetryRunsAgain)
@@ -219,6 +278,24 @@ TEST(AppStartup, BackgroundFailureIsReportedAndRetryRunsBothPartsAgain)
     EXPECT_EQ(startup.status(), AppStartup::Status::done);
     EXPECT_EQ(background, 2);
     EXPECT_EQ(finished, 1);
+}
+
+// The HID library starts while the window is made and shown, without waiting for a turn of the
+// event loop; its result still comes in a later turn, never inside the caller.
+TEST(AppStartup, BackgroundWorkStartsAtOnceAndItsResultComesInALaterTurn)
+{
+    QSemaphore ran;
+    auto overrides = shellOverrides(std::make_shared<FakeWindowManager>());
+    overrides.factory<AppStartup>([&](ProviderContainer& c) {
+        return new AppStartup(c, {[&] { ran.release(); }, [](ProviderContainer&) {}});
+    });
+    ProviderContainer container(std::move(overrides));
+    auto& startup = container.read<AppStartup>();
+    // No event is processed while this waits.
+    ASSERT_TRUE(ran.tryAcquire(1, 20000));
+    EXPECT_EQ(startup.status(), AppStartup::Status::loading);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return startup.status() != AppStartup::Status::loading; }, 20000));
+    EXPECT_EQ(startup.status(), AppStartup::Status::done);
 }
 
 // Qt's raster engine splits large fills over its global pool and waits for them on the UI thread,

@@ -243,6 +243,9 @@ void KeyboardStatusView::rebuild()
         }
     }
     static_cast<QVBoxLayout*>(layout())->addWidget(shown_, 0, place);
+    // Shown as it is made, as the online chip is: a layout shows a widget added to a shown parent
+    // only a turn later, and a frame between showed the new status over an empty card.
+    shown_->show();
 }
 
 } // namespace korvane

@@ -8,9 +8,10 @@
 #include "keyboard/hid/hid_keyboard_service.h"
 #include "keyboard/operations/background_work_pool.h"
 
-#include <QFuture>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace korvane {
 
@@ -59,17 +60,22 @@ void AppStartup::run()
         QTimer::singleShot(0, this, [this, generation] { finish(generation, std::nullopt); });
         return;
     }
-    // Started from the event loop, so the result never arrives inside the caller of run().
-    QTimer::singleShot(0, this, [this, generation, background = work_.background] {
-        // Not on Qt's global pool: it runs while the first frames are painted, which wait for that pool.
-        QtConcurrent::run(&backgroundWorkPool(), [background]() -> std::optional<std::string> {
-            try {
-                background();
-                return std::nullopt;
-            } catch (...) {
-                return errorText(std::current_exception());
-            }
-        }).then(this, [this, generation](std::optional<std::string> error) { finish(generation, error); });
+    // Started at once, so the HID library starts while the window is made and shown, not a turn
+    // after it (the root application then often makes the window's first frame). The result is
+    // queued to the UI thread: it never arrives inside the caller of run().
+    // Not on Qt's global pool: it runs while the first frames are painted, which wait for that pool.
+    QPointer<AppStartup> self(this);
+    backgroundWorkPool().start([self, generation, background = work_.background] {
+        std::optional<std::string> error;
+        try {
+            background();
+        } catch (...) {
+            error = errorText(std::current_exception());
+        }
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, generation, error] {
+            if (self)
+                self->finish(generation, error);
+        }, Qt::QueuedConnection);
     });
 }
 

@@ -5,9 +5,52 @@
 #include "shell/startup/startup_scaffold.h"
 #include "state/provider_container.h"
 
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QVBoxLayout>
 
 namespace korvane {
+
+namespace {
+
+// Counts what settles a layout: layout requests, and the calls a scroll area queues to itself to
+// show or hide its bars once their ranges change.
+class SettlingSeen : public QObject {
+public:
+    int seen = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest
+            || (event->type() == QEvent::MetaCall && qobject_cast<QAbstractScrollArea*>(watched)))
+            ++seen;
+        return false;
+    }
+};
+
+// Lays out what was just shown until nothing of that is left: a frame due before the next turn
+// (the window's first) would otherwise show it mid-layout, a scroll area's bars still there for a
+// size it no longer has. Each pass may ask for another (a bar shown or hidden asks its area).
+void settleLayouts(QWidget* view)
+{
+    SettlingSeen settling;
+    QCoreApplication::instance()->installEventFilter(&settling);
+    for (int pass = 0; pass < 16; ++pass) {
+        settling.seen = 0;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QList<QAbstractScrollArea*> areas = view->findChildren<QAbstractScrollArea*>();
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(view))
+            areas.push_back(area);
+        for (QAbstractScrollArea* area : areas)
+            QCoreApplication::sendPostedEvents(area, QEvent::MetaCall);
+        if (settling.seen == 0)
+            break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&settling);
+}
+
+} // namespace
 
 AppStartupGate::AppStartupGate(ProviderContainer& container, Builder onLoaded, QWidget* parent)
     : QWidget(parent)
@@ -41,6 +84,9 @@ void AppStartupGate::rebuild()
         view = new StartupScaffold(new AppStartupLoadingView, windowManager_, this);
     }
     if (current_) {
+        // Gone from the screen now: a frame due before the deferred delete (the window's first,
+        // when start-up ends before it is painted) shows the next view instead of this one.
+        current_->hide();
         layout()->removeWidget(current_);
         current_->deleteLater();
         // Its window listener goes now, not when the deferred delete runs.
@@ -51,6 +97,11 @@ void AppStartupGate::rebuild()
     showing_ = next;
     shownOnce_ = true;
     layout()->addWidget(view);
+    // A layout shows a widget added to a shown parent only a turn later.
+    if (isVisible()) {
+        view->show();
+        settleLayouts(view);
+    }
 }
 
 } // namespace korvane
