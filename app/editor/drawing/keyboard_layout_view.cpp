@@ -3,6 +3,7 @@
 #include "editor/drawing/keyboard_layout_placement.h"
 #include "editor/drawing/keycap_box.h"
 #include "editor/drawing/painter_frame_canvas.h"
+#include "ui/built_ahead.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
@@ -58,9 +59,14 @@ bool KeyboardLayoutView::buildKeys(std::chrono::microseconds budget)
             view->raise();
             keyViews_.push_back(view);
             keyIndices_.push_back(key.index);
-            // Built in slices, possibly hidden: the turn that shows the keys has no polish left.
-            if (budget != std::chrono::microseconds::max())
+            // Built in slices, possibly hidden: the turn that shows the keys has no polish and no
+            // first layout left.
+            if (budget != std::chrono::microseconds::max()) {
                 view->ensurePolished();
+                if (!view->isVisible())
+                    sendPendingGeometryEvents(view);
+                prepareCapsToPaint(view);
+            }
         }
         if (clock.nsecsElapsed() / 1000 >= budget.count())
             break;

@@ -41,6 +41,20 @@ void KeycapBox::prepareBackground()
     backgroundKey_ = keycapBackgroundKey(*style_, size(), ratio_);
 }
 
+void KeycapBox::prepareToPaint()
+{
+    if (background_.isNull())
+        background_ = keycapBackground(backgroundKey_, *style_, size(), ratio_);
+}
+
+void prepareCapsToPaint(QWidget* widget)
+{
+    if (auto* box = qobject_cast<KeycapBox*>(widget))
+        box->prepareToPaint();
+    for (KeycapBox* box : widget->findChildren<KeycapBox*>())
+        box->prepareToPaint();
+}
+
 QSize KeycapBox::sizeHint() const
 {
     return keycapWidgetSize(style_->pixelSize());

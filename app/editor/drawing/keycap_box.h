@@ -18,6 +18,9 @@ public:
     const KeycapStyle& style() const { return *style_; }
     void setStyle(KeycapStylePtr style);
     QWidget* child() const { return child_; }
+    // Fetches the current look's picture now instead of at the next paint: a cap built ahead,
+    // hidden, then paints its first frame from the cache.
+    void prepareToPaint();
 
     QSize sizeHint() const override;
 
@@ -41,6 +44,9 @@ QString keycapBackgroundKey(const KeycapStyle& style, const QSize& size, qreal d
 // The style's background in a box of `size`, painted once per look and kept in the pixmap cache.
 QPixmap keycapBackground(const KeycapStyle& style, const QSize& size, qreal devicePixelRatio);
 QPixmap keycapBackground(const QString& key, const KeycapStyle& style, const QSize& size, qreal devicePixelRatio);
+
+// prepareToPaint for `widget` and every cap inside it.
+void prepareCapsToPaint(QWidget* widget);
 
 // The widget size of a pixel size: fractions round up so nothing is cut.
 QSize keycapWidgetSize(const QSizeF& size);

@@ -58,7 +58,11 @@ LayerKeyCell::LayerKeyCell(ProviderContainer& container, const KeyPosition& keyP
     keycap_ = new Keycap(shown, makeKeycapStyle<ShadedKeycapStyle>(capColour(), shape_, 4.0), layerKeycapOptions(),
         texts_, this);
     keycap_->setGeometry(rect());
-    keycap_->setVisible(!behavior_->error());
+    // Before anything is loaded no key is lacking yet, and the cells built ahead of the first load
+    // keep their caps shown: shown one by one at the load's end, each asked the X server where the
+    // pointer is.
+    const bool nothingLoaded = container_.read<LayersEditor>().state().base().empty();
+    keycap_->setVisible(!behavior_->error() || nothingLoaded);
     connect(&UiTheme::current(), &UiTheme::changed, this, &LayerKeyCell::showColour);
 }
 

@@ -1,5 +1,6 @@
 #include "editor/macro_editor/macro_editor_view.h"
 
+#include "editor/drawing/keycap_box.h"
 #include "editor/drawing/keycap_texts_source.h"
 #include "editor/macro_editor/edit_macro_config_dialog.h"
 #include "editor/macro_editor/macro_binding_item.h"
@@ -17,8 +18,11 @@
 #include "state/provider_container.h"
 #include "state/provider_log.h"
 #include "ui/accent_button_style.h"
+#include "ui/built_ahead.h"
 #include "ui/flow_layout.h"
+#include "ui/ui_slices.h"
 
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QPointer>
 #include <QPushButton>
@@ -144,18 +148,75 @@ void MacroEditorView::watchMacro()
     syncSteps();
 }
 
+const std::vector<MacroBindingItem*>& MacroEditorView::items()
+{
+    if (stepsBehind_)
+        syncStepsWithin(std::chrono::microseconds::max());
+    return items_;
+}
+
+void MacroEditorView::showEvent(QShowEvent* event)
+{
+    // The tab shows the macro as it is, whatever the slices have not done yet.
+    if (stepsBehind_)
+        syncStepsWithin(std::chrono::microseconds::max());
+    QWidget::showEvent(event);
+}
+
 void MacroEditorView::syncSteps()
 {
+    // Hidden (the LAYER tab, another page): a load's or a switch's new items are built a few a turn,
+    // off the turn that changed the macro.
+    if (!isVisible()) {
+        stepsBehind_ = true;
+        refreshButtons();
+        syncStepsInSlices();
+        return;
+    }
+    syncStepsWithin(std::chrono::microseconds::max());
+}
+
+void MacroEditorView::syncStepsInSlices()
+{
+    if (stepsInSlices_)
+        return;
+    stepsInSlices_ = true;
+    runInSlices(this, [this](std::chrono::microseconds remaining) {
+        const bool done = !stepsBehind_ || syncStepsWithin(remaining);
+        stepsInSlices_ = !done;
+        return done;
+    });
+}
+
+bool MacroEditorView::syncStepsWithin(std::chrono::microseconds budget)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto spent = [&] { return clock.nsecsElapsed() / 1000 >= budget.count(); };
+    // Each pass reads the macro as it is now: an edit or a load meanwhile is what the next pass builds.
     const int macro = macroIndex_->state();
     const auto count = static_cast<int>(macro_->value().bindings().size());
-    const auto shown = static_cast<int>(items_.size());
-    for (int i = 0; i < std::min(count, shown); ++i)
-        items_[static_cast<std::size_t>(i)]->setPosition(macro, i);
-    for (int i = shown; i < count; ++i) {
+    bool done = true;
+    for (int i = 0; i < std::min(count, static_cast<int>(items_.size())) && done; ++i) {
+        MacroBindingItem* item = items_[static_cast<std::size_t>(i)];
+        if (item->macroIndex() == macro && item->bindingIndex() == i)
+            continue;
+        item->setPosition(macro, i);
+        done = !spent();
+    }
+    while (done && static_cast<int>(items_.size()) < count) {
+        const auto i = static_cast<int>(items_.size());
         auto* item = new MacroBindingItem(container_, macro, i, texts_, stepBox_);
         steps_->addWidget(item);
         item->show();
         items_.push_back(item);
+        // Built in slices, hidden: the tab's show then has no polish and no first layout left.
+        if (budget != std::chrono::microseconds::max()) {
+            item->ensurePolished();
+            sendPendingGeometryEvents(item);
+            prepareCapsToPaint(item);
+        }
+        done = !spent();
     }
     while (static_cast<int>(items_.size()) > count) {
         MacroBindingItem* item = items_.back();
@@ -165,8 +226,12 @@ void MacroEditorView::syncSteps()
         item->hide();
         item->deleteLater();
     }
-    stepBox_->setFixedHeight(steps_->heightForWidth(stepBoxWidth));
+    done = done && static_cast<int>(items_.size()) == count;
+    stepsBehind_ = !done;
+    if (done)
+        stepBox_->setFixedHeight(steps_->heightForWidth(stepBoxWidth));
     refreshButtons();
+    return done;
 }
 
 void MacroEditorView::refreshButtons()

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -38,16 +39,23 @@ public:
     QPushButton* addStringButton() const { return addString_; }
     QPushButton* settingsButton() const { return settings_; }
     QScrollArea* stepScroll() const { return scroll_; }
-    // In step order: item i shows step i.
-    const std::vector<MacroBindingItem*>& items() const { return items_; }
+    // In step order: item i shows step i. While the tab is hidden the items follow the macro in
+    // slices of the event loop's turns; asking for them brings them up to date first.
+    const std::vector<MacroBindingItem*>& items();
 
     // What the buttons open; each dialog deletes itself when closed.
     StringToKeyPressDialog* openStringToKeyPressDialog();
     EditMacroConfigDialog* openEditMacroConfigDialog();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void watchMacro();
     void syncSteps();
+    // Brings the items up to the shown macro's steps, until the budget is spent; whether they are.
+    bool syncStepsWithin(std::chrono::microseconds budget);
+    void syncStepsInSlices();
     void refreshButtons();
     void retranslate();
     void addKey();
@@ -64,6 +72,9 @@ private:
     QWidget* stepBox_ = nullptr;
     FlowLayout* steps_ = nullptr;
     std::vector<MacroBindingItem*> items_;
+    // The items lag behind the macro's steps, and a slice work brings them up.
+    bool stepsBehind_ = false;
+    bool stepsInSlices_ = false;
     int localeListener_ = -1;
 };
 

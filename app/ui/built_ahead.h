@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace korvane {
+
+// Sends a hidden widget, and every widget inside it, parents first, the move and resize events
+// that Qt keeps for a hidden widget until it is shown. A widget built ahead in slices then lays
+// itself out there, and the turn that shows it has only to show it.
+void sendPendingGeometryEvents(QWidget* widget);
+
+} // namespace korvane
