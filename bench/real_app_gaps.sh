@@ -2,8 +2,9 @@
 # How long the UI thread of the real KorvaneTool blocks after each action, on a virtual X display
 # with real X input: loads from the simulated keyboard (1 ms answer delay) and measures the end of
 # each load, visits the navigation pane's pages in rounds, switches layers by their chips, opens
-# the key-action dialog, types the first letter into the picker's search, drags a picker key onto
-# a key, switches macros and switches the colour mode between dark and light. For each action it
+# the key-action dialog (the pointer's rest on the key before the click counts as dialog:rest),
+# types the first letter into the picker's search, drags a picker key onto a key, switches macros
+# and switches the colour mode between dark and light. For each action it
 # prints how many repeats had a gap over 16 and over 25 ms, the median and the worst of the longest
 # gap seen within the action's window, less the probe timer's 1 ms. Then, as the noise floor, an
 # idle bare Qt window of the same size under the same probe, in slots as long as an action's window.
@@ -151,9 +152,12 @@ if wants dialog; then
     cells=$(find_widgets '^korvane::LayerKeyCell$' | sort -n -k2 -k1)
     count=$(echo "$cells" | grep -c .)
     for n in $(seq "$repeats"); do
-        # A different key each time, across the rows.
+        # A different key each time, across the rows. The pointer's rest on the key before the click
+        # counts too (dialog:rest): what a key prepares while the pointer rests on it is the user's wait.
         # shellcheck disable=SC2046
-        measured_click dialog:open $(centre $(echo "$cells" | sed -n "$((1 + (n * 11) % count))p"))
+        read -r kx ky <<<"$(centre $(echo "$cells" | sed -n "$((1 + (n * 11) % count))p"))"
+        mark dialog:rest 0.1
+        measured_click dialog:open "$kx" "$ky"
         key Escape
         wait_gone '^korvane::KeyActionDialog$' '' 5
         sleep 0.5
