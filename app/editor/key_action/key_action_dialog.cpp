@@ -149,11 +149,20 @@ Keycap* KeyActionDialog::keycapOf(const BehaviorPtr& behavior, QWidget* parent) 
     return newKeyActionKeycap(behavior, *currentKeyNameMap(container_), model ? &model->profile.spec() : nullptr, parent);
 }
 
-KeyActionDialog* showKeyActionDialog(ProviderContainer& container, QWidget* parent, QWidget* miniMap, Filter filter,
+KeyActionDialog* newKeyActionDialog(ProviderContainer& container, QWidget* parent, QWidget* miniMap, Filter filter,
     BehaviorPtr behavior, BehaviorChanged onChanged)
 {
     auto* dialog = new KeyActionDialog(container, miniMap, filter, std::move(behavior), std::move(onChanged), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The style's polish of every control is what a first show pays most; done here, hidden.
+    dialog->ensurePolished();
+    return dialog;
+}
+
+KeyActionDialog* showKeyActionDialog(ProviderContainer& container, QWidget* parent, QWidget* miniMap, Filter filter,
+    BehaviorPtr behavior, BehaviorChanged onChanged)
+{
+    auto* dialog = newKeyActionDialog(container, parent, miniMap, filter, std::move(behavior), std::move(onChanged));
     dialog->open();
     return dialog;
 }

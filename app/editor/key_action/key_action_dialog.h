@@ -54,6 +54,11 @@ private:
     QPushButton* cancel_ = nullptr;
 };
 
+// Builds the dialog hidden over the parent's window, styled and laid out, so that showing it later
+// costs little more than its paint; it deletes itself when closed after being shown.
+KeyActionDialog* newKeyActionDialog(ProviderContainer& container, QWidget* parent, QWidget* miniMap, Filter filter,
+    BehaviorPtr behavior, BehaviorChanged onChanged);
+
 // Opens the dialog over the parent's window; it deletes itself when closed.
 KeyActionDialog* showKeyActionDialog(ProviderContainer& container, QWidget* parent, QWidget* miniMap, Filter filter,
     BehaviorPtr behavior, BehaviorChanged onChanged);
