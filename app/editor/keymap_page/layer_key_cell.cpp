@@ -147,7 +147,9 @@ void LayerKeyCell::openKeyActionDialog()
         return;
     }
     KeyActionDialog* dialog = preparedKeyActionDialog();
-    prepared_ = nullptr;
+    if (dialog)
+        prepared_ = nullptr;
+    // One that no longer fits goes.
     dropPreparedDialog();
     if (!dialog)
         dialog = newDialog(*model);
