@@ -15,6 +15,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -157,6 +158,14 @@ KeyActionDialog* newKeyActionDialog(ProviderContainer& container, QWidget* paren
     // The style's polish of every control is what a first show pays most; done here, hidden.
     dialog->ensurePolished();
     return dialog;
+}
+
+void layOutKeyActionDialog(KeyActionDialog* dialog)
+{
+    // Rendering a hidden widget lays it out and sends the resize events its children wait for,
+    // as a show does; one pixel keeps the paint itself to nothing.
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    dialog->card()->render(&pixel, QPoint(), QRegion(0, 0, 1, 1));
 }
 
 KeyActionDialog* showKeyActionDialog(ProviderContainer& container, QWidget* parent, QWidget* miniMap, Filter filter,

@@ -59,6 +59,9 @@ private:
 KeyActionDialog* newKeyActionDialog(ProviderContainer& container, QWidget* parent, QWidget* miniMap, Filter filter,
     BehaviorPtr behavior, BehaviorChanged onChanged);
 
+// Lays the hidden dialog out as its show would, so that the show has no layout and no resizes left.
+void layOutKeyActionDialog(KeyActionDialog* dialog);
+
 // Opens the dialog over the parent's window; it deletes itself when closed.
 KeyActionDialog* showKeyActionDialog(ProviderContainer& container, QWidget* parent, QWidget* miniMap, Filter filter,
     BehaviorPtr behavior, BehaviorChanged onChanged);

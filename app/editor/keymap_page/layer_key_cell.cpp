@@ -182,7 +182,13 @@ void LayerKeyCell::prepareDialog()
 {
     if (prepared_ || !hovered_ || !isVisible() || behavior_->error())
         return;
-    runInSlices(this, [this](std::chrono::microseconds) {
+    // Built in one turn, laid out in the next.
+    runInSlices(this, [this, built = false](std::chrono::microseconds) mutable {
+        if (built) {
+            if (prepared_)
+                layOutKeyActionDialog(prepared_);
+            return true;
+        }
         const KeyboardModel* model = loadedKeyboardModel(container_);
         if (prepared_ || !hovered_ || !isVisible() || behavior_->error() || !model)
             return true;
@@ -191,14 +197,17 @@ void LayerKeyCell::prepareDialog()
         preparedNames_ = currentKeyNameMap(container_);
         preparedLayer_ = layer_;
         prepared_ = newDialog(*model);
-        return true;
+        built = true;
+        return false;
     });
 }
 
 void LayerKeyCell::dropPreparedDialog()
 {
     prepareTimer_.stop();
-    delete prepared_.data();
+    // Taken down in a turn of its own, not in that of the move that left the key.
+    if (prepared_)
+        prepared_->deleteLater();
     prepared_ = nullptr;
     preparedBehavior_.reset();
     preparedNames_.reset();
