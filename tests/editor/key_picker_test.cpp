@@ -504,3 +504,53 @@ TEST_F(KeyPickerDragTest, DraggingKeepsTheHoverStateAndCreatesNothingUntilTheDra
 
 } // namespace
 } // namespace korvane
+
+namespace korvane {
+namespace {
+
+// The drag's image is the cap as its own style draws it, with the label background and focus ring
+// it shows: what a grab of the cap in that style gives, whatever hover and search made of it.
+TEST_F(KeyPickerDragTest, TheDragImageIsTheCapInItsOwnStyleAsAGrabOfItShowsIt)
+{
+    PickerKeycap* source = volumeUp();
+    ASSERT_NE(source, nullptr);
+    struct Case {
+        const char* name;
+        bool hovered;
+        bool searchHit;
+        bool hiddenBySearch;
+        bool focusRing;
+    };
+    const std::vector<Case> cases{
+        {"plain", false, false, false, false},
+        {"hovered", true, false, false, false},
+        {"a search hit", false, true, false, false},
+        {"hidden by the search", false, false, true, false},
+        {"with the focus ring", false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.hovered)
+            QTest::mouseMove(source, source->rect().center());
+        else
+            QTest::mouseMove(page.get(), QPoint(2, 2));
+        ASSERT_EQ(source->hovered(), c.hovered);
+        source->setSearchState(c.searchHit, c.hiddenBySearch);
+        source->setFocusRing(c.focusRing);
+        const QImage image = source->dragImage().toImage();
+        EXPECT_EQ(image.size(), source->size());
+        EXPECT_EQ(source->colour(), pickerKeycapColour(source->baseStyle().colour(), c.searchHit, c.hiddenBySearch,
+                                        c.hovered, UiTheme::current()))
+            << "the image changed the cap on screen";
+
+        source->setStyle(std::make_shared<const KeycapStyle>(source->baseStyle()));
+        EXPECT_EQ(image, source->grab().toImage());
+        // What the cap showed comes back with the next state.
+        source->setSearchState(!c.searchHit, false);
+        source->setSearchState(false, false);
+        source->setFocusRing(false);
+    }
+}
+
+} // namespace
+} // namespace korvane

@@ -34,6 +34,7 @@ public:
     void setStyle(KeycapStylePtr style);
     // The keyboard focus ring along the cap's outline.
     void setFocusRing(bool shown);
+    bool focusRing() const { return focusRing_; }
     void setLabelBackground(std::optional<QColor> background);
 
     KeycapBox* box() { return this; }

@@ -114,13 +114,28 @@ QDrag* PickerKeycap::newDrag(const QPoint& pressPosition)
 {
     auto* drag = new QDrag(this);
     drag->setMimeData(newBehaviorMimeData(*behavior()));
-    // The image is the cap in its own style, whatever search and hover made of it on screen.
-    setStyle(baseStyle_);
-    QPixmap image = grab();
-    setStyle(style_);
-    drag->setPixmap(image);
+    drag->setPixmap(dragImage());
     drag->setHotSpot(pressPosition);
     return drag;
+}
+
+// The cap in its own style, whatever search and hover made of it on screen, drawn from a copy of
+// it: a grab of the cap itself first delivers what every widget of the window has pending, the
+// hidden pages' layouts too, in the drag's first turn.
+QPixmap PickerKeycap::dragImage() const
+{
+    Keycap copy(behavior(), baseStyle_, face()->options(), content());
+    copy.setPalette(palette());
+    copy.setFont(font());
+    copy.setFocusRing(focusRing());
+    copy.resize(size());
+    const qreal ratio = devicePixelRatio();
+    QPixmap image((QSizeF(size()) * ratio).toSize());
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    copy.render(&image, QPoint(), QRegion(copy.rect()),
+        QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    return image;
 }
 
 void PickerKeycap::runDrag()

@@ -45,6 +45,8 @@ public:
     // The drag of this key, set up but not started: its data, and the cap in its own style as the
     // image, held where the press was so the image starts over the cap.
     QDrag* newDrag(const QPoint& pressPosition);
+    // The drag's image: the cap as its own style draws it.
+    QPixmap dragImage() const;
 
 signals:
     // Just before the drag runs (it blocks until the drop or the cancel).
