@@ -5,8 +5,6 @@
 #include "editor/drawing/keyboard_layout_view.h"
 #include "editor/drawing/keycap.h"
 #include "editor/drawing/keycap_face.h"
-#include "editor/drawing/mini_keyboard_map.h"
-#include "editor/key_action/behavior_type_selector.h"
 #include "editor/key_action/key_action_dialog.h"
 #include "editor/key_picker/key_picker_panel.h"
 #include "editor/key_picker/key_picker_search_box.h"
@@ -25,7 +23,6 @@
 #include <QAbstractScrollArea>
 #include <algorithm>
 #include <QApplication>
-#include <QPointer>
 #include <QCursor>
 #include <QPushButton>
 #include <QTabBar>
@@ -195,17 +192,6 @@ protected:
             EXPECT_EQ(hovered[0], hit);
             EXPECT_NEAR(hit->capColour().alphaF(), 0.5, 0.01);
         }
-    }
-
-    LayerKeyCell* keyCell(int n) const { return cells().at(static_cast<std::size_t>(n)); }
-
-    // Rests the pointer on the key until its dialog is built ahead.
-    KeyActionDialog* restOn(LayerKeyCell* key)
-    {
-        pointTo(key);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return key->preparedKeyActionDialog() != nullptr; }, 10000))
-            << "no dialog built ahead for key " << key->keyPosition().index;
-        return key->preparedKeyActionDialog();
     }
 
     KeymapPageContainer env;
@@ -469,116 +455,6 @@ TEST_F(KeymapPagePointerTest, AFullTabCycleOverThePageStopsOnlyWhereAFocusRingSh
             << "a Tab stop shows no focus: " << widget->metaObject()->className() << " "
             << widget->objectName().toStdString();
     }
-}
-
-// The key-action dialog a key builds ahead while the pointer rests on it: the click shows it, but
-// only while it is still the dialog of the key as it is.
-TEST_F(KeymapPagePointerTest, TheDialogOfAKeyIsBuiltAheadWhileThePointerRestsOnItAndTheClickShowsThatOne)
-{
-    for (int n : {3, 17}) {
-        SCOPED_TRACE(n);
-        LayerKeyCell* key = keyCell(n);
-        QPointer<KeyActionDialog> ahead = restOn(key);
-        ASSERT_TRUE(ahead);
-        EXPECT_FALSE(ahead->isVisible());
-        EXPECT_TRUE(sameBehavior(ahead->storedKeycap()->behavior(), keyAt(0, key->keyPosition().index)));
-        auto* miniMap = ahead->findChild<MiniKeyboardMap*>();
-        ASSERT_NE(miniMap, nullptr);
-        EXPECT_EQ(miniMap->keyIndex(), key->keyPosition().index);
-
-        clickAtPointer();
-        EXPECT_EQ(openDialog(), ahead.data());
-        EXPECT_EQ(page.findChildren<KeyActionDialog*>().size(), 1);
-        // Taken by the click: the key holds no other.
-        EXPECT_EQ(key->preparedKeyActionDialog(), nullptr);
-
-        QTest::mouseClick(ahead->cancelButton(), Qt::LeftButton);
-        pointOffTheKeyboard();
-        flushDeletes();
-        EXPECT_FALSE(ahead);
-        EXPECT_TRUE(page.findChildren<KeyActionDialog*>().empty());
-    }
-}
-
-TEST_F(KeymapPagePointerTest, AKeyThatChangedAfterItsDialogWasBuiltAheadOpensADialogOfTheChangedKey)
-{
-    LayerKeyCell* key = keyCell(5);
-    QPointer<KeyActionDialog> ahead = restOn(key);
-    ASSERT_TRUE(ahead);
-    env.container.read<LayersEditor>().edit(key->keyPosition(), *CapsWordBehavior::instance());
-    ASSERT_TRUE(sameBehavior(keyAt(0, key->keyPosition().index), CapsWordBehavior::instance()));
-    EXPECT_EQ(key->preparedKeyActionDialog(), nullptr);
-
-    clickAtPointer();
-    KeyActionDialog* dialog = openDialog();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_NE(dialog, ahead.data());
-    EXPECT_TRUE(sameBehavior(dialog->storedKeycap()->behavior(), CapsWordBehavior::instance()));
-    flushDeletes();
-    EXPECT_FALSE(ahead) << "the stale dialog stays behind";
-    EXPECT_EQ(page.findChildren<KeyActionDialog*>().size(), 1);
-
-    // Apply edits the key the dialog was opened for, as the dialog built on the click does.
-    dialog->typeSelector()->activated(0);
-    QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
-    EXPECT_TRUE(sameBehavior(keyAt(0, key->keyPosition().index), dialog->current()));
-}
-
-TEST_F(KeymapPagePointerTest, LeavingTheKeyOrAThemeChangeDropsItsDialogBuiltAhead)
-{
-    LayerKeyCell* key = keyCell(8);
-    QPointer<KeyActionDialog> ahead = restOn(key);
-    ASSERT_TRUE(ahead);
-    pointOffTheKeyboard();
-    flushDeletes();
-    EXPECT_FALSE(ahead);
-
-    ahead = restOn(key);
-    ASSERT_TRUE(ahead);
-    UiTheme& theme = UiTheme::current();
-    const bool dark = theme.dark();
-    const QColor accent = theme.accent();
-    const QColor light = theme.accentLight();
-    const QColor darkAccent = theme.accentDark();
-    theme.set(!dark, accent, light, darkAccent);
-    flushDeletes();
-    EXPECT_FALSE(ahead) << "a dialog in the old colours stays ready";
-    theme.set(dark, accent, light, darkAccent);
-}
-
-// What the user sees and where the focus lands are those of the dialog built on the click.
-TEST_F(KeymapPagePointerTest, TheDialogBuiltAheadLooksAndTakesTheFocusAsOneBuiltOnTheClick)
-{
-    LayerKeyCell* key = keyCell(12);
-    auto shown = [&](KeyActionDialog* dialog) {
-        pointOffTheKeyboard();
-        QApplication::processEvents();
-        QWidget* focus = page.focusWidget();
-        return std::pair{dialog->card()->grab().toImage(), focus ? QString(focus->metaObject()->className()) : QString()};
-    };
-
-    // Through the keyboard's path, with the pointer away: built on the spot.
-    key->openKeyActionDialog();
-    KeyActionDialog* onTheClick = openDialog();
-    ASSERT_NE(onTheClick, nullptr);
-    const auto fresh = shown(onTheClick);
-    QTest::keyClick(page.focusWidget(), Qt::Key_Escape);
-    flushDeletes();
-    ASSERT_EQ(openDialog(), nullptr);
-
-    KeyActionDialog* ahead = restOn(key);
-    ASSERT_NE(ahead, nullptr);
-    clickAtPointer();
-    ASSERT_EQ(openDialog(), ahead);
-    const auto reused = shown(ahead);
-    EXPECT_EQ(reused.first, fresh.first);
-    EXPECT_EQ(reused.second, fresh.second);
-    EXPECT_FALSE(reused.second.isEmpty());
-
-    // Escape closes it as it closes the other.
-    QTest::keyClick(page.focusWidget(), Qt::Key_Escape);
-    flushDeletes();
-    EXPECT_EQ(openDialog(), nullptr);
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -150,28 +149,11 @@ Keycap* KeyActionDialog::keycapOf(const BehaviorPtr& behavior, QWidget* parent) 
     return newKeyActionKeycap(behavior, *currentKeyNameMap(container_), model ? &model->profile.spec() : nullptr, parent);
 }
 
-KeyActionDialog* newKeyActionDialog(ProviderContainer& container, QWidget* parent, QWidget* miniMap, Filter filter,
+KeyActionDialog* showKeyActionDialog(ProviderContainer& container, QWidget* parent, QWidget* miniMap, Filter filter,
     BehaviorPtr behavior, BehaviorChanged onChanged)
 {
     auto* dialog = new KeyActionDialog(container, miniMap, filter, std::move(behavior), std::move(onChanged), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    // The style's polish of every control is what a first show pays most; done here, hidden.
-    dialog->ensurePolished();
-    return dialog;
-}
-
-void layOutKeyActionDialog(KeyActionDialog* dialog)
-{
-    // Rendering a hidden widget lays it out and sends the resize events its children wait for,
-    // as a show does; one pixel keeps the paint itself to nothing.
-    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
-    dialog->card()->render(&pixel, QPoint(), QRegion(0, 0, 1, 1));
-}
-
-KeyActionDialog* showKeyActionDialog(ProviderContainer& container, QWidget* parent, QWidget* miniMap, Filter filter,
-    BehaviorPtr behavior, BehaviorChanged onChanged)
-{
-    auto* dialog = newKeyActionDialog(container, parent, miniMap, filter, std::move(behavior), std::move(onChanged));
     dialog->open();
     return dialog;
 }

@@ -54,14 +54,6 @@ private:
     QPushButton* cancel_ = nullptr;
 };
 
-// Builds the dialog hidden over the parent's window, styled and laid out, so that showing it later
-// costs little more than its paint; it deletes itself when closed after being shown.
-KeyActionDialog* newKeyActionDialog(ProviderContainer& container, QWidget* parent, QWidget* miniMap, Filter filter,
-    BehaviorPtr behavior, BehaviorChanged onChanged);
-
-// Lays the hidden dialog out as its show would, so that the show has no layout and no resizes left.
-void layOutKeyActionDialog(KeyActionDialog* dialog);
-
 // Opens the dialog over the parent's window; it deletes itself when closed.
 KeyActionDialog* showKeyActionDialog(ProviderContainer& container, QWidget* parent, QWidget* miniMap, Filter filter,
     BehaviorPtr behavior, BehaviorChanged onChanged);

@@ -9,13 +9,11 @@
 #include "editor/param_editors/editor_lookups.h"
 #include "log/app_logger.h"
 #include "model/edit/key_position.h"
-#include "model/keys/key_name_map.h"
 #include "model/profile/keyboard_model.h"
 #include "state/layer_key_providers.h"
 #include "state/layers_editor.h"
 #include "state/provider_container.h"
 #include "ui/focus_ring.h"
-#include "ui/ui_slices.h"
 #include "ui/ui_theme.h"
 
 #include <QDragEnterEvent>
@@ -66,15 +64,9 @@ LayerKeyCell::LayerKeyCell(ProviderContainer& container, const KeyPosition& keyP
     const bool nothingLoaded = container_.read<LayersEditor>().state().base().empty();
     keycap_->setVisible(!behavior_->error() || nothingLoaded);
     connect(&UiTheme::current(), &UiTheme::changed, this, &LayerKeyCell::showColour);
-    // A dialog built in the old colours would open in them.
-    connect(&UiTheme::current(), &UiTheme::changed, this, &LayerKeyCell::dropPreparedDialog);
-    prepareTimer_.setSingleShot(true);
-    prepareTimer_.setInterval(prepareDelay);
-    connect(&prepareTimer_, &QTimer::timeout, this, &LayerKeyCell::prepareDialog);
 }
 
-// The dialog built ahead lies over the window, not in the cell.
-LayerKeyCell::~LayerKeyCell() { dropPreparedDialog(); }
+LayerKeyCell::~LayerKeyCell() = default;
 
 KeyPosition LayerKeyCell::keyPosition() const { return KeyPosition{layer_, index_}; }
 
@@ -83,7 +75,6 @@ void LayerKeyCell::setLayer(int layer)
     if (layer == layer_)
         return;
     layer_ = layer;
-    dropPreparedDialog();
     watchKey();
     showBehavior();
     showColour();
@@ -135,10 +126,6 @@ void LayerKeyCell::setHovered(bool hovered)
         return;
     hovered_ = hovered;
     showColour();
-    if (hovered_)
-        prepareTimer_.start();
-    else
-        dropPreparedDialog();
 }
 
 void LayerKeyCell::openKeyActionDialog()
@@ -150,72 +137,14 @@ void LayerKeyCell::openKeyActionDialog()
         appLogger().warning("no keyboard model for the loaded configuration");
         return;
     }
-    KeyActionDialog* dialog = preparedKeyActionDialog();
-    if (dialog)
-        prepared_ = nullptr;
-    // One that no longer fits goes.
-    dropPreparedDialog();
-    if (!dialog)
-        dialog = newDialog(*model);
-    dialog->open();
-}
-
-KeyActionDialog* LayerKeyCell::newDialog(const KeyboardModel& model)
-{
-    auto* miniMap = new MiniKeyboardMap(model.layoutUiConfig, keyPosition());
+    auto* miniMap = new MiniKeyboardMap(model->layoutUiConfig, keyPosition());
     const KeyPosition position = keyPosition();
     ProviderContainer& container = container_;
-    return newKeyActionDialog(container_, this, miniMap, Filter::layer, behavior_->value(),
+    showKeyActionDialog(container_, this, miniMap, Filter::layer, behavior_->value(),
         [&container, position](BehaviorPtr next) {
             if (next)
                 container.read<LayersEditor>().edit(position, *next);
         });
-}
-
-KeyActionDialog* LayerKeyCell::preparedKeyActionDialog() const
-{
-    if (!prepared_ || behavior_->error() || preparedLayer_ != layer_)
-        return nullptr;
-    if (preparedModel_ != loadedKeyboardModel(container_) || *preparedNames_ != *currentKeyNameMap(container_))
-        return nullptr;
-    return sameBehavior(preparedBehavior_, behavior_->value()) ? prepared_.data() : nullptr;
-}
-
-// Built in a later turn than the one the pointer came to rest in, as idle work.
-void LayerKeyCell::prepareDialog()
-{
-    if (prepared_ || !hovered_ || !isVisible() || behavior_->error())
-        return;
-    // Built in one turn, laid out in the next.
-    runInSlices(this, [this, built = false](std::chrono::microseconds) mutable {
-        if (built) {
-            if (prepared_)
-                layOutKeyActionDialog(prepared_);
-            return true;
-        }
-        const KeyboardModel* model = loadedKeyboardModel(container_);
-        if (prepared_ || !hovered_ || !isVisible() || behavior_->error() || !model)
-            return true;
-        preparedBehavior_ = behavior_->value();
-        preparedModel_ = model;
-        preparedNames_ = currentKeyNameMap(container_);
-        preparedLayer_ = layer_;
-        prepared_ = newDialog(*model);
-        built = true;
-        return false;
-    });
-}
-
-void LayerKeyCell::dropPreparedDialog()
-{
-    prepareTimer_.stop();
-    // Taken down in a turn of its own, not in that of the move that left the key.
-    if (prepared_)
-        prepared_->deleteLater();
-    prepared_ = nullptr;
-    preparedBehavior_.reset();
-    preparedNames_.reset();
-    preparedModel_ = nullptr;
 }
 
 void LayerKeyCell::enterEvent(QEnterEvent* event)

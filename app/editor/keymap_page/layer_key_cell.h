@@ -4,20 +4,14 @@
 
 #include <QColor>
 #include <QMetaObject>
-#include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
 
 namespace korvane {
 
-class Behavior;
 class Keycap;
-class KeyActionDialog;
-class KeyNameMap;
 class KeycapTextsSource;
-struct KeyboardModel;
 class KorvaneConfigViewState;
 class LayerKeyBehavior;
 class LayerKeyIsEdited;
@@ -49,12 +43,6 @@ public:
 
     // What a click does; public so that tests and the keyboard focus path share it.
     void openKeyActionDialog();
-    // The key-action dialog built ahead while the pointer rests on the cell, for the key as it is
-    // now; null when none is ready or it no longer fits the key.
-    KeyActionDialog* preparedKeyActionDialog() const;
-    // How long the pointer rests on the cell before its dialog is built ahead: a pointer passing
-    // over the keys builds nothing.
-    static constexpr std::chrono::milliseconds prepareDelay{40};
 
 protected:
     void enterEvent(QEnterEvent* event) override;
@@ -76,9 +64,6 @@ private:
     void showColour();
     void setHovered(bool hovered);
     void setDragOver(bool dragOver);
-    KeyActionDialog* newDialog(const KeyboardModel& model);
-    void prepareDialog();
-    void dropPreparedDialog();
 
     ProviderContainer& container_;
     // Kept as numbers: moc cannot read the position header.
@@ -94,13 +79,6 @@ private:
     bool pressed_ = false;
     bool dragOver_ = false;
     Keycap* keycap_ = nullptr;
-    // What the dialog built ahead was built for; a click takes it only while all of it still holds.
-    QTimer prepareTimer_;
-    QPointer<KeyActionDialog> prepared_;
-    std::shared_ptr<const Behavior> preparedBehavior_;
-    const KeyboardModel* preparedModel_ = nullptr;
-    std::shared_ptr<const KeyNameMap> preparedNames_;
-    int preparedLayer_ = -1;
 };
 
 } // namespace korvane
