@@ -156,8 +156,13 @@ if wants dialog; then
         # counts too (dialog:rest): what a key prepares while the pointer rests on it is the user's wait.
         # shellcheck disable=SC2046
         read -r kx ky <<<"$(centre $(echo "$cells" | sed -n "$((1 + (n * 11) % count))p"))"
-        mark dialog:rest 0.1
-        measured_click dialog:open "$kx" "$ky"
+        mark dialog:rest 0.3
+        move "$kx" "$ky"
+        sleep 0.3
+        mark dialog:open
+        xdotool click 1
+        sleep "$window"
+        after_wait dialog:open
         key Escape
         wait_gone '^korvane::KeyActionDialog$' '' 5
         sleep 0.5
