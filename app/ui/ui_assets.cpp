@@ -1,6 +1,8 @@
 #include "ui_assets.h"
 
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 static void initUiAssetsResource()
 {
@@ -17,7 +19,14 @@ void initUiAssets()
 QIcon applicationIcon()
 {
     initUiAssets();
-    return QIcon(QStringLiteral(":/assets/icon/app-icon.png"));
+    // Every new window (each tooltip, menu and drag image too) converts and sends each size of this
+    // icon to the X server: 200 px cost about 9 ms a window. Launchers and task switchers take the
+    // large icons from the installed desktop entry's theme icons.
+    const QImage full(QStringLiteral(":/assets/icon/app-icon.png"));
+    QIcon icon;
+    for (int side : {32, 64})
+        icon.addPixmap(QPixmap::fromImage(full.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    return icon;
 }
 
 } // namespace korvane

@@ -10,6 +10,9 @@
 #include "i18n/translations.h"
 #include "ui/ui_texts.h"
 #include "ui/loading_page.h"
+#include "ui/ui_assets.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -355,6 +358,17 @@ TEST(StartupSteps, EveryWindowCarriesTheApplicationIcon)
     EXPECT_EQ(icon.pixmap(QSize(64, 64)).toImage().pixelColor(8, 32).name(), QString("#f7630c")) << "the orange frame";
     QWidget window;
     EXPECT_EQ(window.windowIcon().cacheKey(), icon.cacheKey());
+}
+
+// Each new window sends every size of the icon to the X server (each tooltip, menu and drag image
+// too): a large size there cost about 9 ms a tooltip.
+TEST(StartupSteps, TheApplicationIconHoldsOnlySmallSizes)
+{
+    const QIcon icon = applicationIcon();
+    ASSERT_FALSE(icon.availableSizes().isEmpty());
+    for (const QSize& size : icon.availableSizes())
+        EXPECT_LE(std::max(size.width(), size.height()), 64) << size.width() << "x" << size.height();
+    EXPECT_EQ(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
 }
 
 TEST(QtToolkitTranslations, QtsOwnTextsFollowTheLocaleOfTheTables)
