@@ -142,7 +142,8 @@ void OverlayDialog::paintEvent(QPaintEvent*)
     if (!host_)
         return;
     QPainter painter(this);
-    painter.fillRect(rect(), dimColour());
+    // In pieces: one translucent fill of the window's height waits for the raster engine's thread pool.
+    fillRectInPieces(painter, rect(), dimColour());
 }
 
 } // namespace korvane
