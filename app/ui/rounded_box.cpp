@@ -46,6 +46,26 @@ void fillRectInPieces(QPainter& painter, const QRect& rect, const QColor& colour
         painter.fillRect(QRect(rect.left(), top, rect.width(), std::min(linesPerPiece, rect.bottom() - top + 1)), colour);
 }
 
+void paintInPieces(QPainter& painter, const QRect& area, const std::function<void()>& paint, int lines)
+{
+    if (!mapsToWholePixels(painter.deviceTransform()) || area.height() <= lines) {
+        painter.save();
+        paint();
+        painter.restore();
+        return;
+    }
+    // Far enough to hold anything a paint device can take.
+    constexpr int far = 1 << 24;
+    for (int top = area.top(); top <= area.bottom(); top += lines) {
+        const int from = top == area.top() ? -far : top;
+        const int to = top + lines > area.bottom() ? far : top + lines - 1;
+        painter.save();
+        painter.setClipRect(QRect(QPoint(-far, from), QPoint(far, to)), Qt::IntersectClip);
+        paint();
+        painter.restore();
+    }
+}
+
 void paintRoundedBox(QPainter& painter, const QRect& rect, double radius, const QColor& fill, const QColor& outline)
 {
     painter.save();

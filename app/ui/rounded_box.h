@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QRect>
 
+#include <functional>
+
 class QPainter;
 
 namespace korvane {
@@ -17,5 +19,13 @@ void paintRoundedBox(QPainter& painter, const QRect& rect, double radius, const 
 
 // The pixels of painter.fillRect(rect, colour), in such pieces.
 void fillRectInPieces(QPainter& painter, const QRect& rect, const QColor& colour);
+
+// Runs `paint` once for each piece of the painter's coordinates, clipped to it, the painter's state
+// restored after each: the pixels of one run, filled on the painting thread. The pieces are rows of
+// `area` at most `lines` high (the first and the last reach beyond it, all reach across: what is
+// drawn outside `area` stays); an antialiased outline gives a row a few runs a line, fewer lines
+// then. Where the painter does not map to whole device pixels it runs once, unclipped. `paint` may
+// narrow the clip but not switch it off.
+void paintInPieces(QPainter& painter, const QRect& area, const std::function<void()>& paint, int lines = 30);
 
 } // namespace korvane

@@ -1,5 +1,7 @@
 #include "ui_style.h"
 
+#include "ui/rounded_box.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -69,6 +71,23 @@ bool drawFusionTabPanel(const QStyleOptionTabWidgetFrame& frame, QPainter& paint
     return true;
 }
 
+// A control taller than this is drawn in pieces; once: the style draws parts of a control through
+// itself.
+constexpr int linesInOnePiece = 30;
+thread_local bool drawingInPieces = false;
+
+template <class Draw>
+void drawMaybeInPieces(const QStyleOption* option, QPainter* painter, Draw draw)
+{
+    if (drawingInPieces || !painter || !option || option->rect.height() <= linesInOnePiece) {
+        draw();
+        return;
+    }
+    drawingInPieces = true;
+    paintInPieces(*painter, option->rect, draw);
+    drawingInPieces = false;
+}
+
 } // namespace
 
 UiStyle::UiStyle()
@@ -86,6 +105,15 @@ void UiStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option
             return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void UiStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    if (element == CE_ShapedFrame) {
+        drawMaybeInPieces(option, painter, [&] { QProxyStyle::drawControl(element, option, painter, widget); });
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 QIcon UiStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const

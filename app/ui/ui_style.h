@@ -17,6 +17,10 @@ public:
                   QStyleHintReturn* returnData = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    // A frame taller than a few dozen lines is drawn in pieces: the raster engine hands its strokes
+    // to its thread pool, which on a loaded machine costs more than the drawing. The same pixels.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
     // Each icon is read once: the base style reads every size of its image files at each call.
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;

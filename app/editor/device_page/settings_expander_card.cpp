@@ -30,8 +30,11 @@ protected:
         }
         const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         fillRectInPieces(painter, rect(), theme.card());
-        painter.setPen(QPen(theme.controlStroke(), 1));
-        painter.drawPolyline(QPolygonF({box.topLeft(), box.bottomLeft(), box.bottomRight(), box.topRight()}));
+        // Its sides are as tall as the card: one stroke of them would go to the thread pool.
+        paintInPieces(painter, rect(), [&] {
+            painter.setPen(QPen(theme.controlStroke(), 1));
+            painter.drawPolyline(QPolygonF({box.topLeft(), box.bottomLeft(), box.bottomRight(), box.topRight()}));
+        });
     }
 
 private:

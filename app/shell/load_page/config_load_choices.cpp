@@ -3,11 +3,14 @@
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
 #include "shell/load_page/width_switch.h"
+#include "ui/rounded_box.h"
 #include "ui/themed_style_sheet.h"
 #include "ui/ui_theme.h"
 
 #include <QBoxLayout>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace korvane {
@@ -32,6 +35,17 @@ LoadChoiceButton::LoadChoiceButton(bool primary, std::function<void()> onPressed
     return QString("QPushButton { background: %1; border: 1px solid %2; border-radius: 4px; padding: 12px; }")
         .arg(theme.controlFill().name(QColor::HexArgb), theme.controlStroke().name(QColor::HexArgb));
     });
+}
+
+// QPushButton's own paint, in pieces: the style sheet's rounded box and border are antialiased
+// fills of the button's height, a few runs a line, which the raster engine would hand to its
+// thread pool.
+void LoadChoiceButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    paintInPieces(painter, rect(), [&] { painter.drawControl(QStyle::CE_PushButton, option); }, 10);
 }
 
 ConfigLoadChoices::ConfigLoadChoices(bool isOnline, std::function<void()> onLoadFromKeyboard,

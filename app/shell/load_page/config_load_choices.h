@@ -18,6 +18,9 @@ public:
 
     bool primary() const { return primary_; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     bool primary_;
 };

@@ -5,6 +5,7 @@
 #include "i18n/translations.h"
 #include "keyboard/version/tool_version_number.h"
 #include "shell/load_page/load_page_colors.h"
+#include "ui/rounded_box.h"
 #include "ui/themed_style_sheet.h"
 #include "ui/ui_theme.h"
 
@@ -235,11 +236,16 @@ void UnitStatusChip::paintEvent(QPaintEvent*)
         outline.addRoundedRect(box, 5, 5);
     else
         outline = unitSilhouettePath(box.size(), position_).translated(box.topLeft());
-    p.setClipPath(outline);
-    p.fillPath(outline, UiTheme::current().card());
-    p.setClipping(false);
-    p.setPen(QPen(withAlpha(color_, 0.45), 1));
-    p.drawPath(outline);
+    // In pieces: the chip's whole height in one fill or stroke would go to the thread pool; its
+    // corners and slant give each line several runs.
+    paintInPieces(p, rect(), [&] {
+        p.save();
+        p.setClipPath(outline, Qt::IntersectClip);
+        p.fillPath(outline, UiTheme::current().card());
+        p.restore();
+        p.setPen(QPen(withAlpha(color_, 0.45), 1));
+        p.drawPath(outline);
+    }, 10);
 }
 
 } // namespace korvane
