@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace korvane {
 
@@ -46,9 +47,11 @@ void fillRectInPieces(QPainter& painter, const QRect& rect, const QColor& colour
         painter.fillRect(QRect(rect.left(), top, rect.width(), std::min(linesPerPiece, rect.bottom() - top + 1)), colour);
 }
 
-void paintInPieces(QPainter& painter, const QRect& area, const std::function<void()>& paint, int lines)
+void paintInPieces(QPainter& painter, const QRect& area, const std::function<void()>& paint, int lines, int columns)
 {
-    if (!mapsToWholePixels(painter.deviceTransform()) || area.height() <= lines) {
+    if (columns <= 0)
+        columns = std::max(1, area.width());
+    if (!mapsToWholePixels(painter.deviceTransform()) || (area.height() <= lines && area.width() <= columns)) {
         painter.save();
         paint();
         painter.restore();
@@ -56,13 +59,21 @@ void paintInPieces(QPainter& painter, const QRect& area, const std::function<voi
     }
     // Far enough to hold anything a paint device can take.
     constexpr int far = 1 << 24;
+    // The pieces' bounds along one side of `area`: each piece is [from, to].
+    const auto bounds = [](int first, int last, int step, int at) {
+        const int from = at == first ? -far : at;
+        const int to = at + step > last ? far : at + step - 1;
+        return std::pair(from, to);
+    };
     for (int top = area.top(); top <= area.bottom(); top += lines) {
-        const int from = top == area.top() ? -far : top;
-        const int to = top + lines > area.bottom() ? far : top + lines - 1;
-        painter.save();
-        painter.setClipRect(QRect(QPoint(-far, from), QPoint(far, to)), Qt::IntersectClip);
-        paint();
-        painter.restore();
+        const auto [fromY, toY] = bounds(area.top(), area.bottom(), lines, top);
+        for (int left = area.left(); left <= area.right(); left += columns) {
+            const auto [fromX, toX] = bounds(area.left(), area.right(), columns, left);
+            painter.save();
+            painter.setClipRect(QRect(QPoint(fromX, fromY), QPoint(toX, toY)), Qt::IntersectClip);
+            paint();
+            painter.restore();
+        }
     }
 }
 

@@ -21,11 +21,13 @@ void paintRoundedBox(QPainter& painter, const QRect& rect, double radius, const 
 void fillRectInPieces(QPainter& painter, const QRect& rect, const QColor& colour);
 
 // Runs `paint` once for each piece of the painter's coordinates, clipped to it, the painter's state
-// restored after each: the pixels of one run, filled on the painting thread. The pieces are rows of
-// `area` at most `lines` high (the first and the last reach beyond it, all reach across: what is
-// drawn outside `area` stays); an antialiased outline gives a row a few runs a line, fewer lines
-// then. Where the painter does not map to whole device pixels it runs once, unclipped. `paint` may
-// narrow the clip but not switch it off.
-void paintInPieces(QPainter& painter, const QRect& area, const std::function<void()>& paint, int lines = 30);
+// restored after each: the pixels of one run, filled on the painting thread. The pieces split
+// `area` in rows at most `lines` high and, when `columns` is given, in columns at most that wide
+// (the outermost reach beyond it: what is drawn outside `area` stays). An antialiased outline gives
+// a line a few runs, fewer lines then; a thin translucent stroke along a line a run for each pixel,
+// narrow columns then. Where the painter does not map to whole device pixels it runs once,
+// unclipped. `paint` may narrow the clip but not switch it off.
+void paintInPieces(QPainter& painter, const QRect& area, const std::function<void()>& paint, int lines = 30,
+                   int columns = 0);
 
 } // namespace korvane

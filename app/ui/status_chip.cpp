@@ -1,7 +1,10 @@
 #include "status_chip.h"
 
+#include "ui/rounded_box.h"
+
 #include <QPainter>
-#include <QPainterPath>
+
+#include <algorithm>
 
 namespace korvane {
 
@@ -40,17 +43,14 @@ void StatusChip::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath pill;
-    qreal radius = std::min(box.height(), box.width()) / 2; // a radius of 999 on a small box is a pill
-    pill.addRoundedRect(box, radius, radius);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const qreal radius = std::min(box.height(), box.width()) / 2; // a radius of 999 on a small box is a pill
     QColor fill = color_;
     fill.setAlphaF(0.15f);
     QColor border = color_;
     border.setAlphaF(0.45f);
-    painter.fillPath(pill, fill);
-    painter.setPen(QPen(border, 1));
-    painter.drawPath(pill);
+    // The pill's fill and stroke in one would go to the raster engine's thread pool.
+    paintRoundedBox(painter, rect(), radius, fill, border);
 
     QRect inner = rect().marginsRemoved(inset);
     QRect iconBox(inner.left(), inner.center().y() - iconSize / 2, iconSize, iconSize);

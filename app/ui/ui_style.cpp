@@ -71,20 +71,22 @@ bool drawFusionTabPanel(const QStyleOptionTabWidgetFrame& frame, QPainter& paint
     return true;
 }
 
-// A control taller than this is drawn in pieces; once: the style draws parts of a control through
-// itself.
+// A frame larger than a piece is drawn in pieces; once: the style draws parts of a control through
+// itself. A divider's translucent line is a run a pixel, so the pieces are narrow too.
 constexpr int linesInOnePiece = 30;
+constexpr int columnsInOnePiece = 64;
 thread_local bool drawingInPieces = false;
 
 template <class Draw>
 void drawMaybeInPieces(const QStyleOption* option, QPainter* painter, Draw draw)
 {
-    if (drawingInPieces || !painter || !option || option->rect.height() <= linesInOnePiece) {
+    if (drawingInPieces || !painter || !option
+        || (option->rect.height() <= linesInOnePiece && option->rect.width() <= columnsInOnePiece)) {
         draw();
         return;
     }
     drawingInPieces = true;
-    paintInPieces(*painter, option->rect, draw);
+    paintInPieces(*painter, option->rect, draw, linesInOnePiece, columnsInOnePiece);
     drawingInPieces = false;
 }
 

@@ -17,7 +17,7 @@ public:
                   QStyleHintReturn* returnData = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
-    // A frame taller than a few dozen lines is drawn in pieces: the raster engine hands its strokes
+    // A frame larger than a few dozen pixels is drawn in pieces: the raster engine hands its strokes
     // to its thread pool, which on a loaded machine costs more than the drawing. The same pixels.
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;

@@ -1,5 +1,6 @@
 #include "support/held_thread_pool.h"
 #include "ui/rounded_box.h"
+#include "ui/status_chip.h"
 #include "ui/theme_palette.h"
 #include "ui/ui_style.h"
 #include "ui/ui_theme.h"
@@ -34,6 +35,12 @@ QImage drawn(QSize size, double ratio, QPointF offset, const std::function<void(
     return image;
 }
 
+// As a widget paints part of itself: the clip is a region, no longer one rectangle.
+QRegion partOf(const QRect& rect)
+{
+    return QRegion(rect.adjusted(-4, -4, 4, 4)) - QRegion(QRect(rect.center(), QSize(2, 2)));
+}
+
 // What the cards and chips draw: a tall card's open outline, an antialiased path stroked, a path
 // filled inside its own clip, and text across the pieces' edges.
 const struct DrawingCase {
@@ -41,6 +48,7 @@ const struct DrawingCase {
     QSize size;
     Drawing draw;
     int lines = 30;
+    int columns = 0;
 } drawings[] = {
     {"openOutline", {820, 301}, [](QPainter& painter, const QRect& rect) {
          const QRectF box = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -71,6 +79,10 @@ const struct DrawingCase {
          painter.setPen(QPen(QColor(0, 0x78, 0xd4, 0x73), 1));
          painter.drawPath(outline);
      }, 10},
+    {"wideTranslucentLine", {1204, 3}, [](QPainter& painter, const QRect& rect) {
+         painter.setPen(QPen(QColor(0, 0, 0, 0x14), 1));
+         painter.drawLine(rect.topLeft() + QPoint(0, 1), rect.topRight() + QPoint(0, 1));
+     }, 30, 64},
     {"text", {300, 70}, [](QPainter& painter, const QRect& rect) {
          QFont font = painter.font();
          font.setPixelSize(40);
@@ -90,7 +102,7 @@ TEST(PaintInPieces, PaintsThePixelsOfOneRun)
         for (const Placement& at : {Placement{1, {}}, Placement{1, {3, 5}}, Placement{1.5, {}}, Placement{1, {0.5, 0.5}}}) {
             const QImage once = drawn(c.size, at.ratio, at.offset, c.draw);
             const QImage pieces = drawn(c.size, at.ratio, at.offset, [&](QPainter& painter, const QRect& rect) {
-                paintInPieces(painter, rect, [&] { c.draw(painter, rect); }, c.lines);
+                paintInPieces(painter, rect, [&] { c.draw(painter, rect); }, c.lines, c.columns);
             });
             EXPECT_TRUE(once == pieces) << c.name << " at " << at.ratio << " offset " << at.offset.x();
         }
@@ -103,7 +115,8 @@ TEST(PaintInPieces, PaintsWithoutThePool)
     for (const DrawingCase& c : drawings) {
         HeldThreadPool pool;
         drawn(c.size, 1, {}, [&](QPainter& painter, const QRect& rect) {
-            paintInPieces(painter, rect, [&] { c.draw(painter, rect); }, c.lines);
+            painter.setClipRegion(partOf(rect));
+            paintInPieces(painter, rect, [&] { c.draw(painter, rect); }, c.lines, c.columns);
         });
         EXPECT_FALSE(pool.waitedFor()) << c.name;
     }
@@ -141,14 +154,25 @@ const ControlCase controls[] = {
          const QStyleOptionFrame option = frame(rect, palette, QFrame::Panel, QFrame::Raised);
          style.drawControl(QStyle::CE_ShapedFrame, &option, &painter);
      }},
+    {"wideDivider", {1216, 3}, [](const QStyle& style, QPainter& painter, const QRect& rect, const QPalette& palette) {
+         const QStyleOptionFrame option = frame(rect, palette, QFrame::HLine, QFrame::Sunken);
+         style.drawControl(QStyle::CE_ShapedFrame, &option, &painter);
+     }},
+    {"wideTranslucentLine", {1216, 3}, [](const QStyle& style, QPainter& painter, const QRect& rect, const QPalette& palette) {
+         // A divider's colour from a style sheet, translucent.
+         QPalette translucent = palette;
+         translucent.setColor(QPalette::WindowText, QColor(0, 0, 0, 0x14));
+         const QStyleOptionFrame option = frame(rect, translucent, QFrame::HLine, QFrame::Plain);
+         style.drawControl(QStyle::CE_ShapedFrame, &option, &painter);
+     }},
     {"tallDivider", {3, 500}, [](const QStyle& style, QPainter& painter, const QRect& rect, const QPalette& palette) {
          const QStyleOptionFrame option = frame(rect, palette, QFrame::VLine, QFrame::Sunken);
          style.drawControl(QStyle::CE_ShapedFrame, &option, &painter);
      }},
 };
 
-// Tall frames are drawn in pieces: the pixels Fusion draws, in both themes.
-TEST(UiStyle, DrawsTallFramesAsFusion)
+// Large frames are drawn in pieces: the pixels Fusion draws, in both themes.
+TEST(UiStyle, DrawsLargeFramesAsFusion)
 {
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create("fusion"));
     ASSERT_TRUE(fusion);
@@ -168,15 +192,30 @@ TEST(UiStyle, DrawsTallFramesAsFusion)
     UiTheme::current().set(false, QColor(0x00, 0x78, 0xd4), QColor(0x60, 0xcd, 0xff), QColor(0x00, 0x5a, 0x9e));
 }
 
-TEST(UiStyle, DrawsTallFramesWithoutThePool)
+TEST(UiStyle, DrawsLargeFramesWithoutThePool)
 {
     UiStyle ours;
     const QPalette palette = themePalette(UiTheme::current());
     for (const ControlCase& c : controls) {
         HeldThreadPool pool;
-        drawn(c.size, 1, {}, [&](QPainter& painter, const QRect& rect) { c.draw(ours, painter, rect, palette); });
+        drawn(c.size, 1, {}, [&](QPainter& painter, const QRect& rect) {
+            painter.setClipRegion(partOf(rect));
+            c.draw(ours, painter, rect, palette);
+        });
         EXPECT_FALSE(pool.waitedFor()) << c.name;
     }
+}
+
+// The status chips' pill, painted as the rounded boxes are.
+TEST(StatusChipPaint, PaintsWithoutThePool)
+{
+    StatusChip chip(QIcon(), "Online", QColor(0x10, 0x7c, 0x10));
+    chip.resize(chip.sizeHint().expandedTo(QSize(90, 26)));
+    QImage image(chip.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(0xf3, 0xf3, 0xf3));
+    HeldThreadPool pool;
+    chip.render(&image);
+    EXPECT_FALSE(pool.waitedFor());
 }
 
 } // namespace
