@@ -76,7 +76,7 @@ protected:
 // sentinel stays (its coming and going would mark what lies below it).
 void paintMarked(QWidget& window)
 {
-    QCoreApplication::processEvents();  // what the input posted marks its widgets first
+    QCoreApplication::sendPostedEvents();  // what the input posted marks its widgets first
     auto* sentinel = window.findChild<QWidget*>("paintSentinel", Qt::FindDirectChildrenOnly);
     if (!sentinel) {
         sentinel = new QWidget(&window);

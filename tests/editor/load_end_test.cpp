@@ -15,6 +15,7 @@
 
 #include <QPixmapCache>
 #include <QTabWidget>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -163,7 +164,6 @@ TEST(LoadEnd, AHiddenMacroTabBuildsItsItemsInSlicesAndKeepsWhatChangesMeanwhile)
         }
 
         page.tabs()->setCurrentIndex(1);
-        QCoreApplication::processEvents();
         QWidget reference;
         reference.resize(editor->size());
         auto* box = new QVBoxLayout(&reference);
@@ -171,7 +171,8 @@ TEST(LoadEnd, AHiddenMacroTabBuildsItsItemsInSlicesAndKeepsWhatChangesMeanwhile)
         box->addWidget(new MacroEditorView(env.container, &reference));
         reference.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&reference));
-        QCoreApplication::processEvents();
+        // Both lay out in posted turns, more of them on a busy machine: compared once they agree.
+        QTest::qWaitFor([&] { return editor->grab().toImage() == reference.grab().toImage(); }, 20000);
         EXPECT_EQ(editor->grab().toImage(), reference.grab().toImage()) << "the tab differs from one built while shown";
     }
 }

@@ -90,8 +90,9 @@ QPoint headerPlace(QWidget& page)
 QColor tabBodyColour(KeymapEditorPage& page, int tab)
 {
     page.tabs()->setCurrentIndex(tab);
-    QCoreApplication::processEvents();
     QWidget* body = page.tabs()->widget(tab);
+    QTest::qWaitFor([&] { return body->isVisible() && body->width() > 4; }, 20000);
+    QCoreApplication::sendPostedEvents();
     const QPoint corner = body->mapTo(&page, QPoint(4, 20));
     return page.grab().toImage().pixelColor(corner);
 }
@@ -107,7 +108,8 @@ TEST(EditorPageHeaders, KeymapAndDeviceConfigHeadersStandAtTheSamePlace)
         page->resize(1252, 858);
         page->show();
     }
-    QCoreApplication::processEvents();
+    const QPoint inset(pageHeaderInsets.left(), pageHeaderInsets.top());
+    QTest::qWaitFor([&] { return headerPlace(keymap) == inset && headerPlace(device) == inset; }, 20000);
     EXPECT_EQ(headerPlace(keymap), headerPlace(device));
     EXPECT_EQ(headerPlace(keymap), QPoint(pageHeaderInsets.left(), pageHeaderInsets.top()));
 }

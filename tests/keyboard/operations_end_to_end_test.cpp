@@ -402,7 +402,8 @@ TEST_P(SpecialFileTest, aBackupThatIsNoRegularFileEndsTheLoadAtOnceInAnError) {
   // Nothing ever writes to the FIFO: the load must end by itself.
   ASSERT_TRUE(waitFor(operation)) << "the load of the " << GetParam().name << " does not end";
   fifo.clear();
-  QCoreApplication::processEvents();
+  // The controller takes the operation's end in a continuation queued to this thread.
+  QTest::qWaitFor([&] { return !controller().state().isLoading(); }, 20000);
   const auto& state = controller().state();
   EXPECT_FALSE(state.isLoading());
   ASSERT_TRUE(state.hasError());
