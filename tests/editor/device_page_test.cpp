@@ -161,7 +161,7 @@ TEST_F(DevicePageTest, eachVisitOpensTheSleepCardOnlyWhenTheConfigurationLoadedT
         // While the page is shown the cards keep what the user made of them.
         sleep->chevron()->click();
         idle->chevron()->click();
-        QTest::qWaitFor([&] { return sleep->isOpen() != visit.sleepOn && !idle->isOpen(); }, 20000);
+        static_cast<void>(QTest::qWaitFor([&] { return sleep->isOpen() != visit.sleepOn && !idle->isOpen(); }, 20000));
         EXPECT_EQ(sleep->isOpen(), !visit.sleepOn);
         EXPECT_FALSE(idle->isOpen());
         page->hide();

@@ -172,7 +172,7 @@ TEST(LoadEnd, AHiddenMacroTabBuildsItsItemsInSlicesAndKeepsWhatChangesMeanwhile)
         reference.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&reference));
         // Both lay out in posted turns, more of them on a busy machine: compared once they agree.
-        QTest::qWaitFor([&] { return editor->grab().toImage() == reference.grab().toImage(); }, 20000);
+        static_cast<void>(QTest::qWaitFor([&] { return editor->grab().toImage() == reference.grab().toImage(); }, 20000));
         EXPECT_EQ(editor->grab().toImage(), reference.grab().toImage()) << "the tab differs from one built while shown";
     }
 }

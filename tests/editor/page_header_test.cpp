@@ -91,7 +91,7 @@ QColor tabBodyColour(KeymapEditorPage& page, int tab)
 {
     page.tabs()->setCurrentIndex(tab);
     QWidget* body = page.tabs()->widget(tab);
-    QTest::qWaitFor([&] { return body->isVisible() && body->width() > 4; }, 20000);
+    static_cast<void>(QTest::qWaitFor([&] { return body->isVisible() && body->width() > 4; }, 20000));
     QCoreApplication::sendPostedEvents();
     const QPoint corner = body->mapTo(&page, QPoint(4, 20));
     return page.grab().toImage().pixelColor(corner);
@@ -109,7 +109,7 @@ TEST(EditorPageHeaders, KeymapAndDeviceConfigHeadersStandAtTheSamePlace)
         page->show();
     }
     const QPoint inset(pageHeaderInsets.left(), pageHeaderInsets.top());
-    QTest::qWaitFor([&] { return headerPlace(keymap) == inset && headerPlace(device) == inset; }, 20000);
+    static_cast<void>(QTest::qWaitFor([&] { return headerPlace(keymap) == inset && headerPlace(device) == inset; }, 20000));
     EXPECT_EQ(headerPlace(keymap), headerPlace(device));
     EXPECT_EQ(headerPlace(keymap), QPoint(pageHeaderInsets.left(), pageHeaderInsets.top()));
 }

@@ -403,7 +403,7 @@ TEST_P(SpecialFileTest, aBackupThatIsNoRegularFileEndsTheLoadAtOnceInAnError) {
   ASSERT_TRUE(waitFor(operation)) << "the load of the " << GetParam().name << " does not end";
   fifo.clear();
   // The controller takes the operation's end in a continuation queued to this thread.
-  QTest::qWaitFor([&] { return !controller().state().isLoading(); }, 20000);
+  static_cast<void>(QTest::qWaitFor([&] { return !controller().state().isLoading(); }, 20000));
   const auto& state = controller().state();
   EXPECT_FALSE(state.isLoading());
   ASSERT_TRUE(state.hasError());

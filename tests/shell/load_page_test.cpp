@@ -332,7 +332,7 @@ TEST_F(LoadPageTest, theCardsTitleStaysOnOneLineWhereItFitsAndWrapsWholeWhereItD
 
     // At the window's minimum width there is no room for it on one line: wrapped, and shown whole.
     page->resize(352, 700);
-    QTest::qWaitFor([&] { return title->width() < metrics.horizontalAdvance(title->text()); }, 20000);
+    static_cast<void>(QTest::qWaitFor([&] { return title->width() < metrics.horizontalAdvance(title->text()); }, 20000));
     EXPECT_LT(title->width(), metrics.horizontalAdvance(title->text()));
     EXPECT_GE(title->height(), title->heightForWidth(title->width()));
     EXPECT_TRUE(card().rect().contains(title->geometry()));
