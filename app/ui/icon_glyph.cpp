@@ -27,6 +27,29 @@ void drawWarning(QPainter& painter, qreal s, const QColor& color)
     painter.drawPoint(QPointF(s * 0.5, s * 0.77));
 }
 
+// A ring holding a mark: "i" for information, "!" for an error.
+void drawMarkedRing(QPainter& painter, qreal s, bool information)
+{
+    painter.drawEllipse(QRectF(s * 0.1, s * 0.1, s * 0.8, s * 0.8));
+    const qreal stem = information ? 0.46 : 0.3;
+    const qreal dot = information ? 0.32 : 0.7;
+    painter.drawLine(QPointF(s * 0.5, s * stem), QPointF(s * 0.5, s * (stem + 0.24)));
+    painter.drawPoint(QPointF(s * 0.5, s * dot));
+}
+
+void drawCheckMark(QPainter& painter, qreal s)
+{
+    painter.drawPolyline(QPolygonF({QPointF(s * 0.14, s * 0.52), QPointF(s * 0.38, s * 0.76), QPointF(s * 0.86, s * 0.26)}));
+}
+
+// A pencil, tip at the lower left.
+void drawEdit(QPainter& painter, qreal s)
+{
+    painter.drawPolygon(QPolygonF({QPointF(s * 0.14, s * 0.86), QPointF(s * 0.2, s * 0.64), QPointF(s * 0.66, s * 0.18),
+        QPointF(s * 0.82, s * 0.34), QPointF(s * 0.36, s * 0.8)}));
+    painter.drawLine(QPointF(s * 0.56, s * 0.28), QPointF(s * 0.72, s * 0.44));
+}
+
 void drawArrowRight(QPainter& painter, qreal s)
 {
     painter.drawLine(QPointF(s * 0.1, s * 0.5), QPointF(s * 0.88, s * 0.5));
@@ -205,6 +228,16 @@ QPixmap iconGlyphPixmap(IconGlyph glyph, const QColor& color, int size)
         break;
     case IconGlyph::warning:
         drawWarning(painter, size, color);
+        break;
+    case IconGlyph::info:
+    case IconGlyph::error:
+        drawMarkedRing(painter, size, glyph == IconGlyph::info);
+        break;
+    case IconGlyph::checkMark:
+        drawCheckMark(painter, size);
+        break;
+    case IconGlyph::edit:
+        drawEdit(painter, size);
         break;
     case IconGlyph::arrowRight:
         drawArrowRight(painter, size);

@@ -12,6 +12,10 @@ namespace korvane {
 enum class IconGlyph : char16_t {
     search = 0xE721,
     warning = 0xE7BA,
+    info = 0xE946,
+    error = 0xE783,
+    checkMark = 0xE73E,
+    edit = 0xE70F,
     deleteBin = 0xE74D,
     arrowRight = 0xF7A1,
     more = 0xE712,

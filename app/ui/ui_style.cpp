@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -14,6 +16,51 @@
 namespace korvane {
 
 namespace {
+
+// The standard icons the application shows, as the base style makes them where the desktop's icon
+// theme has none: Qt's own image files, here read as PNG. The base first parses the icon theme's
+// index, and reading a file by its name loads every image plug-in (svg, gif, jpeg, ico) to ask
+// whether it knows the format: together about 12 ms before the first frame. Left to right only:
+// arrows turn with the layout. Only files as large as their name says: the base gives each the
+// size of its name, which decides which file an icon of another size is scaled from.
+struct OwnIcon {
+    QStyle::StandardPixmap icon;
+    const char* file;
+    std::initializer_list<int> sides;
+};
+
+const OwnIcon ownIcons[] = {
+    {QStyle::SP_ComputerIcon, "computer", {16}},
+    {QStyle::SP_FileIcon, "file", {16, 32, 128}},
+    {QStyle::SP_FileDialogDetailedView, "viewdetailed", {16, 32, 128}},
+    {QStyle::SP_BrowserReload, "refresh", {24, 32}},
+    {QStyle::SP_ArrowForward, "right", {16, 32, 128}},
+    {QStyle::SP_LineEditClearButton, "cleartext", {16}},
+    {QStyle::SP_ToolBarHorizontalExtensionButton, "toolbar-ext-h", {8, 16, 32}},
+};
+
+// A null icon when this Qt has not the files: the base style answers then.
+QIcon readOwnIcon(QStyle::StandardPixmap which)
+{
+    for (const OwnIcon& own : ownIcons) {
+        if (own.icon != which)
+            continue;
+        QIcon icon;
+        for (int side : own.sides) {
+            QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
+                                    .arg(QLatin1String(own.file))
+                                    .arg(side),
+                                "png");
+            reader.setAutoDetectImageFormat(false);
+            const QImage image = reader.read();
+            if (image.isNull())
+                return QIcon();
+            icon.addPixmap(QPixmap::fromImage(image));
+        }
+        return icon;
+    }
+    return QIcon();
+}
 
 // `over` painted on an opaque `under`, as the raster engine blends it; the last answer is kept,
 // since a panel is painted in one colour until the theme changes.
@@ -127,7 +174,9 @@ QIcon UiStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, con
     auto found = standardIcons_.constFind(key);
     if (found != standardIcons_.constEnd())
         return *found;
-    QIcon made = QProxyStyle::standardIcon(icon, option, widget);
+    QIcon made = QGuiApplication::isRightToLeft() ? QIcon() : readOwnIcon(icon);
+    if (made.isNull())
+        made = QProxyStyle::standardIcon(icon, option, widget);
     standardIcons_.insert(key, made);
     return made;
 }

@@ -4,6 +4,9 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <chrono>
+#include <thread>
+
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
 #include "keyboard/online/online_status_stream.h"
@@ -394,6 +397,29 @@ struct HeldPoll {
 void settleLayouts() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
 
 } // namespace
+
+// The first frame of a shown load page does not wait for the status view to be built: a status
+// that arrives before the page has painted is built right after that frame, in the room kept.
+TEST_F(LoadPageTest, aStatusArrivingBeforeTheFirstFrameIsBuiltAfterIt)
+{
+    HeldPoll poll;
+    build(800, poll.stream([]() -> OnlineStatusStream::OnlineInfo {
+        return {FirmwareInfo(2, 0x010203, 0x010203), KeyboardStatusInfo(1000, 80, 70)};
+    }));
+    poll.open.set_value();
+    // Posted events only: the answer comes in, the window system's expose (and so the first
+    // frame) does not.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!container->read<OnlineStatusStream>().latest() && std::chrono::steady_clock::now() < deadline) {
+        QCoreApplication::sendPostedEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(container->read<OnlineStatusStream>().latest().has_value());
+    EXPECT_EQ(card().statusView()->outcome(), "empty");
+
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    EXPECT_TRUE(waitUntil([&] { return card().statusView()->outcome() == "connected"; }));
+}
 
 // The load buttons stand where they will stay from the first frame on: the first poll's answer,
 // connected or not, fills the room kept for it instead of pushing the buttons down under the pointer.

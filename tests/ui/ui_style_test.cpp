@@ -75,3 +75,23 @@ TEST(UiStyle, ReadsEachStandardIconOnce)
     QStyleOption option;
     EXPECT_NE(style.standardIcon(QStyle::SP_ComputerIcon, &option).cacheKey(), first.cacheKey());
 }
+
+// The icons the application shows are read from Qt's own image files, past the icon theme: each
+// must be the base style's icon, size by size, where the theme has none (as here).
+TEST(UiStyle, ItsOwnStandardIconsAreTheBaseStylesImages)
+{
+    UiStyle style;
+    for (QStyle::StandardPixmap icon :
+         {QStyle::SP_ComputerIcon, QStyle::SP_FileIcon, QStyle::SP_FileDialogDetailedView, QStyle::SP_BrowserReload,
+          QStyle::SP_ArrowForward, QStyle::SP_LineEditClearButton,
+          QStyle::SP_ToolBarHorizontalExtensionButton}) {
+        const QIcon ours = style.standardIcon(icon);
+        const QIcon base = style.baseStyle()->standardIcon(icon);
+        ASSERT_FALSE(base.availableSizes().isEmpty()) << icon;
+        EXPECT_EQ(ours.availableSizes(), base.availableSizes()) << icon;
+        for (const QSize& size : base.availableSizes())
+            EXPECT_EQ(ours.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      base.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied))
+                << icon << " at " << size.width();
+    }
+}

@@ -8,6 +8,7 @@
 #include "shell/update/update_check_refresh_coordinator.h"
 #include "state/dirty_flags.h"
 #include "state/provider_container.h"
+#include "ui/icon_glyph.h"
 #include "ui/rounded_box.h"
 #include "ui/status_chip.h"
 #include "ui/themed_style_sheet.h"
@@ -95,15 +96,15 @@ void ConnectionStatusCard::rebuildChips()
     editedChip_ = nullptr;
     const auto& chip = globalTranslations().configLoadPage().chip();
     if (online_)
-        onlineChip_ = new StatusChip(style()->standardIcon(QStyle::SP_DialogApplyButton), text(chip.online()),
+        onlineChip_ = new StatusChip(iconGlyphIcon(IconGlyph::checkMark, loadPageGreen(), 14), text(chip.online()),
                                      loadPageGreen(), this);
     else
-        onlineChip_ = new StatusChip(style()->standardIcon(QStyle::SP_MessageBoxCritical), text(chip.offline()),
-                                     loadPageRed(), this);
+        onlineChip_ = new StatusChip(iconGlyphIcon(IconGlyph::error, loadPageRed(), 14), text(chip.offline()), loadPageRed(),
+                                     this);
     onlineChip_->setObjectName("onlineChip");
     chips_->addWidget(onlineChip_);
     if (dirty_->value()) {
-        editedChip_ = new StatusChip(style()->standardIcon(QStyle::SP_FileDialogDetailedView), text(chip.edited()),
+        editedChip_ = new StatusChip(iconGlyphIcon(IconGlyph::edit, loadPageOrange(), 14), text(chip.edited()),
                                      loadPageOrange(), this);
         editedChip_->setObjectName("editedChip");
         chips_->addWidget(editedChip_);

@@ -5,6 +5,7 @@
 #include "shell/load_page/load_page_colors.h"
 #include "shell/update/update_check_result.h"
 #include "shell/update/url_launcher.h"
+#include "ui/icon_glyph.h"
 #include "ui/ui_theme.h"
 
 #include <QHBoxLayout>
@@ -48,20 +49,20 @@ LoadPageInfoBar::LoadPageInfoBar(InfoBarSeverity severity, const QString& title,
 {
     setObjectName("infoBar");
     QColor tint;
-    QStyle::StandardPixmap icon;
+    IconGlyph icon;
     switch (severity) {
     case InfoBarSeverity::info:
         tint = UiTheme::current().accent();
-        icon = QStyle::SP_MessageBoxInformation;
+        icon = IconGlyph::info;
         break;
     case InfoBarSeverity::warning:
         tint = loadPageOrange();
-        icon = QStyle::SP_MessageBoxWarning;
+        icon = IconGlyph::warning;
         break;
     case InfoBarSeverity::error:
     default:
         tint = loadPageRed();
-        icon = QStyle::SP_MessageBoxCritical;
+        icon = IconGlyph::error;
         break;
     }
     QColor fill = tint;
@@ -72,7 +73,7 @@ LoadPageInfoBar::LoadPageInfoBar(InfoBarSeverity severity, const QString& title,
     row->setContentsMargins(12, 10, 12, 10);
     row->setSpacing(12);
     auto* glyph = new QLabel(this);
-    glyph->setPixmap(style()->standardIcon(icon).pixmap(16, 16));
+    glyph->setPixmap(iconGlyphPixmap(icon, tint, 16));
     row->addWidget(glyph, 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
     column->setSpacing(8);

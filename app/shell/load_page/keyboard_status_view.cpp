@@ -11,6 +11,7 @@
 #include "shell/update/url_launcher.h"
 #include "state/config_view_state.h"
 #include "state/provider_container.h"
+#include "ui/first_frame.h"
 #include "ui/themed_style_sheet.h"
 #include "ui/ui_theme.h"
 
@@ -162,6 +163,10 @@ KeyboardStatusView::KeyboardStatusView(ProviderContainer& container, QWidget* pa
     connect(&container.read<KorvaneConfigViewState>(), &Notifier::changed, this, &KeyboardStatusView::rebuild);
     connect(&container.read<UpdateCheck>(), &Notifier::changed, this, &KeyboardStatusView::rebuild);
     rebuild();
+    afterFirstPaintOf(this, [this] {
+        painted_ = true;
+        rebuild();
+    });
 }
 
 KeyboardStatusView::Content KeyboardStatusView::currentContent() const
@@ -216,6 +221,8 @@ void KeyboardStatusView::rebuild()
 {
     // Each poll, load and update check asks again; most answers are what is shown already, and
     // building the view anew costs a few milliseconds of the UI thread.
+    if (!painted_ && isVisible())
+        return;
     Content content = currentContent();
     if (built_ && *built_ == content)
         return;

@@ -57,6 +57,9 @@ private:
     QWidget* shown_ = nullptr;
     QString outcome_;
     std::optional<Content> built_;
+    // Shown but not painted yet: a status that arrives then waits for the first frame, which the
+    // kept room makes look the same, and which comes sooner by the view's building.
+    bool painted_ = false;
     // The width the kept room was measured for (the window opens wide), and the parts measured.
     int reservedWidth_ = 10000;
     std::unique_ptr<QLabel> nameSample_;

@@ -5,6 +5,7 @@
 #include "i18n/translations.h"
 #include "keyboard/version/tool_version_number.h"
 #include "shell/load_page/load_page_colors.h"
+#include "ui/icon_glyph.h"
 #include "ui/rounded_box.h"
 #include "ui/themed_style_sheet.h"
 #include "ui/ui_theme.h"
@@ -182,7 +183,7 @@ UnitStatusChip::UnitStatusChip(bool isRight, bool rightUnitMissing, SplitCardSid
     top->addSpacing(8);
     auto* info = new QLabel(this);
     info->setObjectName("versionInfo");
-    info->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
+    info->setPixmap(iconGlyphPixmap(IconGlyph::info, dimmedText(), 16));
     info->setToolTip(versionTooltip());
     top->addWidget(info);
     column->addLayout(top);

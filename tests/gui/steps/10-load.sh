@@ -6,6 +6,10 @@ assert_keyboard_status
 [ "$(find_widget '.' '^Load from a keyboard$')" = "$first_place" ] ||
     fail "\"Load from a keyboard\" moved from $first_place to $(find_widget '.' '^Load from a keyboard$') when the status arrived"
 assert_plain_start_log
+# Up to here no image was read by its name alone: that loads every image plug-in of the system
+# (svg, gif, jpeg, ico and their libraries) to ask each about the file, before the first frame.
+plugins=$(grep -o '/qt6/plugins/imageformats/[^ ]*' "/proc/$GUI_APP_PID/maps" | sort -u || true)
+[ -z "$plugins" ] || fail "image plug-ins were loaded at start: ${plugins//$'\n'/ }"
 home_body=$(load_page_body)
 [ -n "$home_body" ] || fail "no load page body"
 shot 10-home >/dev/null
