@@ -81,8 +81,9 @@ void paintRoundedBox(QPainter& painter, const QRect& rect, double radius, const 
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
-    path.addRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    path.addRoundedRect(bounds, radius, radius);
     // A corner's antialiased edge stays within the radius and a pixel of the edge; the outermost
     // rows and columns between the corners are half covered by the fill and whole by the stroke,
     // and every pixel inside them is covered whole.
@@ -119,17 +120,31 @@ void paintRoundedBox(QPainter& painter, const QRect& rect, double radius, const 
         QRect(rect.left(), rect.top() + corner, 1, down),
         QRect(rect.right(), rect.top() + corner, 1, down),
     };
+    // A piece's pixels are filled by the box cut a few pixels around the piece as by the whole box,
+    // and the cut box has a few lines for the raster engine to go through instead of all the box's.
+    // The outline is stroked whole: a stroke of the cut box differs in a corner's pixel.
+    const auto cutAround = [&](const QRect& piece) {
+        const int reach = corner + 2;
+        QPainterPath cut;
+        cut.addRoundedRect(bounds & QRectF(piece.adjusted(-reach, -reach, reach, reach)), radius, radius);
+        return cut;
+    };
     for (const QRect& square : corners) {
+        const QPainterPath cut = cutAround(square);
         // Split in halves: a corner's curve is a run for nearly each pixel of a line.
         const int half = corner / 2;
         for (const QRect& part : {QRect(square.left(), square.top(), corner, half),
                  QRect(square.left(), square.top() + half, corner, corner - half)}) {
-            inPieces(painter, part, whole);
+            inPieces(painter, part, [&](const QRect&) {
+                painter.fillPath(cut, fill);
+                painter.setPen(QPen(outline, 1));
+                painter.drawPath(path);
+            });
         }
     }
     for (const QRect& side : sides) {
         inPieces(painter, side, [&](const QRect& piece) {
-            painter.fillPath(path, fill);
+            painter.fillPath(cutAround(piece), fill);
             painter.fillRect(piece, outline);
         });
     }
