@@ -324,6 +324,59 @@ TEST(RootApp, ALoadOnTheLoadPageLeadsToTheKeymapPage)
     EXPECT_FALSE(r.log.has(AppLogger::Level::warning, "korvane config is maybe empty"));
 }
 
+// Counts the paints of a widget.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget)
+        : widget_(widget)
+    {
+        widget->installEventFilter(this);
+    }
+
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        paints += watched == widget_ && event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+};
+
+// The load's end posts the editors' reset, which gives the keys their caps. The keymap page's
+// first frame is not painted in the reset's turn, which made one turn of both: what that turn
+// posts runs before the frame, which still comes without anything else happening.
+TEST(RootApp, TheKeymapPageAfterALoadIsPaintedInATurnAfterTheResetOfTheEditors)
+{
+    Root r;
+    r.root.resize(900, 600);
+    r.root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&r.root));
+    r.router().go("/edit/keymap");
+    QWidget* keymap = r.root.routerView()->page();
+    r.router().go("/");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keymap->isHidden(); }, 20000));
+    PaintCount painted(keymap);
+
+    int paintsAtReset = -1;
+    int paintsAfterReset = -1;
+    // Posted as the load's end posts the reset, after the redirect; and what the reset posts.
+    QObject::connect(&r.container.read<KorvaneConfigNotifier>(), &Notifier::changed, &r.root, [&] {
+        QMetaObject::invokeMethod(&r.root, [&] {
+            paintsAtReset = painted.paints;
+            QMetaObject::invokeMethod(&r.root, [&] { paintsAfterReset = painted.paints; }, Qt::QueuedConnection);
+        }, Qt::QueuedConnection);
+    });
+    r.load(someConfig());
+    ASSERT_EQ(r.root.routerView()->page(), keymap);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return painted.paints > 0; }, 20000)) << "the page is never painted";
+    EXPECT_EQ(paintsAtReset, 0);
+    EXPECT_EQ(paintsAfterReset, 0) << "painted in the turn of the reset";
+}
+
 TEST(RootApp, ALoadElsewhereDoesNotNavigate)
 {
     for (const QString& path : {QString("/settings"), QString("/edit/keymap"), QString("/edit/device_config")}) {
