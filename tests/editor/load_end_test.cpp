@@ -2,6 +2,8 @@
 #include "editor/drawing/keyboard_layout_view.h"
 #include "editor/drawing/keycap.h"
 #include "editor/drawing/keycap_face.h"
+#include "editor/drawing/keycap_text_layout.h"
+#include "editor/drawing/keycap_text_warmup.h"
 #include "editor/keymap_page/keymap_editor_page.h"
 #include "editor/keymap_page/layer_key_cell.h"
 #include "key_action_fixture.h"
@@ -21,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <tuple>
 
 namespace korvane {
 namespace {
@@ -104,6 +108,46 @@ TEST(LoadEnd, TheFirstLoadShowsNoCapByItselfAndLaysNoCapOut)
         const BehaviorPtr key = env.container.watch<LayerKeyBehavior>(cell->keyPosition())->value();
         EXPECT_TRUE(sameBehavior(cell->keycap()->behavior(), key)) << cell->keyPosition().index;
     }
+}
+
+// Before the first load the cells built ahead have the connected model's key names laid out on
+// their faces, and the picker's prepared page its keys' texts: the load's end gives the caps their
+// keys without shaping a text, and the first frame finds the glyphs drawn.
+TEST(LoadEnd, TheFirstLoadFindsItsKeyTextsLaidOut)
+{
+    KeymapPageContainer env;
+    auto& config = env.container.read<KorvaneConfigNotifier>();
+    const KorvaneConfig loaded = *config.state();
+    config.setFromOperation(std::nullopt);
+    env.container.read<EditorService>().resetAllEditors();
+    ASSERT_TRUE(env.plug(loaded.firmware().productCode()));
+
+    KeymapEditorPage page(env.container);
+    page.resize(1100, 700);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.findChildren<LayerKeyCell*>().empty(); }, 20000));
+    ASSERT_TRUE(waitForSlices());
+
+    const std::size_t before = KeycapTextLayout::made();
+    config.setFromOperation(loaded);
+    env.container.read<EditorService>().resetAllEditors();
+    ASSERT_NE(page.layerEditor()->keyboard(), nullptr);
+    // Keys pressed alone find their texts; the other caps' texts may be new.
+    std::set<std::tuple<bool, QString, int, int>> others;
+    int presses = 0;
+    for (QWidget* view : page.layerEditor()->keyboard()->keyViews()) {
+        auto* cell = qobject_cast<LayerKeyCell*>(view);
+        ASSERT_NE(cell, nullptr);
+        if (cell->keycap()->behavior()->type() == BehaviorType::keyPress) {
+            ++presses;
+            continue;
+        }
+        for (const KeycapText& text : keycapTextsOf(*cell->keycap()->face()))
+            others.insert({text.label, text.text, text.face.width(), text.face.height()});
+    }
+    ASSERT_GT(presses, 20);
+    EXPECT_LE(KeycapTextLayout::made() - before, others.size());
 }
 
 // What happens to the macros while the MACRO tab is hidden and its items are still being built.
