@@ -19,6 +19,7 @@
 #include "ui/theme_palette.h"
 #include "ui/ui_theme.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -34,6 +35,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+
+#include <set>
 
 using namespace korvane;
 using namespace shelltest;
@@ -284,6 +287,57 @@ TEST(AppRouter, PagesBuiltAheadStayHiddenUntilTheirVisitAndComeLaidOut)
     EXPECT_EQ(view.page(), settings);
     EXPECT_TRUE(settings->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return settings->geometry() == view.pageHost()->contentsRect(); }, 20000));
+}
+
+// The objects whose accessibility interface has been asked for, while it is installed.
+struct AccessibilityRequests {
+    AccessibilityRequests() { QAccessible::installFactory(&record); }
+    ~AccessibilityRequests() { QAccessible::removeFactory(&record); asked().clear(); }
+
+    static std::set<QObject*>& asked()
+    {
+        static std::set<QObject*> objects;
+        return objects;
+    }
+
+    static QAccessibleInterface* record(const QString&, QObject* object)
+    {
+        asked().insert(object);
+        return nullptr;
+    }
+};
+
+// Qt makes a widget's accessibility interface the first time it is shown: the kept pages built
+// ahead have theirs made before their visit, which then only shows them.
+TEST(AppRouter, PagesBuiltAheadHaveTheirAccessibilityMadeBeforeTheirVisit)
+{
+    AccessibilityRequests requests;
+    std::map<QString, QLabel*> rows;
+    ProviderContainer container(ProviderOverrides().factory<AppRouter>([&rows](ProviderContainer& c) {
+        auto routes = appRoutes();
+        for (auto& route : routes)
+            route.page = [&rows, path = route.path](ProviderContainer&, QWidget* parent) {
+                auto* page = new QWidget(parent);
+                auto* layout = new QVBoxLayout(page);
+                rows[path] = new QLabel("row", page);
+                layout->addWidget(rows[path]);
+                return page;
+            };
+        return new AppRouter(c, routes);
+    }).value<FileDialogs>(std::make_shared<CancellingFileDialogs>()));
+    RouterView view(container);
+    view.resize(700, 500);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto* turns = QCoreApplication::instance()->findChild<QTimer*>("sliceTurn");
+        return rows.size() == 4 && turns && !turns->isActive();
+    }, 20000)) << rows.size() << " pages built";
+    for (const auto& [path, row] : rows) {
+        ASSERT_TRUE(!row->isVisible() || path == "/") << path.toStdString();
+        EXPECT_EQ(AccessibilityRequests::asked().count(row), 1u) << path.toStdString();
+        EXPECT_EQ(AccessibilityRequests::asked().count(row->parentWidget()), 1u) << path.toStdString();
+    }
 }
 
 // Coming back to the keymap page, it shows layer and macro 0, as a page built anew does.
