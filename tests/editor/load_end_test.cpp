@@ -3,7 +3,7 @@
 #include "editor/drawing/keycap.h"
 #include "editor/drawing/keycap_face.h"
 #include "editor/drawing/keycap_text_layout.h"
-#include "editor/drawing/keycap_text_warmup.h"
+#include "editor/drawing/keycap_content.h"
 #include "editor/keymap_page/keymap_editor_page.h"
 #include "editor/keymap_page/layer_key_cell.h"
 #include "key_action_fixture.h"
@@ -11,8 +11,12 @@
 #include "macro_editor_fixture.h"
 #include "model/behavior/key_behaviors.h"
 #include "model/edit/key_position.h"
+#include "model/keys/key_name_map.h"
+#include "model/profile/keyboard_model.h"
 #include "state/editor_selections.h"
 #include "state/layer_key_providers.h"
+#include "state/settings/app_keyboard.h"
+#include "state/settings/key_name_selection.h"
 #include "ui/ui_slices.h"
 
 #include <QPixmapCache>
@@ -23,8 +27,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <set>
-#include <tuple>
 
 namespace korvane {
 namespace {
@@ -110,17 +112,17 @@ TEST(LoadEnd, TheFirstLoadShowsNoCapByItselfAndLaysNoCapOut)
     }
 }
 
-// Before the first load the cells built ahead have the connected model's key names laid out on
-// their faces, and the picker's prepared page its keys' texts: the load's end gives the caps their
-// keys without shaping a text, and the first frame finds the glyphs drawn.
-TEST(LoadEnd, TheFirstLoadFindsItsKeyTextsLaidOut)
+// Before the first load the cells built ahead have each of the connected model's keys laid out on
+// their caps, in the cells' legend size and at each of their sizes: the load's end gives a cap a
+// key pressed alone without shaping its legend, and the first frame finds its glyphs drawn.
+TEST(LoadEnd, BeforeTheFirstLoadTheModelsKeysAreLaidOutOnTheCaps)
 {
     KeymapPageContainer env;
     auto& config = env.container.read<KorvaneConfigNotifier>();
-    const KorvaneConfig loaded = *config.state();
+    const std::int64_t productCode = config.state()->firmware().productCode();
     config.setFromOperation(std::nullopt);
     env.container.read<EditorService>().resetAllEditors();
-    ASSERT_TRUE(env.plug(loaded.firmware().productCode()));
+    ASSERT_TRUE(env.plug(productCode));
 
     KeymapEditorPage page(env.container);
     page.resize(1100, 700);
@@ -129,25 +131,18 @@ TEST(LoadEnd, TheFirstLoadFindsItsKeyTextsLaidOut)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page.findChildren<LayerKeyCell*>().empty(); }, 20000));
     ASSERT_TRUE(waitForSlices());
 
+    const KeyNameMap& names =
+        selectKeyNameMap(env.container.read<AppKeyboard>().state(), findKeyboardModel(productCode).profile.modelType());
+    ASSERT_FALSE(names.empty());
     const std::size_t before = KeycapTextLayout::made();
-    config.setFromOperation(loaded);
-    env.container.read<EditorService>().resetAllEditors();
-    ASSERT_NE(page.layerEditor()->keyboard(), nullptr);
-    // Keys pressed alone find their texts; the other caps' texts may be new.
-    std::set<std::tuple<bool, QString, int, int>> others;
-    int presses = 0;
-    for (QWidget* view : page.layerEditor()->keyboard()->keyViews()) {
-        auto* cell = qobject_cast<LayerKeyCell*>(view);
-        ASSERT_NE(cell, nullptr);
-        if (cell->keycap()->behavior()->type() == BehaviorType::keyPress) {
-            ++presses;
-            continue;
+    for (LayerKeyCell* cell : page.findChildren<LayerKeyCell*>()) {
+        const KeycapFace* face = cell->keycap()->face();
+        for (const HidKey& key : names) {
+            const std::string legend = keycapLegend(*KeyPressBehavior::of(KeyCode(key.code(), 0)), names);
+            KeycapTextLayout::legend(QString::fromStdString(legend), face->options().legendSize, QSizeF(face->size()));
         }
-        for (const KeycapText& text : keycapTextsOf(*cell->keycap()->face()))
-            others.insert({text.label, text.text, text.face.width(), text.face.height()});
     }
-    ASSERT_GT(presses, 20);
-    EXPECT_LE(KeycapTextLayout::made() - before, others.size());
+    EXPECT_EQ(KeycapTextLayout::made(), before) << "laid out only when asked";
 }
 
 // What happens to the macros while the MACRO tab is hidden and its items are still being built.
