@@ -14,6 +14,8 @@
 #   GAPS_REPEATS=10   repeats of each action (page changes: rounds; layers, macros, theme: each way)
 #   GAPS_WINDOW=1.5   seconds after an action that count as its wait; GAPS_NEAR=0.1 the same for "near"
 #   GAPS_LOAD_WINDOW=4  seconds after the load's click (the load itself and its end)
+#   GAPS_RESTART=1    each load in a newly started application with an empty home, so that every
+#                     load is a first load (the actions after the loads use the last one)
 #   GAPS_ONLY="a b"   only these actions (load page layer dialog search drag macro theme)
 #   GAPS_FLOOR=60     seconds of the bare-window noise floor (0: none)
 #   GAPS_PERF=FILE    records the actions with perf (cpu-clock; GAPS_PERF_OPTS, default call graphs) into FILE
@@ -91,19 +93,48 @@ centre_of()
     centre $rect
 }
 
-wait_widget '.' '^Load from a keyboard$' 40 >/dev/null
-if [ -n "${GAPS_PERF:-}" ]; then
-    perf record -q -k CLOCK_REALTIME -e cpu-clock ${GAPS_PERF_OPTS:--F 4000 --call-graph dwarf,16384} -p "$GUI_APP_PID" -o "$GAPS_PERF" >/dev/null 2>&1 &
+# Records the application with perf into FILE (FILE.<n> after the first restart), when asked for.
+perf_start()
+{
+    [ -n "${GAPS_PERF:-}" ] || return 0
+    # shellcheck disable=SC2086
+    perf record -q -k CLOCK_REALTIME -e cpu-clock ${GAPS_PERF_OPTS:--F 4000 --call-graph dwarf,16384} -p "$GUI_APP_PID" -o "$GAPS_PERF$1" >/dev/null 2>&1 &
     perf_pid=$!
     sleep 1
-fi
+}
+
+perf_stop()
+{
+    [ -n "${GAPS_PERF:-}" ] || return 0
+    kill -INT "$perf_pid"
+    wait "$perf_pid" || true
+}
+
+# Ends the application and starts it again, as on the first start: an empty home, the load page.
+restart_app()
+{
+    perf_stop
+    kill "$GUI_APP_PID" 2>/dev/null || true
+    wait "$GUI_APP_PID" 2>/dev/null || true
+    rm -rf "$GUI_WORK/home"
+    mkdir -p "$GUI_WORK/home"
+    gui_launch
+    wait_widget '.' '^Load from a keyboard$' 40 >/dev/null
+    perf_start ".$1"
+}
+
+wait_widget '.' '^Load from a keyboard$' 40 >/dev/null
+perf_start ""
 started=$SECONDS
 
 # The end of a load: from the click on the load page's button until the keymap page has settled.
 loads=1
 wants load && loads=$repeats
 for n in $(seq "$loads"); do
-    if [ "$n" -gt 1 ]; then
+    if [ "$n" -gt 1 ] && [ -n "${GAPS_RESTART:-}" ]; then
+        restart_app "$n"
+        sleep 1
+    elif [ "$n" -gt 1 ]; then
         click_widget '^QToolButton$' '^Home$'
         wait_widget '.' '^Load from a keyboard$' 10 >/dev/null
         sleep 1
@@ -257,10 +288,7 @@ if wants theme; then
 fi
 assert_alive
 echo "actions took $((SECONDS - started)) s" >&2
-if [ -n "${GAPS_PERF:-}" ]; then
-    kill -INT "$perf_pid"
-    wait "$perf_pid" || true
-fi
+perf_stop
 
 # The noise floor: a bare window of the same size, idle, under the same probe.
 if [ "${GAPS_FLOOR:-60}" != 0 ] && [ -x "$build/bin/bench_startup_bare_window" ]; then

@@ -1,5 +1,6 @@
 #include "built_ahead.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QMoveEvent>
 #include <QResizeEvent>
@@ -25,6 +26,14 @@ void sendPendingGeometryEvents(QWidget* widget)
         if (inner && !inner->isWindow())
             sendPendingGeometryEvents(inner);
     }
+}
+
+void prepareAccessibility(QWidget* widget)
+{
+    QAccessible::queryAccessibleInterface(widget);
+    for (QWidget* inner : widget->findChildren<QWidget*>())
+        if (!inner->isWindow())
+            QAccessible::queryAccessibleInterface(inner);
 }
 
 } // namespace korvane

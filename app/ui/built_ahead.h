@@ -9,4 +9,8 @@ namespace korvane {
 // itself out there, and the turn that shows it has only to show it.
 void sendPendingGeometryEvents(QWidget* widget);
 
+// Makes the accessibility interfaces of `widget` and every widget inside it, which Qt makes for
+// each widget the first time it is shown: in the turn that first shows a large page, hundreds.
+void prepareAccessibility(QWidget* widget);
+
 } // namespace korvane

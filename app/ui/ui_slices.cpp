@@ -69,11 +69,21 @@ private:
         // A timer, not a posted call: posted calls run before the loop's timers, and two turns
         // could then run back to back before an animation's next step.
         next_.start();
+        due_ = now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(next_.intervalAsDuration());
     }
 
     void turn()
     {
         const auto started = now();
+        // Far behind its time, the turn comes right after other long work of the thread (a frame, a
+        // load's end): one more timer first, so that input and the loop's other timers come between
+        // the two. Once: a thread that is always busy still gets its slices.
+        if (!yielded_ && started - due_ > sliceBudgetPerTurn) {
+            yielded_ = true;
+            schedule();
+            return;
+        }
+        yielded_ = false;
         // Works added during this turn wait for the next one.
         const std::size_t due = works_.size();
         bool ran = false;
@@ -96,6 +106,8 @@ private:
 
     std::deque<Work> works_;
     QTimer next_{this};
+    std::chrono::steady_clock::time_point due_;
+    bool yielded_ = false;
 };
 
 } // namespace

@@ -16,6 +16,7 @@ using SliceStep = std::function<bool(std::chrono::microseconds remaining)>;
 inline constexpr std::chrono::microseconds sliceBudgetPerTurn{4000};
 
 // Runs `step` on the UI thread, a slice a turn from the next turn on, until it returns true.
+// A turn that comes more than a budget late, after other long work, waits one timer more.
 // Dropped when `context` is gone.
 void runInSlices(QObject* context, SliceStep step);
 

@@ -2,6 +2,8 @@
 #include "editor/drawing/keyboard_layout_view.h"
 #include "editor/drawing/keycap.h"
 #include "editor/drawing/keycap_face.h"
+#include "editor/drawing/keycap_text_layout.h"
+#include "editor/drawing/keycap_content.h"
 #include "editor/keymap_page/keymap_editor_page.h"
 #include "editor/keymap_page/layer_key_cell.h"
 #include "key_action_fixture.h"
@@ -9,8 +11,12 @@
 #include "macro_editor_fixture.h"
 #include "model/behavior/key_behaviors.h"
 #include "model/edit/key_position.h"
+#include "model/keys/key_name_map.h"
+#include "model/profile/keyboard_model.h"
 #include "state/editor_selections.h"
 #include "state/layer_key_providers.h"
+#include "state/settings/app_keyboard.h"
+#include "state/settings/key_name_selection.h"
 #include "ui/ui_slices.h"
 
 #include <QPixmapCache>
@@ -104,6 +110,39 @@ TEST(LoadEnd, TheFirstLoadShowsNoCapByItselfAndLaysNoCapOut)
         const BehaviorPtr key = env.container.watch<LayerKeyBehavior>(cell->keyPosition())->value();
         EXPECT_TRUE(sameBehavior(cell->keycap()->behavior(), key)) << cell->keyPosition().index;
     }
+}
+
+// Before the first load the cells built ahead have each of the connected model's keys laid out on
+// their caps, in the cells' legend size and at each of their sizes: the load's end gives a cap a
+// key pressed alone without shaping its legend, and the first frame finds its glyphs drawn.
+TEST(LoadEnd, BeforeTheFirstLoadTheModelsKeysAreLaidOutOnTheCaps)
+{
+    KeymapPageContainer env;
+    auto& config = env.container.read<KorvaneConfigNotifier>();
+    const std::int64_t productCode = config.state()->firmware().productCode();
+    config.setFromOperation(std::nullopt);
+    env.container.read<EditorService>().resetAllEditors();
+    ASSERT_TRUE(env.plug(productCode));
+
+    KeymapEditorPage page(env.container);
+    page.resize(1100, 700);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.findChildren<LayerKeyCell*>().empty(); }, 20000));
+    ASSERT_TRUE(waitForSlices());
+
+    const KeyNameMap& names =
+        selectKeyNameMap(env.container.read<AppKeyboard>().state(), findKeyboardModel(productCode).profile.modelType());
+    ASSERT_FALSE(names.empty());
+    const std::size_t before = KeycapTextLayout::made();
+    for (LayerKeyCell* cell : page.findChildren<LayerKeyCell*>()) {
+        const KeycapFace* face = cell->keycap()->face();
+        for (const HidKey& key : names) {
+            const std::string legend = keycapLegend(*KeyPressBehavior::of(KeyCode(key.code(), 0)), names);
+            KeycapTextLayout::legend(QString::fromStdString(legend), face->options().legendSize, QSizeF(face->size()));
+        }
+    }
+    EXPECT_EQ(KeycapTextLayout::made(), before) << "laid out only when asked";
 }
 
 // What happens to the macros while the MACRO tab is hidden and its items are still being built.

@@ -46,7 +46,13 @@ gui_start()
     openbox --sm-disable >"$GUI_WORK/openbox.log" 2>&1 &
     GUI_WM_PID=$!
     sleep 0.5
+    gui_launch
+}
 
+# Starts KorvaneTool on the display of gui_start (again, after the last one has ended).
+gui_launch()
+{
+    local build=$GUI_BUILD
     # A sanitized build's AddressSanitizer runtime must come first in the preload list, before the
     # instrumented libraries preloaded here, or the program refuses to start.
     local sanitizer

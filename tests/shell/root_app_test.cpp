@@ -19,6 +19,7 @@
 #include "ui/theme_palette.h"
 #include "ui/ui_theme.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -34,6 +35,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+
+#include <set>
 
 using namespace korvane;
 using namespace shelltest;
@@ -286,6 +289,57 @@ TEST(AppRouter, PagesBuiltAheadStayHiddenUntilTheirVisitAndComeLaidOut)
     EXPECT_TRUE(QTest::qWaitFor([&] { return settings->geometry() == view.pageHost()->contentsRect(); }, 20000));
 }
 
+// The objects whose accessibility interface has been asked for, while it is installed.
+struct AccessibilityRequests {
+    AccessibilityRequests() { QAccessible::installFactory(&record); }
+    ~AccessibilityRequests() { QAccessible::removeFactory(&record); asked().clear(); }
+
+    static std::set<QObject*>& asked()
+    {
+        static std::set<QObject*> objects;
+        return objects;
+    }
+
+    static QAccessibleInterface* record(const QString&, QObject* object)
+    {
+        asked().insert(object);
+        return nullptr;
+    }
+};
+
+// Qt makes a widget's accessibility interface the first time it is shown: the kept pages built
+// ahead have theirs made before their visit, which then only shows them.
+TEST(AppRouter, PagesBuiltAheadHaveTheirAccessibilityMadeBeforeTheirVisit)
+{
+    AccessibilityRequests requests;
+    std::map<QString, QLabel*> rows;
+    ProviderContainer container(ProviderOverrides().factory<AppRouter>([&rows](ProviderContainer& c) {
+        auto routes = appRoutes();
+        for (auto& route : routes)
+            route.page = [&rows, path = route.path](ProviderContainer&, QWidget* parent) {
+                auto* page = new QWidget(parent);
+                auto* layout = new QVBoxLayout(page);
+                rows[path] = new QLabel("row", page);
+                layout->addWidget(rows[path]);
+                return page;
+            };
+        return new AppRouter(c, routes);
+    }).value<FileDialogs>(std::make_shared<CancellingFileDialogs>()));
+    RouterView view(container);
+    view.resize(700, 500);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        auto* turns = QCoreApplication::instance()->findChild<QTimer*>("sliceTurn");
+        return rows.size() == 4 && turns && !turns->isActive();
+    }, 20000)) << rows.size() << " pages built";
+    for (const auto& [path, row] : rows) {
+        ASSERT_TRUE(!row->isVisible() || path == "/") << path.toStdString();
+        EXPECT_EQ(AccessibilityRequests::asked().count(row), 1u) << path.toStdString();
+        EXPECT_EQ(AccessibilityRequests::asked().count(row->parentWidget()), 1u) << path.toStdString();
+    }
+}
+
 // Coming back to the keymap page, it shows layer and macro 0, as a page built anew does.
 TEST(AppRouter, TheKeymapPageComesBackAtLayerAndMacroZero)
 {
@@ -322,6 +376,59 @@ TEST(RootApp, ALoadOnTheLoadPageLeadsToTheKeymapPage)
     EXPECT_TRUE(r.log.has(AppLogger::Level::debug, "detect korvane config changed"));
     EXPECT_TRUE(r.log.has(AppLogger::Level::debug, "redirect to KeymapEditorPage"));
     EXPECT_FALSE(r.log.has(AppLogger::Level::warning, "korvane config is maybe empty"));
+}
+
+// Counts the paints of a widget.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget)
+        : widget_(widget)
+    {
+        widget->installEventFilter(this);
+    }
+
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        paints += watched == widget_ && event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+};
+
+// The load's end posts the editors' reset, which gives the keys their caps. The keymap page's
+// first frame is not painted in the reset's turn, which made one turn of both: what that turn
+// posts runs before the frame, which still comes without anything else happening.
+TEST(RootApp, TheKeymapPageAfterALoadIsPaintedInATurnAfterTheResetOfTheEditors)
+{
+    Root r;
+    r.root.resize(900, 600);
+    r.root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&r.root));
+    r.router().go("/edit/keymap");
+    QWidget* keymap = r.root.routerView()->page();
+    r.router().go("/");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keymap->isHidden(); }, 20000));
+    PaintCount painted(keymap);
+
+    int paintsAtReset = -1;
+    int paintsAfterReset = -1;
+    // Posted as the load's end posts the reset, after the redirect; and what the reset posts.
+    QObject::connect(&r.container.read<KorvaneConfigNotifier>(), &Notifier::changed, &r.root, [&] {
+        QMetaObject::invokeMethod(&r.root, [&] {
+            paintsAtReset = painted.paints;
+            QMetaObject::invokeMethod(&r.root, [&] { paintsAfterReset = painted.paints; }, Qt::QueuedConnection);
+        }, Qt::QueuedConnection);
+    });
+    r.load(someConfig());
+    ASSERT_EQ(r.root.routerView()->page(), keymap);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return painted.paints > 0; }, 20000)) << "the page is never painted";
+    EXPECT_EQ(paintsAtReset, 0);
+    EXPECT_EQ(paintsAfterReset, 0) << "painted in the turn of the reset";
 }
 
 TEST(RootApp, ALoadElsewhereDoesNotNavigate)

@@ -157,3 +157,25 @@ TEST(RunInSlices, AWorkAddedDuringATurnWaitsForTheNextAndAWorkWhoseContextIsGone
     EXPECT_EQ(log, (std::vector<std::string>{"outer", "dropped", "added"}));
     EXPECT_FALSE(QCoreApplication::instance()->findChild<QTimer*>("sliceTurn")->isActive());
 }
+
+// A turn that comes long after its time follows other long work of the thread: it lets the loop
+// run once more before its slices, so that the two do not make one long turn. Only once in a row.
+TEST(RunInSlices, ATurnFarBehindItsTimeWaitsOneTimerMoreOnce)
+{
+    DrivenClock clock;
+    QObject context;
+    std::vector<std::string> log;
+    Work work{"work", 3, 0us, &log};
+    runInSlices(&context, work.step());
+
+    // A frame of three budgets ran before the turn.
+    DrivenClock::advance(3 * sliceBudgetPerTurn);
+    turn();
+    EXPECT_TRUE(log.empty()) << "ran right after the long work";
+    DrivenClock::advance(3 * sliceBudgetPerTurn);
+    turn();
+    EXPECT_EQ(log, (std::vector<std::string>{"work"})) << "waited twice in a row";
+    // On time again: no wait.
+    turn();
+    EXPECT_EQ(log, (std::vector<std::string>{"work", "work"}));
+}

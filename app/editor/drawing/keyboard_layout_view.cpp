@@ -59,12 +59,13 @@ bool KeyboardLayoutView::buildKeys(std::chrono::microseconds budget)
             view->raise();
             keyViews_.push_back(view);
             keyIndices_.push_back(key.index);
-            // Built in slices, possibly hidden: the turn that shows the keys has no polish and no
-            // first layout left.
+            // Built in slices, possibly hidden: the turn that shows the keys has no polish, no
+            // first layout and no accessibility interface left to make.
             if (budget != std::chrono::microseconds::max()) {
                 view->ensurePolished();
                 if (!view->isVisible())
                     sendPendingGeometryEvents(view);
+                prepareAccessibility(view);
                 prepareCapsToPaint(view);
             }
         }

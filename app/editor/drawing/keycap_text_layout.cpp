@@ -42,6 +42,8 @@ LayoutCache& cache()
     return layouts;
 }
 
+std::size_t madeLayouts = 0;
+
 QStaticText preparedLine(const QString& text, const QFont& font)
 {
     QStaticText line(text);
@@ -64,6 +66,7 @@ struct KeycapTextLayoutBuilder {
             return found->second;
         if (layouts.size() >= maxCachedLayouts)
             layouts.clear();
+        ++madeLayouts;
         auto built = std::make_shared<KeycapTextLayout>();
         built->font_ = font;
         if (kind == TextKind::legend)
@@ -110,6 +113,11 @@ std::shared_ptr<const KeycapTextLayout> KeycapTextLayout::legend(const QString& 
 std::shared_ptr<const KeycapTextLayout> KeycapTextLayout::label(const QString& text, int size, const QSizeF& box)
 {
     return KeycapTextLayoutBuilder::cached(TextKind::label, text, keycapLabelFont(size), box);
+}
+
+std::size_t KeycapTextLayout::made()
+{
+    return madeLayouts;
 }
 
 void KeycapTextLayout::draw(QPainter& painter) const

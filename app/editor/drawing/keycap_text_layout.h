@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QStaticText>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     const QRectF& bounds() const { return bounds_; }
 
     void draw(QPainter& painter) const;
+
+    // How many layouts have been made rather than found: a turn that makes none shaped no text.
+    static std::size_t made();
 
 private:
     friend struct KeycapTextLayoutBuilder;

@@ -1,5 +1,7 @@
 #include "editor/key_picker/key_picker_panel.h"
 
+#include "editor/drawing/keycap_face.h"
+#include "editor/drawing/keycap_text_warmup.h"
 #include "editor/key_picker/key_group_tree.h"
 #include "editor/key_picker/key_picker_search_box.h"
 #include "editor/key_picker/picker_keyboard.h"
@@ -26,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <chrono>
+#include <memory>
 
 namespace korvane {
 
@@ -268,7 +271,18 @@ void KeyPickerPanel::prepareFor(std::int64_t productCode, const KeyboardModel& m
     scroll->setWidget(preparedPage_);
     // A few keys a turn, well inside one frame; a page taken into use builds the rest at once.
     runInSlices(preparedPage_, [this, page = preparedPage_](std::chrono::microseconds remaining) {
-        return page != preparedPage_ || page->buildKeys(remaining);
+        if (page != preparedPage_)
+            return true;
+        if (!page->buildKeys(remaining))
+            return false;
+        // Then the keys' texts, laid out and their glyphs drawn off screen for the first frame.
+        std::vector<KeycapText> texts;
+        for (const KeycapFace* face : page->findChildren<KeycapFace*>())
+            for (KeycapText& text : keycapTextsOf(*face))
+                texts.push_back(std::move(text));
+        auto warmup = std::make_shared<KeycapTextWarmup>(std::move(texts));
+        runInSlices(page, [warmup](std::chrono::microseconds left) { return warmup->step(left); });
+        return true;
     });
 }
 

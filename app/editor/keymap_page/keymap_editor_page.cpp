@@ -1,6 +1,9 @@
 #include "editor/keymap_page/keymap_editor_page.h"
 
 #include "editor/drawing/keyboard_views.h"
+#include "editor/drawing/keycap.h"
+#include "editor/drawing/keycap_face.h"
+#include "editor/drawing/keycap_text_warmup.h"
 #include "editor/drawing/keycap_texts_source.h"
 #include "editor/key_picker/key_picker_panel.h"
 #include "editor/keymap_page/keymap_command_bar.h"
@@ -12,13 +15,17 @@
 #include "i18n/translations.h"
 #include "keyboard/online/session_status_notifier.h"
 #include "log/app_logger.h"
+#include "model/behavior/key_behaviors.h"
 #include "model/keyboard_error.h"
+#include "model/keys/key_name_map.h"
 #include "model/edit/key_position.h"
 #include "model/profile/keyboard_model.h"
 #include "state/config_view_state.h"
 #include "state/editor_selections.h"
 #include "state/provider_container.h"
 #include "state/provider_log.h"
+#include "state/settings/app_keyboard.h"
+#include "state/settings/key_name_selection.h"
 #include "ui/custom_choice_chip.h"
 #include "ui/focus_chain.h"
 #include "ui/header_row.h"
@@ -38,6 +45,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <set>
 #include <utility>
 
 namespace korvane {
@@ -259,10 +268,36 @@ void LayerEditorView::prepareKeyboard()
             return true;
         if (!keyboard->buildKeys(remaining))
             return false;
-        // Then the picker's first page, in slices of its own.
+        // Then the picker's first page, in slices of its own, and the caps' texts.
         picker_->prepareFor(preparedCode_, *preparedModel_);
+        warmUpKeyTexts();
         return true;
     });
+}
+
+void LayerEditorView::warmUpKeyTexts()
+{
+    // What a load most often gives the caps: each of the model's keys pressed alone, on a cap of
+    // each size of the drawing.
+    std::set<QString> legends;
+    const KeyNameMap& names = selectKeyNameMap(container_.read<AppKeyboard>().state(), preparedModel_->profile.modelType());
+    for (const HidKey& key : names)
+        legends.insert(QString::fromStdString(texts_->contentOf(*KeyPressBehavior::of(KeyCode(key.code(), 0))).legend));
+    std::set<std::pair<int, int>> faces;
+    int legendSize = 0;
+    for (QWidget* view : prepared_->keyViews()) {
+        if (auto* cell = qobject_cast<LayerKeyCell*>(view)) {
+            const KeycapFace* face = cell->keycap()->face();
+            faces.insert({face->width(), face->height()});
+            legendSize = face->options().legendSize;
+        }
+    }
+    std::vector<KeycapText> texts;
+    for (const QString& legend : legends)
+        for (const auto& [width, height] : faces)
+            texts.push_back({false, legend, legendSize, QSize(width, height)});
+    auto warmup = std::make_shared<KeycapTextWarmup>(std::move(texts));
+    runInSlices(prepared_, [warmup](std::chrono::microseconds remaining) { return warmup->step(remaining); });
 }
 
 void LayerEditorView::followInTabOrder(QWidget* previous)

@@ -63,6 +63,7 @@ private:
     void rebuildKeyboard();
     KeyboardLayoutView* newKeyboard(const KeyboardModel& model, bool keysNow);
     void prepareKeyboard();
+    void warmUpKeyTexts();
     void showLayer();
     void orderFocusChain();
 

@@ -7,6 +7,7 @@
 #include "shell/settings/app_theme.h"
 #include "state/config_view_state.h"
 #include "state/provider_container.h"
+#include "ui/frame_hold.h"
 #include "ui/theme_palette.h"
 #include "ui/ui_style.h"
 #include "ui/ui_theme.h"
@@ -80,6 +81,9 @@ void RootApp::redirectToKeymapEditor(const ConfigViewState*, const ConfigViewSta
     if (next.config == KorvaneConfig())
         appLogger().warning("korvane config is maybe empty");
     appLogger().debug("redirect to KeymapEditorPage");
+    // The load's end posts the editors' reset, which gives every key its cap: the keymap page
+    // painted in the reset's turn made one turn of both, more than a frame. It comes a turn later.
+    holdFramesOverPostedWork(window());
     router_.go("/edit/keymap");
 }
 

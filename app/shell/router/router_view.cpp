@@ -2,6 +2,7 @@
 
 #include "shell/router/app_router.h"
 #include "state/provider_container.h"
+#include "ui/built_ahead.h"
 #include "ui/first_frame.h"
 #include "ui/ui_slices.h"
 
@@ -77,7 +78,7 @@ void layOutHidden(QWidget* page, const QRect& place)
 } // namespace
 
 // A step a slice: build a kept page hidden; polish it; lay it out at the page host's size, still
-// hidden, so that its first visit only shows it; the next page. A page built ahead is never
+// hidden; make its accessibility interfaces; so that its first visit only shows it; the next page. A page built ahead is never
 // shown before its visit: shown anywhere, even outside the host's area, it counts as visible, and
 // a frame painted meanwhile can hold it.
 bool RouterView::prebuildStep()
@@ -95,6 +96,7 @@ bool RouterView::prebuildStep()
             // Hidden before it joins the host's layout: a widget added to a shown layout shows itself.
             prebuilt_ = pageFor(&route, true);
             prebuiltPolished_ = false;
+            prebuiltLaidOut_ = false;
             return false;
         }
         return true;
@@ -104,7 +106,12 @@ bool RouterView::prebuildStep()
         prebuiltPolished_ = true;
         return false;
     }
-    layOutHidden(page, pageHost_->contentsRect());
+    if (!prebuiltLaidOut_) {
+        layOutHidden(page, pageHost_->contentsRect());
+        prebuiltLaidOut_ = true;
+        return false;
+    }
+    prepareAccessibility(page);
     prebuilt_ = nullptr;
     return false;
 }

@@ -36,9 +36,10 @@ private:
     QWidget* page_ = nullptr;
     const AppRoute* route_ = nullptr;
     std::map<const AppRoute*, QWidget*> kept_;
-    // The kept page being built ahead, hidden until its visit, and whether it has been polished.
+    // The kept page being built ahead, hidden until its visit, and how far it has been prepared.
     QPointer<QWidget> prebuilt_;
     bool prebuiltPolished_ = false;
+    bool prebuiltLaidOut_ = false;
 };
 
 } // namespace korvane

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <chrono>
+#include <cstddef>
+#include <vector>
+
+namespace korvane {
+
+class KeycapFace;
+
+// A text as a cap face lays it out: the legend or the short label, its size and the face's size.
+struct KeycapText {
+    bool label = false;
+    QString text;
+    int size = 0;
+    QSize face;
+};
+
+// The texts that `face` shows now.
+std::vector<KeycapText> keycapTextsOf(const KeycapFace& face);
+
+// Lays out keycap texts and draws each once off screen, a few per step: caps that then show them
+// find their layouts made and their glyphs drawn. Faces built ahead of their first frame are given
+// what they will show this way, so that neither the turn that gives them their texts shapes them
+// nor their first frame renders the glyphs.
+class KeycapTextWarmup {
+public:
+    explicit KeycapTextWarmup(std::vector<KeycapText> texts);
+
+    // Works until `budget` is spent (at least one text); true once every text is done.
+    bool step(std::chrono::microseconds budget);
+
+private:
+    std::vector<KeycapText> texts_;
+    std::size_t next_ = 0;
+    QImage canvas_;
+};
+
+} // namespace korvane
