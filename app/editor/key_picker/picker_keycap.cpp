@@ -2,6 +2,7 @@
 
 #include "editor/drawing/keycap_face.h"
 #include "editor/key_picker/behavior_mime_data.h"
+#include "ui/drag_image_window.h"
 #include "ui/focus_ring.h"
 #include "ui/ui_theme.h"
 
@@ -9,6 +10,7 @@
 #include <QDrag>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 
 namespace korvane {
 
@@ -145,6 +147,8 @@ void PickerKeycap::runDrag()
     dragging_ = true;
     QPointer<QDrag> drag = newDrag(start);
     emit dragStarted(drag);
+    // The first turn of the drag's own loop, once its image is on screen.
+    QTimer::singleShot(0, this, &keepDragImageTransparentForInput);
     drag->exec(Qt::CopyAction, Qt::CopyAction);
     if (drag)
         drag->deleteLater();
