@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <chrono>
+
 namespace korvane {
 
 namespace {
@@ -147,8 +149,9 @@ void PickerKeycap::runDrag()
     dragging_ = true;
     QPointer<QDrag> drag = newDrag(start);
     emit dragStarted(drag);
-    // The first turn of the drag's own loop, once its image is on screen.
-    QTimer::singleShot(0, this, &keepDragImageTransparentForInput);
+    // Once the drag's image is on screen, in a turn of the drag's own loop after its first: a call
+    // posted now would run straight after the drag's start, which is long enough on its own.
+    QTimer::singleShot(std::chrono::milliseconds(1), Qt::PreciseTimer, this, &keepDragImageTransparentForInput);
     drag->exec(Qt::CopyAction, Qt::CopyAction);
     if (drag)
         drag->deleteLater();
