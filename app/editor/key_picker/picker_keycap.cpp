@@ -2,6 +2,7 @@
 
 #include "editor/drawing/keycap_face.h"
 #include "editor/key_picker/behavior_mime_data.h"
+#include "ui/drag_image_window.h"
 #include "ui/focus_ring.h"
 #include "ui/ui_theme.h"
 
@@ -9,6 +10,9 @@
 #include <QDrag>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
+
+#include <chrono>
 
 namespace korvane {
 
@@ -145,6 +149,9 @@ void PickerKeycap::runDrag()
     dragging_ = true;
     QPointer<QDrag> drag = newDrag(start);
     emit dragStarted(drag);
+    // Once the drag's image is on screen, in a turn of the drag's own loop after its first: a call
+    // posted now would run straight after the drag's start, which is long enough on its own.
+    QTimer::singleShot(std::chrono::milliseconds(1), Qt::PreciseTimer, this, &keepDragImageTransparentForInput);
     drag->exec(Qt::CopyAction, Qt::CopyAction);
     if (drag)
         drag->deleteLater();
