@@ -2,15 +2,18 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QLayout>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QWidget>
 
 namespace korvane {
 
-void sendPendingGeometryEvents(QWidget* widget)
+namespace {
+
+// As the show would send them: the position twice, the size without an old one.
+void sendOwnPendingGeometryEvents(QWidget* widget)
 {
-    // As the show would send them: the position twice, the size without an old one.
     if (widget->testAttribute(Qt::WA_PendingMoveEvent)) {
         QMoveEvent event(widget->pos(), widget->pos());
         QCoreApplication::sendEvent(widget, &event);
@@ -21,6 +24,25 @@ void sendPendingGeometryEvents(QWidget* widget)
         QCoreApplication::sendEvent(widget, &event);
         widget->setAttribute(Qt::WA_PendingResizeEvent, false);
     }
+}
+
+} // namespace
+
+void layOutHidden(QWidget* widget)
+{
+    sendOwnPendingGeometryEvents(widget);
+    if (QLayout* layout = widget->layout())
+        layout->activate();
+    for (QObject* child : widget->children()) {
+        auto* inner = qobject_cast<QWidget*>(child);
+        if (inner && !inner->isWindow() && !inner->isHidden())
+            layOutHidden(inner);
+    }
+}
+
+void sendPendingGeometryEvents(QWidget* widget)
+{
+    sendOwnPendingGeometryEvents(widget);
     for (QObject* child : widget->children()) {
         auto* inner = qobject_cast<QWidget*>(child);
         if (inner && !inner->isWindow())

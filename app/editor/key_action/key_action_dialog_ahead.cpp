@@ -5,43 +5,18 @@
 #include "i18n/translation_registry.h"
 #include "state/config_view_state.h"
 #include "state/provider_container.h"
+#include "ui/built_ahead.h"
 #include "ui/ui_slices.h"
 #include "ui/ui_theme.h"
 
 #include <QCoreApplication>
-#include <QLayout>
-#include <QMoveEvent>
 #include <QPointer>
-#include <QResizeEvent>
 
 #include <vector>
 
 namespace korvane {
 
 namespace {
-
-// As a show would, parents first: each widget takes its pending geometry, then its layout places
-// the children, which take theirs in turn. The show then finds nothing left to lay out.
-void layOutHidden(QWidget* widget)
-{
-    if (widget->testAttribute(Qt::WA_PendingMoveEvent)) {
-        QMoveEvent event(widget->pos(), widget->pos());
-        QCoreApplication::sendEvent(widget, &event);
-        widget->setAttribute(Qt::WA_PendingMoveEvent, false);
-    }
-    if (widget->testAttribute(Qt::WA_PendingResizeEvent)) {
-        QResizeEvent event(widget->size(), QSize());
-        QCoreApplication::sendEvent(widget, &event);
-        widget->setAttribute(Qt::WA_PendingResizeEvent, false);
-    }
-    if (QLayout* layout = widget->layout())
-        layout->activate();
-    for (QObject* child : widget->children()) {
-        auto* inner = qobject_cast<QWidget*>(child);
-        if (inner && !inner->isWindow() && !inner->isHidden())
-            layOutHidden(inner);
-    }
-}
 
 class DialogAhead : public QObject {
 public:
