@@ -2,18 +2,15 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
-#include <QLayout>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QWidget>
 
 namespace korvane {
 
-namespace {
-
-// As the show would send them: the position twice, the size without an old one.
-void sendOwnPendingGeometryEvents(QWidget* widget)
+void sendPendingGeometryEvents(QWidget* widget)
 {
+    // As the show would send them: the position twice, the size without an old one.
     if (widget->testAttribute(Qt::WA_PendingMoveEvent)) {
         QMoveEvent event(widget->pos(), widget->pos());
         QCoreApplication::sendEvent(widget, &event);
@@ -24,25 +21,6 @@ void sendOwnPendingGeometryEvents(QWidget* widget)
         QCoreApplication::sendEvent(widget, &event);
         widget->setAttribute(Qt::WA_PendingResizeEvent, false);
     }
-}
-
-} // namespace
-
-void layOutHidden(QWidget* widget)
-{
-    sendOwnPendingGeometryEvents(widget);
-    if (QLayout* layout = widget->layout())
-        layout->activate();
-    for (QObject* child : widget->children()) {
-        auto* inner = qobject_cast<QWidget*>(child);
-        if (inner && !inner->isWindow() && !inner->isHidden())
-            layOutHidden(inner);
-    }
-}
-
-void sendPendingGeometryEvents(QWidget* widget)
-{
-    sendOwnPendingGeometryEvents(widget);
     for (QObject* child : widget->children()) {
         auto* inner = qobject_cast<QWidget*>(child);
         if (inner && !inner->isWindow())

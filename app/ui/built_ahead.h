@@ -9,11 +9,6 @@ namespace korvane {
 // itself out there, and the turn that shows it has only to show it.
 void sendPendingGeometryEvents(QWidget* widget);
 
-// As a show would, parents first: each widget takes its pending geometry, then its layout places
-// the children, which take theirs in turn. The show then finds nothing left to lay out. Widgets
-// hidden on their own are left as they are.
-void layOutHidden(QWidget* widget);
-
 // Makes the accessibility interfaces of `widget` and every widget inside it, which Qt makes for
 // each widget the first time it is shown: in the turn that first shows a large page, hundreds.
 void prepareAccessibility(QWidget* widget);

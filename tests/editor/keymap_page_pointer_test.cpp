@@ -5,7 +5,6 @@
 #include "editor/drawing/keyboard_layout_view.h"
 #include "editor/drawing/keycap.h"
 #include "editor/drawing/keycap_face.h"
-#include "editor/key_action/behavior_type_selector.h"
 #include "editor/key_action/key_action_dialog.h"
 #include "editor/key_picker/key_picker_panel.h"
 #include "editor/key_picker/key_picker_search_box.h"
@@ -19,7 +18,6 @@
 #include "state/layers_editor.h"
 #include "ui/custom_choice_chip.h"
 #include "ui/focus_ring.h"
-#include "ui/ui_slices.h"
 #include "ui/ui_theme.h"
 
 #include <QAbstractScrollArea>
@@ -34,17 +32,13 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 #include <set>
-#include <string>
 #include <vector>
 
 namespace korvane {
 namespace {
 
-using testing::chooseComboItem;
-using testing::comboRowOf;
 using testing::flushDeletes;
 using testing::KeymapPageContainer;
 
@@ -103,22 +97,6 @@ void watchTree(QWidget* root, QObject* filter)
     root->installEventFilter(filter);
     for (QWidget* child : root->findChildren<QWidget*>())
         child->installEventFilter(filter);
-}
-
-// What a shown dialog shows, widget by widget: class, name, place, size, text and focus.
-std::vector<std::string> shownTree(KeyActionDialog* dialog)
-{
-    std::vector<std::string> rows;
-    for (QWidget* widget : dialog->findChildren<QWidget*>()) {
-        if (!widget->isVisible())
-            continue;
-        const QRect place(widget->mapTo(dialog, QPoint()), widget->size());
-        rows.push_back(std::string(widget->metaObject()->className()) + " " + widget->objectName().toStdString() + " "
-            + std::to_string(place.x()) + "," + std::to_string(place.y()) + " " + std::to_string(place.width()) + "x"
-            + std::to_string(place.height()) + " " + widget->property("text").toString().toStdString()
-            + (widget->hasFocus() ? " focus" : ""));
-    }
-    return rows;
 }
 
 class KeymapPagePointerTest : public ::testing::Test {
@@ -190,24 +168,6 @@ protected:
             if (auto* dialog = qobject_cast<KeyActionDialog*>(top); dialog && dialog->isVisible())
                 return dialog;
         return nullptr;
-    }
-
-    // The key-action dialogs below the window that are not shown: built ahead of a click.
-    std::vector<KeyActionDialog*> hiddenDialogs() const
-    {
-        flushDeletes();
-        std::vector<KeyActionDialog*> hidden;
-        for (auto* dialog : page.window()->findChildren<KeyActionDialog*>())
-            if (!dialog->isVisible())
-                hidden.push_back(dialog);
-        return hidden;
-    }
-
-    // The pointer rests on the key until the idle work is done: what it builds ahead is there then.
-    void restOn(LayerKeyCell* cell) const
-    {
-        pointTo(cell);
-        static_cast<void>(QTest::qWaitFor([] { return !slicesPending(); }, 20000));
     }
 
     std::vector<LayerKeyCell*> hoveredCells() const
@@ -284,118 +244,6 @@ TEST_F(KeymapPagePointerTest, AClickOnTheKeycapUnderThePointerOpensItsDialogEver
         EXPECT_EQ(openDialog(), nullptr);
     }
     EXPECT_GT(clicked, 10);
-}
-
-TEST_F(KeymapPagePointerTest, TheDialogOfTheKeyThePointerRestsOnIsBuiltAndLaidOutBeforeTheClick)
-{
-    LayerKeyCell* cell = cells()[7];
-    restOn(cell);
-    const auto ahead = hiddenDialogs();
-    ASSERT_EQ(ahead.size(), 1u) << "nothing was built while the pointer rested on the key";
-    KeyActionDialog* built = ahead[0];
-    EXPECT_TRUE(sameBehavior(built->storedKeycap()->behavior(), keyAt(0, cell->keyPosition().index)));
-    EXPECT_TRUE(built->applyButton()->testAttribute(Qt::WA_WState_Polished));
-    const QRect apply = built->applyButton()->geometry();
-    EXPECT_FALSE(apply.isEmpty()) << "not laid out ahead";
-
-    clickAtPointer();
-    EXPECT_EQ(openDialog(), built);
-    EXPECT_EQ(built->applyButton()->geometry(), apply);
-    EXPECT_TRUE(hiddenDialogs().empty());
-}
-
-TEST_F(KeymapPagePointerTest, WhatChangesWhileThePointerRestsOnAKeyShowsInTheDialogOfTheClick)
-{
-    const auto& chips = page.layerEditor()->layerSelector()->chips();
-    struct Case {
-        const char* name;
-        int rested;
-        // Changes something after the rest; returns the key then under the pointer.
-        std::function<LayerKeyCell*(LayerKeyCell*)> change;
-        int layer;
-    };
-    const std::vector<Case> cases{
-        {"the key is edited", 10,
-            [&](LayerKeyCell* cell) {
-                env.container.read<LayersEditor>().edit(cell->keyPosition(), *CapsWordBehavior::instance());
-                return cell;
-            },
-            0},
-        {"the pointer goes on to the next key", 15,
-            [&](LayerKeyCell*) {
-                restOn(cells()[16]);
-                return cells()[16];
-            },
-            0},
-        {"another layer is shown", 20,
-            [&](LayerKeyCell* cell) {
-                chips[1]->setFocus();
-                QTest::keyClick(chips[1], Qt::Key_Space);
-                return cell;
-            },
-            1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        restOn(cells()[static_cast<std::size_t>(c.rested)]);
-        LayerKeyCell* cell = c.change(cells()[static_cast<std::size_t>(c.rested)]);
-        const int index = cell->keyPosition().index;
-        const BehaviorPtr other = keyAt(1 - c.layer, index);
-        ASSERT_LE(hiddenDialogs().size(), 1u);
-
-        clickAtPointer();
-        KeyActionDialog* dialog = openDialog();
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_TRUE(sameBehavior(dialog->storedKeycap()->behavior(), keyAt(c.layer, index)));
-        const QString type = keyAt(c.layer, index)->type() == BehaviorType::transparent ? "None" : "Transparent";
-        const int row = comboRowOf(dialog->typeSelector(), type);
-        ASSERT_GE(row, 0);
-        chooseComboItem(dialog->typeSelector(), row);
-        QTest::mouseClick(dialog->applyButton(), Qt::LeftButton);
-        flushDeletes();
-        EXPECT_EQ(keyAt(c.layer, index)->type(), type == "None" ? BehaviorType::none : BehaviorType::transparent);
-        EXPECT_TRUE(sameBehavior(keyAt(1 - c.layer, index), other)) << "the edit went to the other layer";
-
-        pointOffTheKeyboard();
-        chips[0]->setFocus();
-        QTest::keyClick(chips[0], Qt::Key_Space);
-    }
-}
-
-TEST_F(KeymapPagePointerTest, ADialogBuiltAheadAndLeftUnusedIsNotPaintedForWhenItGoes)
-{
-    restOn(cells()[7]);
-    paintMarked(page);
-    PaintLog log;
-    QWidget* bar = page.commandBar();
-    bar->installEventFilter(&log);
-    // On to another key: the first key's dialog goes, the next one's is built.
-    restOn(cells()[30]);
-    flushDeletes();
-    paintMarked(page);
-    EXPECT_EQ(log.paints[bar], 0) << "the window was painted again for a dialog never shown";
-}
-
-TEST_F(KeymapPagePointerTest, TheDialogBuiltAheadShowsWhatOneBuiltAtTheClickShows)
-{
-    LayerKeyCell* cell = cells()[20];
-    // From the keyboard, the pointer away from the keys: built when asked for.
-    cell->setFocus();
-    QTest::keyClick(cell, Qt::Key_Return);
-    KeyActionDialog* atOnce = openDialog();
-    ASSERT_NE(atOnce, nullptr);
-    paintMarked(page);
-    const auto expected = shownTree(atOnce);
-    QTest::mouseClick(atOnce->cancelButton(), Qt::LeftButton);
-    flushDeletes();
-
-    restOn(cell);
-    ASSERT_EQ(hiddenDialogs().size(), 1u);
-    clickAtPointer();
-    KeyActionDialog* ahead = openDialog();
-    ASSERT_NE(ahead, nullptr);
-    paintMarked(page);
-    EXPECT_EQ(shownTree(ahead), expected);
 }
 
 TEST_F(KeymapPagePointerTest, ALayerSwitchKeepsTheCellsAndTheirCapsAndShowsTheNewLayersKeys)

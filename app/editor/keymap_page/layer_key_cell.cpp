@@ -4,7 +4,7 @@
 #include "editor/drawing/keycap_texts_source.h"
 #include "editor/drawing/mini_keyboard_map.h"
 #include "editor/drawing/shaded_keycap_style.h"
-#include "editor/key_action/key_action_dialog_ahead.h"
+#include "editor/key_action/key_action_dialog.h"
 #include "editor/key_picker/behavior_mime_data.h"
 #include "editor/param_editors/editor_lookups.h"
 #include "log/app_logger.h"
@@ -105,15 +105,12 @@ void LayerKeyCell::showBehavior()
 {
     if (behavior_->error()) {
         keycap_->hide();
-        dropPreparedKeyActionDialog(this);
         return;
     }
     BehaviorPtr next = behavior_->value();
     if (!sameBehavior(next, keycap_->behavior()))
         keycap_->setBehavior(std::move(next));
     keycap_->show();
-    if (hovered_)
-        prepareKeyActionDialog();
 }
 
 void LayerKeyCell::showColour()
@@ -131,62 +128,34 @@ void LayerKeyCell::setHovered(bool hovered)
     showColour();
 }
 
-std::optional<KeyActionDialogRequest> LayerKeyCell::keyActionDialogRequest()
-{
-    if (behavior_->error())
-        return std::nullopt;
-    const KeyboardModel* model = loadedKeyboardModel(container_);
-    if (!model)
-        return std::nullopt;
-    const KeyPosition position = keyPosition();
-    ProviderContainer& container = container_;
-    return KeyActionDialogRequest{
-        .owner = this,
-        .slot = (static_cast<std::int64_t>(position.layer) << 32) | static_cast<std::uint32_t>(position.index),
-        .parent = this,
-        .filter = Filter::layer,
-        .behavior = behavior_->value(),
-        .miniMap = [model, position] { return new MiniKeyboardMap(model->layoutUiConfig, position); },
-        .onChanged =
-            [&container, position](BehaviorPtr next) {
-                if (next)
-                    container.read<LayersEditor>().edit(position, *next);
-            },
-    };
-}
-
-void LayerKeyCell::prepareKeyActionDialog()
-{
-    // What a click would open is built while the pointer rests here, so the click only shows it.
-    if (auto request = keyActionDialogRequest())
-        korvane::prepareKeyActionDialog(container_, std::move(*request));
-    else
-        dropPreparedKeyActionDialog(this);
-}
-
 void LayerKeyCell::openKeyActionDialog()
 {
     if (behavior_->error())
         return;
-    auto request = keyActionDialogRequest();
-    if (!request) {
+    const KeyboardModel* model = loadedKeyboardModel(container_);
+    if (!model) {
         appLogger().warning("no keyboard model for the loaded configuration");
         return;
     }
-    showKeyActionDialog(container_, std::move(*request));
+    auto* miniMap = new MiniKeyboardMap(model->layoutUiConfig, keyPosition());
+    const KeyPosition position = keyPosition();
+    ProviderContainer& container = container_;
+    showKeyActionDialog(container_, this, miniMap, Filter::layer, behavior_->value(),
+        [&container, position](BehaviorPtr next) {
+            if (next)
+                container.read<LayersEditor>().edit(position, *next);
+        });
 }
 
 void LayerKeyCell::enterEvent(QEnterEvent* event)
 {
     setHovered(true);
-    prepareKeyActionDialog();
     QWidget::enterEvent(event);
 }
 
 void LayerKeyCell::leaveEvent(QEvent* event)
 {
     setHovered(false);
-    dropPreparedKeyActionDialog(this);
     QWidget::leaveEvent(event);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "editor/key_action/key_action_dialog_ahead.h"
 #include "model/layout/keycap_shape.h"
 
 #include <QColor>
@@ -8,7 +7,6 @@
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 
 namespace korvane {
 
@@ -66,9 +64,6 @@ private:
     void showColour();
     void setHovered(bool hovered);
     void setDragOver(bool dragOver);
-    // What a click on this key opens; none while the key is missing or no model is known.
-    std::optional<KeyActionDialogRequest> keyActionDialogRequest();
-    void prepareKeyActionDialog();
 
     ProviderContainer& container_;
     // Kept as numbers: moc cannot read the position header.
