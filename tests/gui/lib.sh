@@ -256,11 +256,23 @@ shot()
     echo "$path"
 }
 
+# Prints how many pixels differ between two image files (further arguments go to compare, e.g.
+# -fuzz 5%). compare answers 1 when they differ, and an error is text, not a count: that fails here,
+# so that a comparison that never ran cannot read as "no difference".
+pixel_difference()
+{
+    local a=$1 b=$2 out
+    shift 2
+    out=$(compare -metric AE "$@" "$a" "$b" null: 2>&1) || true
+    # Large counts come in exponent form (1.2e+06).
+    [[ $out =~ ^[0-9.]+(e[+-]?[0-9]+)?$ ]] || fail "could not compare $a with $b: $out"
+    awk -v n="$out" 'BEGIN { printf "%d\n", n }'
+}
+
 # Succeeds when the two images differ in more than MIN pixels (default 500).
 images_differ()
 {
     local pixels
-    # compare prints large counts in exponent form (1.2e+06): let awk read the number.
-    pixels=$(compare -metric AE "$1" "$2" null: 2>&1 | awk '{ printf "%d", $1 }' || true)
-    [ "${pixels:-0}" -gt "${3:-500}" ] 2>/dev/null
+    pixels=$(pixel_difference "$1" "$2") || exit 1
+    [ "$pixels" -gt "${3:-500}" ]
 }

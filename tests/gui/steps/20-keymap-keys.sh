@@ -41,12 +41,6 @@ select_layer()
     fail "the chip of layer $1 never came into view"
 }
 
-# Pixels that differ between two screenshots; ImageMagick may print the count as 1.2e+06.
-differing_pixels()
-{
-    compare -metric AE "$1" "$2" null: 2>&1 | awk '{ printf "%d\n", $1 }'
-}
-
 sweep_key_cells
 select_layer 1
 sweep_key_cells
@@ -63,7 +57,7 @@ for n in 1 30 60; do
     wait_widget '^korvane::KeyActionDialog$' '' 5 >/dev/null
     sleep 0.3
     opened=$(shot "20-key-dialog-$n")
-    [ "$(differing_pixels "$before" "$opened")" -gt 5000 ] || fail "a click on key $n changed nothing on screen"
+    [ "$(pixel_difference "$before" "$opened")" -gt 5000 ] || fail "a click on key $n changed nothing on screen"
     if [ "$n" -eq 1 ]; then
         key Escape
     else

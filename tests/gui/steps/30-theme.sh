@@ -4,12 +4,6 @@
 # Mean brightness of a screenshot, 0 (black) to 1 (white).
 theme_brightness() { convert "$1" -colorspace Gray -format '%[fx:mean]' info:; }
 
-# Whether two screenshots differ in more than 500 pixels; compare may print a large count as 1.2e+06.
-theme_differ() {
-    # compare itself answers 1 when they differ.
-    { compare -metric AE "$1" "$2" null: 2>&1 || true; } | awk '{ exit !($1 + 0 > 500) }'
-}
-
 # Opens the colour mode box and clicks its entry number $1 (1 System, 2 Light, 3 Dark).
 theme_choose() {
     local box
@@ -32,7 +26,7 @@ sleep 0.5
 theme_light=$(shot 30-settings-light)
 theme_choose 3
 theme_dark=$(shot 30-settings-dark)
-theme_differ "$theme_light" "$theme_dark" || fail "the settings page looks the same after choosing Dark"
+images_differ "$theme_light" "$theme_dark" || fail "the settings page looks the same after choosing Dark"
 awk -v l="$(theme_brightness "$theme_light")" -v d="$(theme_brightness "$theme_dark")" 'BEGIN { exit !(d < l - 0.2) }' \
     || fail "choosing Dark did not darken the window"
 # The keymap page's tab panel (layer chips, keyboard, picker) follows too: it used to stay light.
@@ -48,7 +42,7 @@ wait_widget 'PageHeader' '^APPLICATION SETTINGS$' >/dev/null
 sleep 0.3
 theme_choose 1
 theme_back=$(shot 30-settings-back)
-theme_differ "$theme_dark" "$theme_back" || fail "the settings page stayed dark after choosing System"
+images_differ "$theme_dark" "$theme_back" || fail "the settings page stayed dark after choosing System"
 awk -v l="$(theme_brightness "$theme_light")" -v b="$(theme_brightness "$theme_back")" 'BEGIN { exit !(b > l - 0.05) }' \
     || fail "choosing System did not bring the light window back"
 assert_alive

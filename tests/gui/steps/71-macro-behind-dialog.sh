@@ -24,9 +24,10 @@ read -r tx ty tw th <<<"$(find_widget '^QTabWidget$')"
 # The tab's parts left and right of the card, before (dimmed as the layer dims) and after.
 for strip in "$((cx - tx))x${th}+${tx}+${ty}" "$((tx + tw - cx - cw))x${th}+$((cx + cw))+${ty}"; do
     [ "${strip%%x*}" -gt 0 ] || continue
-    changed=$(compare -metric AE -fuzz 5% <(convert "$behind_before" -crop "$strip" +repage -fill black -colorize 30% png:-) \
-        <(convert "$behind_after" -crop "$strip" +repage png:-) null: 2>&1 | awk '{ printf "%d", $1 }' || true)
-    [ "${changed:-0}" -lt 200 ] || fail "beside the card, $changed pixels of the MACRO tab changed ($strip)"
+    convert "$behind_before" -crop "$strip" +repage -fill black -colorize 30% "$GUI_OUT/71-strip-before.png"
+    convert "$behind_after" -crop "$strip" +repage "$GUI_OUT/71-strip-after.png"
+    changed=$(pixel_difference "$GUI_OUT/71-strip-before.png" "$GUI_OUT/71-strip-after.png" -fuzz 5%) || exit 1
+    [ "$changed" -lt 200 ] || fail "beside the card, $changed pixels of the MACRO tab changed ($strip)"
 done
 key Escape
 wait_gone 'KeyActionDialog'
