@@ -4,9 +4,11 @@
 #include "ui/ui_theme.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -70,8 +72,11 @@ void OverlayDialog::setVisible(bool visible)
         focusBefore_ = QApplication::focusWidget();
         coverWindow();
         raise();
+        holdFirstFrame();
     }
     const bool hiding = !visible && isVisible();
+    if (hiding)
+        releaseFirstFrame();
     QDialog::setVisible(visible);
     if (!host_)
         return;
@@ -88,11 +93,67 @@ void OverlayDialog::setVisible(bool visible)
 
 bool OverlayDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == host_ && event->type() == QEvent::UpdateRequest && firstFrameHeld_) {
+        paintFirstFrame();
+        return true;
+    }
     if (watched == host_ && event->type() == QEvent::Resize)
         coverWindow();
     else if (watched == card_ && event->type() == QEvent::LayoutRequest && host_)
         placeCard();
     return QDialog::eventFilter(watched, event);
+}
+
+// Painted live, the first frame of a translucent layer over the whole window repaints every widget
+// of the window beneath it. So the layer is shown with its updates off, marking nothing of the
+// window for repainting, and its first frame waits for the window's next one.
+void OverlayDialog::holdFirstFrame()
+{
+    const QWindow* handle = host_->windowHandle();
+    if (!updatesEnabled() || !handle || !handle->isExposed())
+        return;
+    firstFrameHeld_ = true;
+    setUpdatesEnabled(false);
+    // Nothing beneath may need a frame: the layer's own is asked for.
+    QCoreApplication::postEvent(host_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
+void OverlayDialog::releaseFirstFrame()
+{
+    if (!firstFrameHeld_)
+        return;
+    firstFrameHeld_ = false;
+    setUpdatesEnabled(true);
+}
+
+// One turn, nothing in between: what changed beneath since the last frame is painted first (the key
+// under the pointer losing its hover as the layer covers it, the focus leaving), then the layer over
+// a copy of the window's pixels, opaque, so that nothing beneath it is painted again.
+void OverlayDialog::paintFirstFrame()
+{
+    firstFrameHeld_ = false;
+    QEvent frame(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(host_, &frame);
+    beneath_ = windowPixels();
+    setAttribute(Qt::WA_OpaquePaintEvent, !beneath_.isNull());
+    setUpdatesEnabled(true);
+    QCoreApplication::sendEvent(host_, &frame);
+    // From here on the layer is painted live: what changes beneath shows through the dimming.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    beneath_ = QImage();
+}
+
+// The window's pixels as its backing store holds them, when the layer covers them one to one.
+QImage OverlayDialog::windowPixels() const
+{
+    QBackingStore* store = host_->backingStore();
+    const QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || geometry() != host_->rect())
+        return {};
+    const auto* pixels = static_cast<const QImage*>(device);
+    if (pixels->deviceIndependentSize() != QSizeF(size()))
+        return {};
+    return pixels->copy();
 }
 
 void OverlayDialog::coverWindow()
@@ -142,6 +203,12 @@ void OverlayDialog::paintEvent(QPaintEvent*)
     if (!host_)
         return;
     QPainter painter(this);
+    if (!beneath_.isNull()) {
+        // Replaced, not blended: the window is translucent, its pixels carry their alpha.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        paintInPieces(painter, rect(), [&] { painter.drawImage(QPoint(0, 0), beneath_); });
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     // In pieces: one translucent fill of the window's height waits for the raster engine's thread pool.
     fillRectInPieces(painter, rect(), dimColour());
 }

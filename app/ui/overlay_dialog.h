@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QPointer>
 
 namespace korvane {
@@ -39,6 +40,10 @@ protected:
 private:
     void coverWindow();
     void placeCard();
+    void holdFirstFrame();
+    void releaseFirstFrame();
+    void paintFirstFrame();
+    QImage windowPixels() const;
 
     QWidget* host_;
     QSize maxCardSize_;
@@ -46,6 +51,9 @@ private:
     bool dismissOnClickOutside_;
     QWidget* card_;
     QPointer<QWidget> focusBefore_;
+    // Shown, but not painted yet: the first frame is the window's own pixels under the dimming.
+    bool firstFrameHeld_ = false;
+    QImage beneath_;
 };
 
 } // namespace korvane
