@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstring>
 
 namespace korvane {
 
@@ -153,7 +154,13 @@ QImage OverlayDialog::windowPixels() const
     const auto* pixels = static_cast<const QImage*>(device);
     if (pixels->deviceIndependentSize() != QSizeF(size()))
         return {};
-    return pixels->copy();
+    // One buffer for every dialog: a new one as large as the window costs its page faults each time.
+    static QImage kept;
+    if (kept.size() != pixels->size() || kept.format() != pixels->format() || kept.bytesPerLine() != pixels->bytesPerLine())
+        kept = QImage(pixels->size(), pixels->format());
+    std::memcpy(kept.bits(), pixels->constBits(), pixels->sizeInBytes());
+    kept.setDevicePixelRatio(pixels->devicePixelRatio());
+    return kept;
 }
 
 void OverlayDialog::coverWindow()
