@@ -7,6 +7,7 @@
 #include <QBackingStore>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -67,6 +68,12 @@ OverlayDialog::OverlayDialog(QWidget* parent, QSize maxCardSize, CardHeight heig
     }
 }
 
+OverlayDialog::~OverlayDialog()
+{
+    if (firstFrameHeld_ && host_)
+        QCoreApplication::postEvent(host_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
 void OverlayDialog::setVisible(bool visible)
 {
     if (host_ && visible && !isVisible()) {
@@ -94,10 +101,8 @@ void OverlayDialog::setVisible(bool visible)
 
 bool OverlayDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == host_ && event->type() == QEvent::UpdateRequest && firstFrameHeld_) {
-        paintFirstFrame();
+    if (watched == host_ && event->type() == QEvent::UpdateRequest && firstFrameHeld_)
         return true;
-    }
     if (watched == host_ && event->type() == QEvent::Resize)
         coverWindow();
     else if (watched == card_ && event->type() == QEvent::LayoutRequest && host_)
@@ -107,7 +112,9 @@ bool OverlayDialog::eventFilter(QObject* watched, QEvent* event)
 
 // Painted live, the first frame of a translucent layer over the whole window repaints every widget
 // of the window beneath it. So the layer is shown with its updates off, marking nothing of the
-// window for repainting, and its first frame waits for the window's next one.
+// window for repainting, and its first frame comes on a timer: a turn of its own after the one
+// that built and showed the dialog, input and the loop's other timers coming in between. Until
+// then the window keeps its frame as it is.
 void OverlayDialog::holdFirstFrame()
 {
     const QWindow* handle = host_->windowHandle();
@@ -115,8 +122,17 @@ void OverlayDialog::holdFirstFrame()
         return;
     firstFrameHeld_ = true;
     setUpdatesEnabled(false);
-    // Nothing beneath may need a frame: the layer's own is asked for.
-    QCoreApplication::postEvent(host_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    // A timer of the loop's own, not a posted call: posted calls run before the loop's timers.
+    if (!firstFrame_) {
+        firstFrame_ = new QTimer(this);
+        firstFrame_->setSingleShot(true);
+        firstFrame_->setInterval(0);
+        connect(firstFrame_, &QTimer::timeout, this, [this] {
+            if (firstFrameHeld_)
+                paintFirstFrame();
+        });
+    }
+    firstFrame_->start();
 }
 
 void OverlayDialog::releaseFirstFrame()
@@ -125,6 +141,8 @@ void OverlayDialog::releaseFirstFrame()
         return;
     firstFrameHeld_ = false;
     setUpdatesEnabled(true);
+    // The window's frames held meanwhile.
+    QCoreApplication::postEvent(host_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
 // One turn, nothing in between: what changed beneath since the last frame is painted first (the key

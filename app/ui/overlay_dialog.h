@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPointer>
 
+class QTimer;
+
 namespace korvane {
 
 // A modal dialog drawn by the window it belongs to: a child of that window lying over all of it,
@@ -24,6 +26,7 @@ public:
     static constexpr int windowMargin = 32;
 
     OverlayDialog(QWidget* parent, QSize maxCardSize, CardHeight height, bool dismissOnClickOutside);
+    ~OverlayDialog() override;
 
     QWidget* card() const { return card_; }
     // Black at 30 %: the window behind stays readable.
@@ -53,6 +56,7 @@ private:
     QPointer<QWidget> focusBefore_;
     // Shown, but not painted yet: the first frame is the window's own pixels under the dimming.
     bool firstFrameHeld_ = false;
+    QTimer* firstFrame_ = nullptr;
     QImage beneath_;
 };
 
