@@ -145,11 +145,17 @@ void OverlayDialog::releaseFirstFrame()
     QCoreApplication::postEvent(host_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
-// One turn, nothing in between: what changed beneath since the last frame is painted first (the key
-// under the pointer losing its hover as the layer covers it, the focus leaving), then the layer over
-// a copy of the window's pixels, opaque, so that nothing beneath it is painted again.
+// One turn, nothing in between: what changed beneath since the last frame is painted first (a key
+// cell's focus ring going as the focus moves into the dialog), then the layer over a copy of the
+// window's pixels, opaque, so that nothing beneath it is painted again.
 void OverlayDialog::paintFirstFrame()
 {
+    const QWindow* handle = host_->windowHandle();
+    if (!handle || !handle->isExposed()) {
+        // Nothing on screen to copy: painted live once the window shows again.
+        releaseFirstFrame();
+        return;
+    }
     firstFrameHeld_ = false;
     QEvent frame(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(host_, &frame);

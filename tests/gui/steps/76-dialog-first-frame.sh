@@ -26,7 +26,8 @@ ff_check()
     wait_widget 'KeyActionDialog' '' 5 >/dev/null
     sleep 0.3
     first=$(shot "76-$name-first-frame")
-    focus=$(widget_rows '.' | awk -F'\t' '$9 == 1 && $1 != "Tab" { print $4, $5, $6, $7; exit }')
+    # All rows read (no early exit): the list is long, and a closed pipe fails the step.
+    focus=$(widget_rows '.' | awk -F'\t' '$9 == 1 && $1 != "Tab" && !found { print $4, $5, $6, $7; found = 1 }')
     [ -n "$focus" ] || fail "nothing has the focus in the key-action dialog ($name)"
     xdotool windowsize "$ff_window" $((ff_w + 60)) "$ff_h"
     sleep 0.8
