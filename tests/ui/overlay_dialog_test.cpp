@@ -308,6 +308,21 @@ TEST(OverlayDialog, ItsFirstFrameRepaintsNothingBeneathAndShowsWhatALivePaintWou
     }
 }
 
+// The first frame waits for a timer of the loop, not for the posted events that follow the turn that
+// opened the dialog: the loop's other timers come between the dialog's building and its frame.
+TEST(OverlayDialog, ItsFirstFrameComesOnATimerNotWithThePostedEvents)
+{
+    PatchedWindow window;
+    auto dialog = lightDismissDialog(window.patches[0]);
+    PaintCount dialogPaints(dialog.get());
+    dialog->open();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(dialogPaints.paints, 0);
+    ASSERT_TRUE(dialogPaints.waitForPaint());
+    expectNear(window.shownAt(window.patches[1]), dimmed(window.patches[1]->colour), "beside the card");
+    dialog->reject();
+}
+
 TEST(OverlayDialog, AfterItsFirstFrameWhatChangesBeneathShowsThroughTheDimming)
 {
     PatchedWindow window;
