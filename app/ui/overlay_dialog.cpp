@@ -4,11 +4,15 @@
 #include "ui/ui_theme.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
+#include <cstring>
 
 namespace korvane {
 
@@ -64,14 +68,23 @@ OverlayDialog::OverlayDialog(QWidget* parent, QSize maxCardSize, CardHeight heig
     }
 }
 
+OverlayDialog::~OverlayDialog()
+{
+    if (firstFrameHeld_ && host_)
+        QCoreApplication::postEvent(host_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
 void OverlayDialog::setVisible(bool visible)
 {
     if (host_ && visible && !isVisible()) {
         focusBefore_ = QApplication::focusWidget();
         coverWindow();
         raise();
+        holdFirstFrame();
     }
     const bool hiding = !visible && isVisible();
+    if (hiding)
+        releaseFirstFrame();
     QDialog::setVisible(visible);
     if (!host_)
         return;
@@ -88,11 +101,90 @@ void OverlayDialog::setVisible(bool visible)
 
 bool OverlayDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == host_ && event->type() == QEvent::UpdateRequest && firstFrameHeld_)
+        return true;
     if (watched == host_ && event->type() == QEvent::Resize)
         coverWindow();
     else if (watched == card_ && event->type() == QEvent::LayoutRequest && host_)
         placeCard();
     return QDialog::eventFilter(watched, event);
+}
+
+// Painted live, the first frame of a translucent layer over the whole window repaints every widget
+// of the window beneath it. So the layer is shown with its updates off, marking nothing of the
+// window for repainting, and its first frame comes on a timer: a turn of its own after the one
+// that built and showed the dialog, input and the loop's other timers coming in between. Until
+// then the window keeps its frame as it is.
+void OverlayDialog::holdFirstFrame()
+{
+    const QWindow* handle = host_->windowHandle();
+    if (!updatesEnabled() || !handle || !handle->isExposed())
+        return;
+    firstFrameHeld_ = true;
+    setUpdatesEnabled(false);
+    // A timer of the loop's own, not a posted call: posted calls run before the loop's timers.
+    if (!firstFrame_) {
+        firstFrame_ = new QTimer(this);
+        firstFrame_->setSingleShot(true);
+        firstFrame_->setInterval(0);
+        connect(firstFrame_, &QTimer::timeout, this, [this] {
+            if (firstFrameHeld_)
+                paintFirstFrame();
+        });
+    }
+    firstFrame_->start();
+}
+
+void OverlayDialog::releaseFirstFrame()
+{
+    if (!firstFrameHeld_)
+        return;
+    firstFrameHeld_ = false;
+    setUpdatesEnabled(true);
+    // The window's frames held meanwhile.
+    QCoreApplication::postEvent(host_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+}
+
+// One turn, nothing in between: what changed beneath since the last frame is painted first (a key
+// cell's focus ring going as the focus moves into the dialog), then the layer over a copy of the
+// window's pixels, opaque, so that nothing beneath it is painted again.
+void OverlayDialog::paintFirstFrame()
+{
+    const QWindow* handle = host_->windowHandle();
+    if (!handle || !handle->isExposed()) {
+        // Nothing on screen to copy: painted live once the window shows again.
+        releaseFirstFrame();
+        return;
+    }
+    firstFrameHeld_ = false;
+    QEvent frame(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(host_, &frame);
+    beneath_ = windowPixels();
+    setAttribute(Qt::WA_OpaquePaintEvent, !beneath_.isNull());
+    setUpdatesEnabled(true);
+    QCoreApplication::sendEvent(host_, &frame);
+    // From here on the layer is painted live: what changes beneath shows through the dimming.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    beneath_ = QImage();
+}
+
+// The window's pixels as its backing store holds them, when the layer covers them one to one.
+QImage OverlayDialog::windowPixels() const
+{
+    QBackingStore* store = host_->backingStore();
+    const QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || geometry() != host_->rect())
+        return {};
+    const auto* pixels = static_cast<const QImage*>(device);
+    if (pixels->deviceIndependentSize() != QSizeF(size()))
+        return {};
+    // One buffer for every dialog: a new one as large as the window costs its page faults each time.
+    static QImage kept;
+    if (kept.size() != pixels->size() || kept.format() != pixels->format() || kept.bytesPerLine() != pixels->bytesPerLine())
+        kept = QImage(pixels->size(), pixels->format());
+    std::memcpy(kept.bits(), pixels->constBits(), pixels->sizeInBytes());
+    kept.setDevicePixelRatio(pixels->devicePixelRatio());
+    return kept;
 }
 
 void OverlayDialog::coverWindow()
@@ -142,6 +234,12 @@ void OverlayDialog::paintEvent(QPaintEvent*)
     if (!host_)
         return;
     QPainter painter(this);
+    if (!beneath_.isNull()) {
+        // Replaced, not blended: the window is translucent, its pixels carry their alpha.
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        paintInPieces(painter, rect(), [&] { painter.drawImage(QPoint(0, 0), beneath_); });
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
     // In pieces: one translucent fill of the window's height waits for the raster engine's thread pool.
     fillRectInPieces(painter, rect(), dimColour());
 }

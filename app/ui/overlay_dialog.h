@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QPointer>
+
+class QTimer;
 
 namespace korvane {
 
@@ -23,6 +26,7 @@ public:
     static constexpr int windowMargin = 32;
 
     OverlayDialog(QWidget* parent, QSize maxCardSize, CardHeight height, bool dismissOnClickOutside);
+    ~OverlayDialog() override;
 
     QWidget* card() const { return card_; }
     // Black at 30 %: the window behind stays readable.
@@ -39,6 +43,10 @@ protected:
 private:
     void coverWindow();
     void placeCard();
+    void holdFirstFrame();
+    void releaseFirstFrame();
+    void paintFirstFrame();
+    QImage windowPixels() const;
 
     QWidget* host_;
     QSize maxCardSize_;
@@ -46,6 +54,10 @@ private:
     bool dismissOnClickOutside_;
     QWidget* card_;
     QPointer<QWidget> focusBefore_;
+    // Shown, but not painted yet: the first frame is the window's own pixels under the dimming.
+    bool firstFrameHeld_ = false;
+    QTimer* firstFrame_ = nullptr;
+    QImage beneath_;
 };
 
 } // namespace korvane

@@ -167,14 +167,17 @@ void UiStyle::drawControl(ControlElement element, const QStyleOption* option, QP
 
 QIcon UiStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
 {
-    // An option may carry what the icon depends on: asked with one, the base answers each time.
-    if (option)
+    // An option may carry what the icon depends on: asked with one, the base answers each time. The
+    // line edit asks for its clear button with its frame's option, of which that icon takes only the
+    // direction; each key-action dialog has such a line edit.
+    if (option && icon != SP_LineEditClearButton)
         return QProxyStyle::standardIcon(icon, option, widget);
-    const int key = static_cast<int>(icon) * 2 + (QGuiApplication::isRightToLeft() ? 1 : 0);
+    const bool rightToLeft = option ? option->direction == Qt::RightToLeft : QGuiApplication::isRightToLeft();
+    const int key = static_cast<int>(icon) * 2 + (rightToLeft ? 1 : 0);
     auto found = standardIcons_.constFind(key);
     if (found != standardIcons_.constEnd())
         return *found;
-    QIcon made = QGuiApplication::isRightToLeft() ? QIcon() : readOwnIcon(icon);
+    QIcon made = rightToLeft ? QIcon() : readOwnIcon(icon);
     if (made.isNull())
         made = QProxyStyle::standardIcon(icon, option, widget);
     standardIcons_.insert(key, made);

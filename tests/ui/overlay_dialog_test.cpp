@@ -4,8 +4,10 @@
 #include "ui/light_dismiss_dialog.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -153,5 +156,202 @@ TEST(OverlayDialog, FollowsTheWindowsSize)
     EXPECT_EQ(dialog->card()->width(), 600);
     EXPECT_EQ(dialog->card()->height(), 800 - 2 * OverlayDialog::windowMargin);
     EXPECT_EQ(dialog->card()->x(), (1200 - 600) / 2);
+    dialog->reject();
+}
+
+namespace {
+
+// A plain patch of colour that counts its paints; with the focus it shows another colour.
+class Patch : public QWidget {
+public:
+    Patch(QColor colour, QWidget* parent)
+        : QWidget(parent)
+        , colour(colour)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+    void setColour(QColor next)
+    {
+        colour = next;
+        update();
+    }
+
+    QColor colour;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        QPainter(this).fillRect(rect(), hasFocus() ? QColor(0x20, 0x60, 0xc0) : colour);
+    }
+    void focusOutEvent(QFocusEvent*) override { update(); }
+};
+
+// A window with patches along its top beside where the card lies; the first one has the focus.
+struct PatchedWindow {
+    PatchedWindow()
+    {
+        widget.resize(900, 640);
+        widget.setAutoFillBackground(true);
+        QPalette palette = widget.palette();
+        palette.setColor(QPalette::Window, QColor(0xf3, 0xf3, 0xf3));
+        widget.setPalette(palette);
+        for (int i = 0; i < int(patches.size()); ++i) {
+            patches[i] = new Patch(QColor(0x30 * (i + 1), 0xa0, 0x40), &widget);
+            patches[i]->setGeometry(10 + 70 * i, 4, 60, 20);
+        }
+        widget.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
+        widget.activateWindow();
+        patches[0]->setFocus();
+        QApplication::processEvents();
+    }
+
+    // What the window shows: its backing store's pixels.
+    QImage pixels() { return static_cast<QImage*>(widget.backingStore()->paintDevice())->copy(); }
+
+    // Everything painted again as it is now, the dialog live over it.
+    QImage pixelsRepaintedLive()
+    {
+        widget.repaint();
+        return pixels();
+    }
+
+    QColor shownAt(Patch* patch) { return pixels().pixelColor(patch->geometry().center()); }
+
+    QWidget widget;
+    std::array<Patch*, 4> patches{};
+};
+
+// Counts the paint events a widget receives.
+struct PaintCount : QObject {
+    explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    bool waitForPaint()
+    {
+        const int before = paints;
+        static_cast<void>(QTest::qWaitFor([&] { return paints > before; }));
+        return paints > before;
+    }
+    int paints = 0;
+};
+
+QColor dimmed(QColor colour)
+{
+    const double kept = 1.0 - OverlayDialog::dimColour().alphaF();
+    return QColor(qRound(colour.red() * kept), qRound(colour.green() * kept), qRound(colour.blue() * kept));
+}
+
+void expectNear(QColor shown, QColor wanted, const char* what)
+{
+    EXPECT_NEAR(shown.red(), wanted.red(), 2) << what;
+    EXPECT_NEAR(shown.green(), wanted.green(), 2) << what;
+    EXPECT_NEAR(shown.blue(), wanted.blue(), 2) << what;
+}
+
+} // namespace
+
+// The first frame of the dialog repaints nothing beneath it: the window's pixels are kept under
+// the dimming. They must be the pixels the window would paint then, whatever changed while the
+// dialog opened: a change waiting for its frame, the focus leaving a widget, a resize, a new palette.
+TEST(OverlayDialog, ItsFirstFrameRepaintsNothingBeneathAndShowsWhatALivePaintWould)
+{
+    struct Case {
+        const char* name;
+        std::function<void(PatchedWindow&)> beforeOpening;
+        std::function<void(PatchedWindow&)> beforeTheFirstFrame;
+        int changedPatch; // -1: none
+        bool repaintsBeneath;
+    };
+    const QColor changed(0xe0, 0x30, 0x30);
+    const Case cases[] = {
+        {"nothing changes", {}, {}, -1, false},
+        {"a change waits for its frame", [&](PatchedWindow& w) { w.patches[1]->setColour(changed); }, {}, 1, false},
+        {"a change before the first frame", {}, [&](PatchedWindow& w) { w.patches[2]->setColour(changed); }, 2, false},
+        {"the window resized", {}, [](PatchedWindow& w) { w.widget.resize(1000, 700); }, -1, true},
+        {"a new palette", {},
+            [](PatchedWindow& w) {
+                QPalette palette = w.widget.palette();
+                palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+                w.widget.setPalette(palette);
+            },
+            -1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PatchedWindow window;
+        Patch* untouched = window.patches[3];
+        auto dialog = lightDismissDialog(window.patches[0]);
+        PaintCount dialogPaints(dialog.get());
+        if (c.beforeOpening)
+            c.beforeOpening(window);
+        const int paintsBefore = untouched->paints;
+        dialog->open();
+        if (c.beforeTheFirstFrame)
+            c.beforeTheFirstFrame(window);
+        ASSERT_TRUE(dialogPaints.waitForPaint()) << "the dialog was never painted";
+        const QImage shown = window.pixels();
+        EXPECT_EQ(untouched->paints > paintsBefore, c.repaintsBeneath) << "painted again beneath the dialog";
+        EXPECT_EQ(dialog->geometry(), window.widget.rect());
+        // The focus left the first patch as the dialog opened.
+        expectNear(window.shownAt(window.patches[0]), dimmed(window.patches[0]->colour), "the patch that had the focus");
+        if (c.changedPatch >= 0)
+            expectNear(window.shownAt(window.patches[c.changedPatch]), dimmed(changed), "the changed patch");
+        EXPECT_TRUE(shown == window.pixelsRepaintedLive()) << "the first frame differs from a live paint";
+        dialog->reject();
+    }
+}
+
+// The first frame waits for a timer of the loop, not for the posted events that follow the turn that
+// opened the dialog: the loop's other timers come between the dialog's building and its frame.
+TEST(OverlayDialog, ItsFirstFrameComesOnATimerNotWithThePostedEvents)
+{
+    PatchedWindow window;
+    auto dialog = lightDismissDialog(window.patches[0]);
+    PaintCount dialogPaints(dialog.get());
+    dialog->open();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(dialogPaints.paints, 0);
+    ASSERT_TRUE(dialogPaints.waitForPaint());
+    expectNear(window.shownAt(window.patches[1]), dimmed(window.patches[1]->colour), "beside the card");
+    dialog->reject();
+}
+
+TEST(OverlayDialog, AfterItsFirstFrameWhatChangesBeneathShowsThroughTheDimming)
+{
+    PatchedWindow window;
+    auto dialog = lightDismissDialog(window.patches[0]);
+    PaintCount dialogPaints(dialog.get());
+    dialog->open();
+    ASSERT_TRUE(dialogPaints.waitForPaint());
+    const QColor changed(0xe0, 0x30, 0x30);
+    Patch* patch = window.patches[2];
+    const int patchPaints = patch->paints;
+    patch->setColour(changed);
+    static_cast<void>(QTest::qWaitFor([&] { return patch->paints > patchPaints; }));
+    ASSERT_GT(patch->paints, patchPaints);
+    expectNear(window.shownAt(patch), dimmed(changed), "the patch changed under the open dialog");
+    EXPECT_TRUE(window.pixels() == window.pixelsRepaintedLive());
+    dialog->reject();
+}
+
+// Closed before its first frame, the dialog shows as before when it opens again.
+TEST(OverlayDialog, ClosedBeforeItsFirstFrameItOpensAgainDimmingTheWindow)
+{
+    PatchedWindow window;
+    auto dialog = lightDismissDialog(window.patches[0]);
+    PaintCount dialogPaints(dialog.get());
+    dialog->open();
+    dialog->reject();
+    dialog->open();
+    ASSERT_TRUE(dialogPaints.waitForPaint());
+    expectNear(window.shownAt(window.patches[1]), dimmed(window.patches[1]->colour), "beside the card");
+    EXPECT_TRUE(window.pixels() == window.pixelsRepaintedLive());
     dialog->reject();
 }

@@ -76,6 +76,31 @@ TEST(UiStyle, ReadsEachStandardIconOnce)
     EXPECT_NE(style.standardIcon(QStyle::SP_ComputerIcon, &option).cacheKey(), first.cacheKey());
 }
 
+// A line edit asks for its clear button with its frame's option: the icon depends on its direction
+// alone, read once for each, the base style's images.
+TEST(UiStyle, ReadsTheLineEditsClearButtonOnceForEachDirection)
+{
+    UiStyle style;
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        SCOPED_TRACE(direction == Qt::LeftToRight ? "left to right" : "right to left");
+        QStyleOptionFrame frame;
+        frame.direction = direction;
+        const QIcon first = style.standardIcon(QStyle::SP_LineEditClearButton, &frame);
+        QStyleOptionFrame again;
+        again.direction = direction;
+        again.rect = QRect(0, 0, 300, 32);
+        EXPECT_EQ(style.standardIcon(QStyle::SP_LineEditClearButton, &again).cacheKey(), first.cacheKey());
+        const QIcon base = style.baseStyle()->standardIcon(QStyle::SP_LineEditClearButton, &frame);
+        EXPECT_EQ(first.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  base.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    QStyleOptionFrame leftToRight;
+    QStyleOptionFrame rightToLeft;
+    rightToLeft.direction = Qt::RightToLeft;
+    EXPECT_NE(style.standardIcon(QStyle::SP_LineEditClearButton, &leftToRight).cacheKey(),
+              style.standardIcon(QStyle::SP_LineEditClearButton, &rightToLeft).cacheKey());
+}
+
 // The icons the application shows are read from Qt's own image files, past the icon theme: each
 // must be the base style's icon, size by size, where the theme has none (as here).
 TEST(UiStyle, ItsOwnStandardIconsAreTheBaseStylesImages)
