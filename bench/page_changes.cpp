@@ -1,6 +1,6 @@
 // Page changes on the real shell (root application, navigation shell, every page, providers and
-// the simulated keyboard), offscreen: how long the UI thread is held from a tap on a pane item to
-// the next painted frame, and the longest UI-thread blocks during a load from the keyboard (1 ms
+// the simulated keyboard), offscreen: how long the UI thread is held by a tap on a pane item, in
+// the tap's turn and in the turn that paints the next frame, and the longest UI-thread blocks during a load from the keyboard (1 ms
 // answer delay) and at its end, which leads to the keymap page: a first load of a fresh shell and
 // a load of the same model again. Each against the 16 ms budget of one frame.
 #include "editor/keymap_page/keymap_editor_page.h"
@@ -20,6 +20,7 @@
 #include "state/provider_container.h"
 #include "state/settings/in_memory_preference_store.h"
 #include "ui/custom_choice_chip.h"
+#include "ui/frame_hold.h"
 #include "widget_benchmark_main.h"
 
 #include <benchmark/benchmark.h>
@@ -88,6 +89,13 @@ struct Shell {
     }
 
     AppRouter& router() { return container.read<AppRouter>(); }
+
+    // Until the window paints again after a change that held its frames.
+    void waitForHeldFrames()
+    {
+        if (!QTest::qWaitFor([&] { return !holdsFrames(root->window()); }, 5000))
+            std::fputs("the window's frames stayed held\n", stderr);
+    }
 
     // What stands between a change and the user seeing it: posted layout and polish work, the
     // old page's deletion and one synchronous paint of the window.
@@ -238,21 +246,41 @@ Shell& loadedShell()
 }
 
 // A tap on a pane item with a configuration loaded: go to the page and paint the next frame.
+// A page change shows the page in the tap's turn and paints it in a turn after that one: each
+// turn is timed, and the longer of the two is the change's block.
 void BM_PageChange(benchmark::State& state)
 {
     Shell& s = loadedShell();
     const Change change = changes[state.range(0)];
     state.SetLabel(std::string(change.from) + " -> " + change.to);
     std::vector<double> samples;
+    std::vector<double> shows;
+    std::vector<double> paints;
+    const auto elapsedMs = [](const auto& step) {
+        QElapsedTimer clock;
+        clock.start();
+        step();
+        return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    };
     for (auto _ : state) {
         s.router().go(change.from);
         s.frame();
-        timeStep(state, samples, [&] {
+        s.waitForHeldFrames();
+        shows.push_back(elapsedMs([&] {
             s.router().go(change.to);
-            s.frame();
-        });
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }));
+        s.waitForHeldFrames();
+        paints.push_back(elapsedMs([&] { s.root->repaint(); }));
+        samples.push_back(std::max(shows.back(), paints.back()));
+        state.SetIterationTime(samples.back() / 1000);
     }
     reportSamples(state, samples);
+    std::sort(shows.begin(), shows.end());
+    std::sort(paints.begin(), paints.end());
+    state.counters["show_median_ms"] = shows[shows.size() / 2];
+    state.counters["paint_median_ms"] = paints[paints.size() / 2];
 }
 
 // The reference: one frame of the same window without a change (layout and a full paint).

@@ -54,6 +54,11 @@ private:
 
 } // namespace
 
+bool holdsFrames(QWidget* window)
+{
+    return FrameHold::holds(window);
+}
+
 void holdFramesOverPostedWork(QWidget* window)
 {
     if (FrameHold::holds(window))

@@ -9,5 +9,7 @@ namespace korvane {
 // painted once, when it is whole, and its last step and the frame are not one long turn. The
 // frame before stays on screen meanwhile.
 void holdFramesOverPostedWork(QWidget* window);
+// Whether the frames of `window` are held now.
+bool holdsFrames(QWidget* window);
 
 } // namespace korvane

@@ -22,6 +22,12 @@ bool mapsToWholePixels(const QTransform& device)
 // this many lines, a run or three each, stays on the painting thread.
 constexpr int linesPerPiece = 30;
 
+// A box at most this high is painted in bands of whole rows: a band of this many lines of a
+// rounded box's fill or of its outline has fewer runs than the pool's share, at any radius the
+// box can have; a higher box's sides would be stroked once for every band.
+constexpr int lowBoxLines = 64;
+constexpr int linesPerBand = 14;
+
 // Calls `paint` once for each piece of `area` of at most `lines` lines, clipped to it.
 template <class Paint>
 void inPieces(QPainter& painter, const QRect& area, Paint paint, int lines = linesPerPiece)
@@ -96,6 +102,18 @@ void paintRoundedBox(QPainter& painter, const QRect& rect, double radius, const 
     if (!mapsToWholePixels(painter.deviceTransform())) {
         // Pieces would meet on fractions of a device pixel.
         whole(rect);
+        painter.restore();
+        return;
+    }
+    if (rect.height() <= lowBoxLines) {
+        // A chip or a pill: the whole fill in bands of rows, then the whole outline in the same
+        // bands. Each band's runs stay below the pool's share, and there are a few bands in all
+        // rather than a fill and an outline for each piece of each corner.
+        paintInPieces(painter, rect, [&] { painter.fillPath(path, fill); }, linesPerBand);
+        paintInPieces(painter, rect, [&] {
+            painter.setPen(QPen(outline, 1));
+            painter.drawPath(path);
+        }, linesPerBand);
         painter.restore();
         return;
     }

@@ -431,6 +431,61 @@ TEST(RootApp, TheKeymapPageAfterALoadIsPaintedInATurnAfterTheResetOfTheEditors)
     EXPECT_EQ(paintsAfterReset, 0) << "painted in the turn of the reset";
 }
 
+// Counts the paints of a widget and of every widget inside it.
+class TreePaintCount : public QObject {
+public:
+    explicit TreePaintCount(QWidget* widget)
+        : widget_(widget)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto* painted = static_cast<QWidget*>(watched);
+            paints += painted == widget_ || widget_->isAncestorOf(painted);
+        }
+        return false;
+    }
+
+private:
+    QWidget* widget_;
+};
+
+// Showing a page again posts an update for each of its widgets; the page's frame comes in a turn
+// after theirs, not in one turn with the show.
+TEST(AppRouter, APageShownAgainIsPaintedInATurnAfterItsShow)
+{
+    Root r;
+    r.root.resize(900, 600);
+    r.root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&r.root));
+    for (const QString& path : {QString("/edit/keymap"), QString("/edit/device_config"), QString("/settings")}) {
+        r.router().go(path);
+        QWidget* page = r.root.routerView()->page();
+        {
+            TreePaintCount shown(page);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return shown.paints > 0; }, 20000)) << path.toStdString();
+        }
+        r.router().go("/");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page->isHidden(); }, 20000)) << path.toStdString();
+        QCoreApplication::sendPostedEvents();
+
+        TreePaintCount painted(page);
+        r.router().go(path);
+        ASSERT_EQ(r.root.routerView()->page(), page) << path.toStdString();
+        // What the show posted, and what that posts in turn, without the loop's timers.
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(painted.paints, 0) << path.toStdString() << " painted in the turn of its show";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return painted.paints > 0; }, 20000)) << path.toStdString() << " is never painted";
+        r.router().go("/");
+    }
+}
+
 TEST(RootApp, ALoadElsewhereDoesNotNavigate)
 {
     for (const QString& path : {QString("/settings"), QString("/edit/keymap"), QString("/edit/device_config")}) {

@@ -72,6 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Boxes, RoundedBoxPixels,
     ::testing::Values(BoxCase{"card", {1000, 70}, 4, 1, {}, QImage::Format_ARGB32_Premultiplied},
         BoxCase{"cardOpaqueWindow", {1000, 70}, 4, 1, {}, QImage::Format_RGB32},
         BoxCase{"chip", {38, 28}, 8, 1, {}, QImage::Format_ARGB32_Premultiplied},
+        BoxCase{"wideChip", {78, 24}, 8, 1, {}, QImage::Format_RGB32},
+        BoxCase{"highestBandedBox", {400, 64}, 8, 1, {3, 2}, QImage::Format_ARGB32_Premultiplied},
+        BoxCase{"lowestCorneredBox", {400, 65}, 8, 1, {}, QImage::Format_ARGB32_Premultiplied},
         BoxCase{"panel", {420, 301}, 8, 1, {5, 7}, QImage::Format_ARGB32_Premultiplied},
         BoxCase{"dialogCard", {600, 826}, 8, 1, {}, QImage::Format_ARGB32_Premultiplied},
         BoxCase{"smallRadiusOddWidth", {333, 90}, 2, 1, {}, QImage::Format_RGB32},
@@ -135,7 +138,8 @@ TEST(RoundedBoxThreads, PaintsWithoutThePool)
         QSize size;
         double radius;
     };
-    const PaintCase cases[] = {{"chip", {38, 28}, 8}, {"pill", {131, 28}, 13.5}, {"tallCard", {820, 400}, 8}, {"wideRow", {1000, 70}, 4}};
+    const PaintCase cases[] = {{"chip", {38, 28}, 8}, {"pill", {131, 28}, 13.5}, {"highestBandedPill", {400, 64}, 31.5},
+        {"highestBandedBox", {1000, 64}, 4}, {"tallCard", {820, 400}, 8}, {"wideRow", {1000, 70}, 4}};
     QThreadPool& pool = *QThreadPool::globalInstance();
     QSemaphore held;
     QSemaphore release;

@@ -4,6 +4,7 @@
 #include "state/provider_container.h"
 #include "ui/built_ahead.h"
 #include "ui/first_frame.h"
+#include "ui/frame_hold.h"
 #include "ui/ui_slices.h"
 
 #include <QVBoxLayout>
@@ -121,6 +122,11 @@ void RouterView::showLocation()
     const AppRoute* route = router_.route(router_.location());
     if (page_ && route == route_ && kept_.count(route))
         return;
+    // Showing a page posts an update for each of its hundreds of widgets; painted in the same
+    // turn, the show and the page's frame made one turn of more than a frame. The old page's
+    // frame stays until the next turn, which paints the new page whole.
+    if (page_ && isVisible())
+        holdFramesOverPostedWork(window());
     // Built before the old page goes, as before: a page that watches what the old one watched
     // finds it still there.
     QWidget* next = pageFor(route);
