@@ -13,10 +13,13 @@
 #include "ui/ui_assets.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QExposeEvent>
 #include <QFileDialog>
 #include <QIcon>
 #include <QLabel>
@@ -104,6 +107,37 @@ TEST(AppStartupGate, TheNextViewShowsInTheTurnStartUpEnds)
     ASSERT_TRUE(QTest::qWaitFor([&] { return g.gate.showing() == AppStartupGate::Showing::loaded; }, 20000));
     EXPECT_TRUE(rootShown);
     EXPECT_TRUE(loadingHidden);
+}
+
+// The window's frame may come before the turn that brings start-up's result: one due once the work
+// has ended shows the root application, not the loading view for one frame.
+TEST(AppStartupGate, AFrameDueOnceTheWorkHasEndedShowsTheRootApplication)
+{
+    auto overrides = shellOverrides(std::make_shared<FakeWindowManager>());
+    int finished = 0;
+    overrides.factory<AppStartup>([&](ProviderContainer& c) {
+        return new AppStartup(c, {[] {}, [&](ProviderContainer&) { ++finished; }});
+    });
+    ProviderContainer container(std::move(overrides));
+    AppStartupGate gate(container, [](QWidget* parent) { return new QLabel("root application", parent); });
+    gate.resize(600, 400);
+    gate.show();
+    ASSERT_EQ(gate.showing(), AppStartupGate::Showing::loading);
+    QWindow* handle = gate.windowHandle();
+    ASSERT_NE(handle, nullptr);
+    // No event is processed here, so the result's own turn never comes: only a frame can take it.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (gate.showing() == AppStartupGate::Showing::loading && std::chrono::steady_clock::now() < giveUp) {
+        QExposeEvent expose(QRegion(gate.rect()));
+        QCoreApplication::sendEvent(handle, &expose);
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(gate.showing(), AppStartupGate::Showing::loaded);
+    EXPECT_EQ(qobject_cast<QLabel*>(gate.current())->text(), "root application");
+    EXPECT_TRUE(gate.current()->isVisible());
+    // The result's own turn, when it comes, finds it taken.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished, 1);
 }
 
 // ... and laid out in that turn: a frame painted before the next one shows it settled, without a

@@ -65,6 +65,32 @@ AppStartupGate::AppStartupGate(ProviderContainer& container, Builder onLoaded, Q
     rebuild();
 }
 
+void AppStartupGate::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    QWindow* handle = window()->windowHandle();
+    if (showing_ == Showing::loaded || !handle || handle == watchedWindow_)
+        return;
+    if (watchedWindow_)
+        watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = handle;
+    handle->installEventFilter(this);
+}
+
+bool AppStartupGate::eventFilter(QObject* watched, QEvent* event)
+{
+    // A frame is about to be painted (the window's first comes with its exposure, often before the
+    // turn that brings start-up's result): a result already there is taken first, so that the
+    // frame shows the root application instead of a loading view replaced at once.
+    if (watched == watchedWindow_ && (event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest)) {
+        if (showing_ == Showing::loading)
+            startup_.takeReadyResult();
+        if (showing_ == Showing::loaded)
+            watchedWindow_->removeEventFilter(this);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void AppStartupGate::rebuild()
 {
     Showing next = startup_.status() == AppStartup::Status::done     ? Showing::loaded
