@@ -1,5 +1,6 @@
 #include "shell_fixture.h"
 
+#include "keyboard/operations/background_work_pool.h"
 #include "shell/startup/app_startup.h"
 #include "shell/startup/app_startup_gate.h"
 #include "shell/startup/app_startup_views.h"
@@ -114,15 +115,18 @@ TEST(AppStartupGate, TheNextViewShowsInTheTurnStartUpEnds)
 TEST(AppStartupGate, AFrameDueOnceTheWorkHasEndedShowsTheRootApplication)
 {
     auto overrides = shellOverrides(std::make_shared<FakeWindowManager>());
+    QSemaphore go;
     int finished = 0;
     overrides.factory<AppStartup>([&](ProviderContainer& c) {
-        return new AppStartup(c, {[] {}, [&](ProviderContainer&) { ++finished; }});
+        return new AppStartup(c, {[&go] { go.acquire(); }, [&](ProviderContainer&) { ++finished; }});
     });
     ProviderContainer container(std::move(overrides));
     AppStartupGate gate(container, [](QWidget* parent) { return new QLabel("root application", parent); });
     gate.resize(600, 400);
     gate.show();
     ASSERT_EQ(gate.showing(), AppStartupGate::Showing::loading);
+    ASSERT_NE(gate.findChild<LoadingPage*>(), nullptr);
+    go.release();
     QWindow* handle = gate.windowHandle();
     ASSERT_NE(handle, nullptr);
     // No event is processed here, so the result's own turn never comes: only a frame can take it.
@@ -138,6 +142,34 @@ TEST(AppStartupGate, AFrameDueOnceTheWorkHasEndedShowsTheRootApplication)
     // The result's own turn, when it comes, finds it taken.
     QCoreApplication::processEvents();
     EXPECT_EQ(finished, 1);
+}
+
+// Shown once the background work has ended, the gate builds no loading view, which no frame would
+// show: the window's first exposure brings the root application.
+TEST(AppStartupGate, ShownOnceTheWorkHasEndedItBuildsNoLoadingView)
+{
+    auto overrides = shellOverrides(std::make_shared<FakeWindowManager>());
+    QSemaphore ran;
+    overrides.factory<AppStartup>([&](ProviderContainer& c) {
+        return new AppStartup(c, {[&ran] { ran.release(); }, [](ProviderContainer&) {}});
+    });
+    ProviderContainer container(std::move(overrides));
+    AppStartupGate gate(container, [](QWidget* parent) { return new QLabel("root application", parent); });
+    // No event is processed here: the result's own turn never comes. The worker hands the result
+    // over right after the work's last statement, and is free once it has.
+    ASSERT_TRUE(ran.tryAcquire(1, 20000));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (backgroundWorkPool().activeThreadCount() > 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::yield();
+    gate.resize(600, 400);
+    gate.show();
+    EXPECT_EQ(gate.findChild<LoadingPage*>(), nullptr);
+    EXPECT_EQ(gate.findChild<StartupScaffold*>(), nullptr);
+    QExposeEvent expose(QRegion(gate.rect()));
+    QCoreApplication::sendEvent(gate.windowHandle(), &expose);
+    ASSERT_EQ(gate.showing(), AppStartupGate::Showing::loaded);
+    EXPECT_EQ(qobject_cast<QLabel*>(gate.current())->text(), "root application");
+    EXPECT_EQ(gate.findChild<LoadingPage*>(), nullptr);
 }
 
 // ... and laid out in that turn: a frame painted before the next one shows it settled, without a

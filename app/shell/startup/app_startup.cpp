@@ -107,6 +107,14 @@ void AppStartup::deliver(int generation, const std::shared_ptr<Outcome>& outcome
         finish(generation, *result);
 }
 
+bool AppStartup::hasReadyResult() const
+{
+    if (!outcome_)
+        return false;
+    std::lock_guard guard(outcome_->lock);
+    return outcome_->result.has_value();
+}
+
 bool AppStartup::takeReadyResult()
 {
     if (!outcome_)

@@ -46,6 +46,8 @@ public:
     // about to be painted then shows what start-up ends in rather than the loading view. False when
     // there was none to take.
     bool takeReadyResult();
+    // Whether there is such a result to take.
+    bool hasReadyResult() const;
 
 private:
     // What the worker hands over: the background work's error, if any, once it has ended.
