@@ -2,11 +2,14 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QPolygonF>
 
 namespace korvane {
 
 namespace {
+
+QPixmap drawGlyph(IconGlyph glyph, const QColor& color, int size);
 
 void drawSearch(QPainter& painter, qreal s)
 {
@@ -214,6 +217,25 @@ void drawDeleteBin(QPainter& painter, qreal s)
 
 QPixmap iconGlyphPixmap(IconGlyph glyph, const QColor& color, int size)
 {
+    // The same few glyphs are asked for again and again before the first frame (each caption's
+    // buttons when built and again when shown, the start-up view's and then the shell's), and
+    // whenever a theme is applied. The cache belongs to the UI thread; elsewhere it is drawn anew.
+    const QString key = QStringLiteral("korvane-glyph:%1:%2:%3")
+                            .arg(int(glyph))
+                            .arg(quint64(color.rgba64()), 0, 16)
+                            .arg(size);
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    pixmap = drawGlyph(glyph, color, size);
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+namespace {
+
+QPixmap drawGlyph(IconGlyph glyph, const QColor& color, int size)
+{
     const qreal ratio = 2.0;
     QPixmap pixmap(QSize(size, size) * ratio);
     pixmap.setDevicePixelRatio(ratio);
@@ -286,6 +308,8 @@ QPixmap iconGlyphPixmap(IconGlyph glyph, const QColor& color, int size)
     }
     return pixmap;
 }
+
+} // namespace
 
 QIcon iconGlyphIcon(IconGlyph glyph, const QColor& color, int size) { return QIcon(iconGlyphPixmap(glyph, color, size)); }
 

@@ -1,5 +1,6 @@
 #include "shell_fixture.h"
 
+#include "keyboard/operations/background_work_pool.h"
 #include "shell/startup/app_startup.h"
 #include "shell/startup/app_startup_gate.h"
 #include "shell/startup/app_startup_views.h"
@@ -13,10 +14,13 @@
 #include "ui/ui_assets.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QExposeEvent>
 #include <QFileDialog>
 #include <QIcon>
 #include <QLabel>
@@ -104,6 +108,68 @@ TEST(AppStartupGate, TheNextViewShowsInTheTurnStartUpEnds)
     ASSERT_TRUE(QTest::qWaitFor([&] { return g.gate.showing() == AppStartupGate::Showing::loaded; }, 20000));
     EXPECT_TRUE(rootShown);
     EXPECT_TRUE(loadingHidden);
+}
+
+// The window's frame may come before the turn that brings start-up's result: one due once the work
+// has ended shows the root application, not the loading view for one frame.
+TEST(AppStartupGate, AFrameDueOnceTheWorkHasEndedShowsTheRootApplication)
+{
+    auto overrides = shellOverrides(std::make_shared<FakeWindowManager>());
+    QSemaphore go;
+    int finished = 0;
+    overrides.factory<AppStartup>([&](ProviderContainer& c) {
+        return new AppStartup(c, {[&go] { go.acquire(); }, [&](ProviderContainer&) { ++finished; }});
+    });
+    ProviderContainer container(std::move(overrides));
+    AppStartupGate gate(container, [](QWidget* parent) { return new QLabel("root application", parent); });
+    gate.resize(600, 400);
+    gate.show();
+    ASSERT_EQ(gate.showing(), AppStartupGate::Showing::loading);
+    ASSERT_NE(gate.findChild<LoadingPage*>(), nullptr);
+    go.release();
+    QWindow* handle = gate.windowHandle();
+    ASSERT_NE(handle, nullptr);
+    // No event is processed here, so the result's own turn never comes: only a frame can take it.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (gate.showing() == AppStartupGate::Showing::loading && std::chrono::steady_clock::now() < giveUp) {
+        QExposeEvent expose(QRegion(gate.rect()));
+        QCoreApplication::sendEvent(handle, &expose);
+        std::this_thread::yield();
+    }
+    ASSERT_EQ(gate.showing(), AppStartupGate::Showing::loaded);
+    EXPECT_EQ(qobject_cast<QLabel*>(gate.current())->text(), "root application");
+    EXPECT_TRUE(gate.current()->isVisible());
+    // The result's own turn, when it comes, finds it taken.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished, 1);
+}
+
+// Shown once the background work has ended, the gate builds no loading view, which no frame would
+// show: the window's first exposure brings the root application.
+TEST(AppStartupGate, ShownOnceTheWorkHasEndedItBuildsNoLoadingView)
+{
+    auto overrides = shellOverrides(std::make_shared<FakeWindowManager>());
+    QSemaphore ran;
+    overrides.factory<AppStartup>([&](ProviderContainer& c) {
+        return new AppStartup(c, {[&ran] { ran.release(); }, [](ProviderContainer&) {}});
+    });
+    ProviderContainer container(std::move(overrides));
+    AppStartupGate gate(container, [](QWidget* parent) { return new QLabel("root application", parent); });
+    // No event is processed here: the result's own turn never comes. The worker hands the result
+    // over right after the work's last statement, and is free once it has.
+    ASSERT_TRUE(ran.tryAcquire(1, 20000));
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (backgroundWorkPool().activeThreadCount() > 0 && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::yield();
+    gate.resize(600, 400);
+    gate.show();
+    EXPECT_EQ(gate.findChild<LoadingPage*>(), nullptr);
+    EXPECT_EQ(gate.findChild<StartupScaffold*>(), nullptr);
+    QExposeEvent expose(QRegion(gate.rect()));
+    QCoreApplication::sendEvent(gate.windowHandle(), &expose);
+    ASSERT_EQ(gate.showing(), AppStartupGate::Showing::loaded);
+    EXPECT_EQ(qobject_cast<QLabel*>(gate.current())->text(), "root application");
+    EXPECT_EQ(gate.findChild<LoadingPage*>(), nullptr);
 }
 
 // ... and laid out in that turn: a frame painted before the next one shows it settled, without a

@@ -13,7 +13,21 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <mutex>
+#include <utility>
+
 namespace korvane {
+
+struct AppStartup::Outcome {
+    std::mutex lock;
+    std::optional<std::optional<std::string>> result;
+
+    std::optional<std::optional<std::string>> take()
+    {
+        std::lock_guard guard(lock);
+        return std::exchange(result, std::nullopt);
+    }
+};
 
 AppStartup::AppStartup(ProviderContainer& container)
     : AppStartup(container, defaultWork())
@@ -64,19 +78,52 @@ void AppStartup::run()
     // after it (the root application then often makes the window's first frame). The result is
     // queued to the UI thread: it never arrives inside the caller of run().
     // Not on Qt's global pool: it runs while the first frames are painted, which wait for that pool.
+    // A frame due before that turn may take the result first (takeReadyResult).
     QPointer<AppStartup> self(this);
-    backgroundWorkPool().start([self, generation, background = work_.background] {
+    auto outcome = std::make_shared<Outcome>();
+    outcome_ = outcome;
+    backgroundWorkPool().start([self, generation, outcome, background = work_.background] {
         std::optional<std::string> error;
         try {
             background();
         } catch (...) {
             error = errorText(std::current_exception());
         }
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, generation, error] {
+        {
+            std::lock_guard guard(outcome->lock);
+            outcome->result = error;
+        }
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, generation, outcome] {
             if (self)
-                self->finish(generation, error);
+                self->deliver(generation, outcome);
         }, Qt::QueuedConnection);
     });
+}
+
+void AppStartup::deliver(int generation, const std::shared_ptr<Outcome>& outcome)
+{
+    // Taken once, by whichever comes first: this turn or a frame that asked for it.
+    if (auto result = outcome->take())
+        finish(generation, *result);
+}
+
+bool AppStartup::hasReadyResult() const
+{
+    if (!outcome_)
+        return false;
+    std::lock_guard guard(outcome_->lock);
+    return outcome_->result.has_value();
+}
+
+bool AppStartup::takeReadyResult()
+{
+    if (!outcome_)
+        return false;
+    auto result = outcome_->take();
+    if (!result)
+        return false;
+    finish(generation_, *result);
+    return true;
 }
 
 void AppStartup::finish(int generation, const std::optional<std::string>& backgroundError)

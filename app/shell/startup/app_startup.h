@@ -3,6 +3,7 @@
 #include "state/notifier.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -41,8 +42,19 @@ public:
 
     static Work defaultWork();
 
+    // Takes the background work's result now if it has come but its turn has not yet: a frame
+    // about to be painted then shows what start-up ends in rather than the loading view. False when
+    // there was none to take.
+    bool takeReadyResult();
+    // Whether there is such a result to take.
+    bool hasReadyResult() const;
+
 private:
+    // What the worker hands over: the background work's error, if any, once it has ended.
+    struct Outcome;
+
     void run();
+    void deliver(int generation, const std::shared_ptr<Outcome>& outcome);
     void finish(int generation, const std::optional<std::string>& backgroundError);
 
     ProviderContainer& container_;
@@ -50,6 +62,7 @@ private:
     Status status_ = Status::loading;
     std::string error_;
     int generation_ = 0;
+    std::shared_ptr<Outcome> outcome_;
 };
 
 } // namespace korvane

@@ -62,7 +62,40 @@ AppStartupGate::AppStartupGate(ProviderContainer& container, Builder onLoaded, Q
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     connect(&startup_, &Notifier::changed, this, &AppStartupGate::rebuild);
-    rebuild();
+    // The first view is made when the gate first shows, or when start-up ends before that.
+}
+
+void AppStartupGate::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Start-up's work has mostly ended by the time the window shows: then the loading view is not
+    // built, the window's first exposure takes the result and builds the root application, while
+    // the X server has the new window in hand.
+    if (!shownOnce_ && !startup_.hasReadyResult())
+        rebuild();
+    QWindow* handle = window()->windowHandle();
+    if (showing_ == Showing::loaded || !handle || handle == watchedWindow_)
+        return;
+    if (watchedWindow_)
+        watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = handle;
+    handle->installEventFilter(this);
+}
+
+bool AppStartupGate::eventFilter(QObject* watched, QEvent* event)
+{
+    // A frame is about to be painted (the window's first comes with its exposure, often before the
+    // turn that brings start-up's result): a result already there is taken first, so that the
+    // frame shows the root application instead of a loading view replaced at once.
+    if (watched == watchedWindow_ && (event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest)) {
+        if (showing_ == Showing::loading)
+            startup_.takeReadyResult();
+        if (!shownOnce_)
+            rebuild();
+        if (showing_ == Showing::loaded)
+            watchedWindow_->removeEventFilter(this);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void AppStartupGate::rebuild()

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 #include <functional>
 
@@ -24,6 +26,10 @@ public:
     Showing showing() const { return showing_; }
     QWidget* current() const { return current_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void rebuild();
 
@@ -34,6 +40,8 @@ private:
     Showing showing_ = Showing::loading;
     QWidget* current_ = nullptr;
     bool shownOnce_ = false;
+    // The native window whose frames are watched while loading.
+    QPointer<QWindow> watchedWindow_;
 };
 
 } // namespace korvane

@@ -35,6 +35,8 @@ ReleaseFetcher* NetworkModuleFetcher::client()
         return client_.get();
     constexpr const char* entry = "korvaneCreateReleaseFetcher";
     const std::string cannot = "The network module could not be loaded: ";
+    if (modulePath_.isEmpty())
+        modulePath_ = defaultModulePath();
     // The loader would try variants of a missing name and report the last of them.
     if (!QFileInfo::exists(modulePath_)) {
         loadError_ = cannot + modulePath_.toStdString() + " does not exist";

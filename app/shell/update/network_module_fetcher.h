@@ -17,7 +17,9 @@ public:
     // The module sits next to the executable, as the application library does.
     static QString defaultModulePath();
 
-    explicit NetworkModuleFetcher(QString modulePath = defaultModulePath());
+    // Without a path, the default one is found when the module is first needed: finding it looks
+    // through every symbol of App, and the fetcher is made while the first frame is built.
+    explicit NetworkModuleFetcher(QString modulePath = QString());
     ~NetworkModuleFetcher() override;
 
     // A module that cannot be loaded fails the request as a network error.
