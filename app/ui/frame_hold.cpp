@@ -1,5 +1,7 @@
 #include "frame_hold.h"
 
+#include "ui_slices.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -75,8 +77,16 @@ private:
         window_->removeEventFilter(this);
         // No longer the window's hold: a new one may begin before this one is deleted.
         setParent(nullptr);
-        if (requested_)
-            QCoreApplication::postEvent(window_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        // The frame comes in a slice turn of its own: a slice due with a posted frame ran just before
+        // it, one turn of both, and the runner keeps other slices out of the frame's turn.
+        if (requested_) {
+            QWidget* window = window_;
+            runInSlices(window, [window](std::chrono::microseconds) {
+                QEvent request(QEvent::UpdateRequest);
+                QCoreApplication::sendEvent(window, &request);
+                return true;
+            });
+        }
         deleteLater();
     }
 
