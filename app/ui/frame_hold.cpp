@@ -81,10 +81,9 @@ private:
         // it, one turn of both, and the runner keeps other slices out of the frame's turn.
         if (requested_) {
             QWidget* window = window_;
-            runInSlices(window, [window](std::chrono::microseconds) {
+            runAloneInSlices(window, [window] {
                 QEvent request(QEvent::UpdateRequest);
                 QCoreApplication::sendEvent(window, &request);
-                return true;
             });
         }
         deleteLater();
