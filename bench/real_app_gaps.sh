@@ -151,6 +151,12 @@ for n in $(seq "$loads"); do
     wait_widget 'LayerKeyCell' '' 30 >/dev/null
 done
 sleep 1
+# The X server's core keyboard takes the keymap of the device that last sent a key: xdotool's first
+# key comes from its test device and makes the application load the keymap again (X round trips,
+# some 6 ms), which a user typing on the keyboard that already is the source never causes. One key
+# outside every action's window, with no text field focused.
+xdotool key shift
+sleep 0.5
 
 # Everything is found before the first measured click: a probe request is UI-thread work too.
 declare -A at

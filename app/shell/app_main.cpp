@@ -18,6 +18,7 @@
 #include "shell/startup/qt_log_hooks.h"
 #include "state/provider_container.h"
 #include "ui/first_frame.h"
+#include "ui/input_method_ahead.h"
 #include "ui/loading_page.h"
 #include "ui/window_resize_grips.h"
 
@@ -119,6 +120,7 @@ void appMain(QObject* engine)
 
     setupLogger(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     installQtMessageHook();
+    prepareInputMethodAhead();
 
     QVariantMap packageMap;
     PackageInfo packageInfo = readPackageInfo(PlatformChannel::find(engine, "package_info", view), packageMap);

@@ -1,11 +1,15 @@
 #include "frame_hold.h"
 
+#include "ui_slices.h"
+
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <chrono>
+#include <deque>
 
 namespace korvane {
 
@@ -21,19 +25,15 @@ public:
     {
         setObjectName(name);
         window->installEventFilter(this);
+        next();
     }
 
-    static bool holds(QWidget* window) { return window->findChild<QObject*>(name, Qt::FindDirectChildrenOnly); }
-
-    void release()
+    static FrameHold* of(QWidget* window)
     {
-        window_->removeEventFilter(this);
-        // No longer the window's hold: a new one may begin before this one is deleted.
-        setParent(nullptr);
-        if (requested_)
-            QCoreApplication::postEvent(window_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
-        deleteLater();
+        return static_cast<FrameHold*>(window->findChild<QObject*>(name, Qt::FindDirectChildrenOnly));
     }
+
+    void add(std::function<void()> step) { steps_.push_back(std::move(step)); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -48,7 +48,49 @@ protected:
 private:
     static constexpr const char* name = "frameHold";
 
+    // Posted now, this runs in the turn of what is posted so far. A timer fires only after that
+    // turn: posted events run before the loop's timers, so a posted step or release would run in
+    // the same turn. Both are dropped with the hold when the window goes.
+    void next()
+    {
+        QMetaObject::invokeMethod(this, [this] {
+            QTimer::singleShot(std::chrono::milliseconds(1), Qt::PreciseTimer, this, [this] { runStep(); });
+        }, Qt::QueuedConnection);
+    }
+
+    void runStep()
+    {
+        if (steps_.empty()) {
+            release();
+            return;
+        }
+        std::function<void()> step = std::move(steps_.front());
+        steps_.pop_front();
+        QPointer<FrameHold> self(this);
+        step();
+        if (self)
+            next();
+    }
+
+    void release()
+    {
+        window_->removeEventFilter(this);
+        // No longer the window's hold: a new one may begin before this one is deleted.
+        setParent(nullptr);
+        // The frame comes in a slice turn of its own: a slice due with a posted frame ran just before
+        // it, one turn of both, and the runner keeps other slices out of the frame's turn.
+        if (requested_) {
+            QWidget* window = window_;
+            runAloneInSlices(window, [window] {
+                QEvent request(QEvent::UpdateRequest);
+                QCoreApplication::sendEvent(window, &request);
+            });
+        }
+        deleteLater();
+    }
+
     QWidget* window_;
+    std::deque<std::function<void()>> steps_;
     bool requested_ = false;
 };
 
@@ -61,15 +103,21 @@ bool holdsFrames(QWidget* window)
 
 void holdFramesOverPostedWork(QWidget* window)
 {
-    if (FrameHold::holds(window))
-        return;
-    auto* hold = new FrameHold(window);
-    // Posted now, this runs in the turn of what is posted so far. A timer fires only after that
-    // turn: posted events run before the loop's timers, so a posted release would paint in the
-    // same turn. Both are dropped with the hold when the window goes.
-    QMetaObject::invokeMethod(hold, [hold] {
-        QTimer::singleShot(std::chrono::milliseconds(1), Qt::PreciseTimer, hold, [hold] { hold->release(); });
-    }, Qt::QueuedConnection);
+    if (!FrameHold::of(window))
+        new FrameHold(window);
+}
+
+bool holdsFrames(QWidget* window)
+{
+    return FrameHold::of(window) != nullptr;
+}
+
+void runWhileFramesHeld(QWidget* window, std::function<void()> step)
+{
+    if (FrameHold* hold = FrameHold::of(window))
+        hold->add(std::move(step));
+    else
+        step();
 }
 
 } // namespace korvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace korvane {
@@ -11,5 +13,13 @@ namespace korvane {
 void holdFramesOverPostedWork(QWidget* window);
 // Whether the frames of `window` are held now.
 bool holdsFrames(QWidget* window);
+
+// Whether `window` holds its frames now.
+bool holdsFrames(QWidget* window);
+
+// Runs `step` while `window` holds its frames, in a timer turn of its own after the work posted so
+// far and the steps given before; the frame comes in a turn after the last step's. Dropped with
+// the window. Without a hold it runs at once.
+void runWhileFramesHeld(QWidget* window, std::function<void()> step);
 
 } // namespace korvane

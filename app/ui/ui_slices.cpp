@@ -46,6 +46,15 @@ public:
         schedule();
     }
 
+    void addAlone(QObject* context, std::function<void()> work)
+    {
+        works_.push_front({context, [work = std::move(work)](std::chrono::microseconds) {
+            work();
+            return true;
+        }, true});
+        schedule();
+    }
+
 private:
     explicit SliceRunner(QObject* parent)
         : QObject(parent)
@@ -60,6 +69,7 @@ private:
     struct Work {
         QPointer<QObject> context;
         SliceStep step;
+        bool alone = false;
     };
 
     void schedule()
@@ -91,6 +101,9 @@ private:
             const auto spent = std::chrono::duration_cast<std::chrono::microseconds>(now() - started);
             if (ran && spent >= sliceBudgetPerTurn)
                 break;
+            // A work that runs alone waits for the next turn's start.
+            if (ran && works_.front().alone)
+                break;
             Work work = std::move(works_.front());
             works_.pop_front();
             if (!work.context)
@@ -99,6 +112,8 @@ private:
             const bool done = work.step(sliceBudgetPerTurn - std::min(spent, sliceBudgetPerTurn));
             if (!done && work.context)
                 works_.push_back(std::move(work));
+            if (work.alone)
+                break;
         }
         if (!works_.empty())
             schedule();
@@ -115,6 +130,11 @@ private:
 void runInSlices(QObject* context, SliceStep step)
 {
     SliceRunner::instance().add(context, std::move(step));
+}
+
+void runAloneInSlices(QObject* context, std::function<void()> work)
+{
+    SliceRunner::instance().addAlone(context, std::move(work));
 }
 
 bool slicesPending()

@@ -20,6 +20,11 @@ inline constexpr std::chrono::microseconds sliceBudgetPerTurn{4000};
 // Dropped when `context` is gone.
 void runInSlices(QObject* context, SliceStep step);
 
+// Runs `work` once on the UI thread as the only work of the runner's next turn, before the works
+// waiting there, which go on a turn later: a frame, which is a turn's length on its own.
+// Dropped when `context` is gone.
+void runAloneInSlices(QObject* context, std::function<void()> work);
+
 // Whether a work given to runInSlices has not ended yet (what is built ahead is not done).
 bool slicesPending();
 

@@ -36,6 +36,7 @@
 #include <QEvent>
 #include <QPointer>
 
+#include <functional>
 #include <set>
 
 using namespace korvane;
@@ -484,6 +485,58 @@ TEST(AppRouter, APageShownAgainIsPaintedInATurnAfterItsShow)
         EXPECT_TRUE(QTest::qWaitFor([&] { return painted.paints > 0; }, 20000)) << path.toStdString() << " is never painted";
         r.router().go("/");
     }
+}
+
+// Calls `shown` when a widget is shown.
+class ShowWatch : public QObject {
+public:
+    ShowWatch(QWidget* widget, std::function<void()> shown)
+        : shown_(std::move(shown))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            shown_();
+        return false;
+    }
+
+private:
+    std::function<void()> shown_;
+};
+
+// Showing the keymap page's widgets was a third of the load's last turn: the page the load leads
+// to shows in a turn after it, while the window holds its frames, and is painted in a turn after
+// its show. The location is the page's at once.
+TEST(RootApp, TheKeymapPageAfterALoadShowsInATurnOfItsOwnAndIsPaintedAfterIt)
+{
+    Root r;
+    r.root.resize(900, 600);
+    r.root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&r.root));
+    r.router().go("/edit/keymap");
+    QWidget* keymap = r.root.routerView()->page();
+    r.router().go("/");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keymap->isHidden(); }, 20000));
+    PaintCount painted(keymap);
+    int paintsAtShow = -1;
+    int paintsAfterShow = -1;
+    ShowWatch watch(keymap, [&] {
+        paintsAtShow = painted.paints;
+        QMetaObject::invokeMethod(keymap, [&] { paintsAfterShow = painted.paints; }, Qt::QueuedConnection);
+    });
+
+    r.load(someConfig());
+    EXPECT_EQ(r.router().location(), "/edit/keymap");
+    EXPECT_EQ(r.root.routerView()->page(), keymap);
+    EXPECT_FALSE(keymap->isVisible()) << "shown in the load's turn";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return painted.paints > 0; }, 20000)) << "the page is never painted";
+    EXPECT_TRUE(keymap->isVisible());
+    EXPECT_EQ(paintsAtShow, 0);
+    EXPECT_EQ(paintsAfterShow, 0) << "painted in the turn of the show";
 }
 
 TEST(RootApp, ALoadElsewhereDoesNotNavigate)

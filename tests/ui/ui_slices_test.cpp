@@ -179,3 +179,24 @@ TEST(RunInSlices, ATurnFarBehindItsTimeWaitsOneTimerMoreOnce)
     turn();
     EXPECT_EQ(log, (std::vector<std::string>{"work", "work"}));
 }
+
+// A frame is a turn's length on its own: a work run alone is the next turn's only work, however
+// little the works waiting took, and they go on in the turn after.
+TEST(RunInSlices, AWorkRunAloneIsTheOnlyWorkOfTheNextTurn)
+{
+    DrivenClock clock;
+    QObject context;
+    std::vector<std::string> log;
+    Work a{"a", 3, 0us, &log};
+    Work b{"b", 3, 0us, &log};
+    runInSlices(&context, a.step());
+    runInSlices(&context, b.step());
+    turn();
+    ASSERT_EQ(log, (std::vector<std::string>{"a", "b"}));
+
+    runAloneInSlices(&context, [&log] { log.push_back("alone"); });
+    turn();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "alone"}));
+    turn();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "alone", "a", "b"}));
+}

@@ -7,6 +7,7 @@
 #include "ui/frame_hold.h"
 #include "ui/ui_slices.h"
 
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace korvane {
@@ -134,7 +135,13 @@ void RouterView::showLocation()
         leave(page_);
     page_ = next;
     route_ = route;
-    page_->show();
+    // While the window holds its frames (a load's end leads here) the page shows in a turn of its
+    // own: showing the keymap page's widgets was a third of the load's last turn.
+    QPointer<QWidget> shown = next;
+    runWhileFramesHeld(window(), [this, shown] {
+        if (shown && shown == page_)
+            shown->show();
+    });
 }
 
 } // namespace korvane
