@@ -96,11 +96,6 @@ private:
 
 } // namespace
 
-bool holdsFrames(QWidget* window)
-{
-    return FrameHold::holds(window);
-}
-
 void holdFramesOverPostedWork(QWidget* window)
 {
     if (!FrameHold::of(window))

@@ -11,9 +11,6 @@ namespace korvane {
 // painted once, when it is whole, and its last step and the frame are not one long turn. The
 // frame before stays on screen meanwhile.
 void holdFramesOverPostedWork(QWidget* window);
-// Whether the frames of `window` are held now.
-bool holdsFrames(QWidget* window);
-
 // Whether `window` holds its frames now.
 bool holdsFrames(QWidget* window);
 
