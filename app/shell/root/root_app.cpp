@@ -84,6 +84,7 @@ void RootApp::redirectToKeymapEditor(const ConfigViewState*, const ConfigViewSta
     // The load's end posts the editors' reset, which gives every key its cap: the keymap page
     // painted in the reset's turn made one turn of both, more than a frame. It comes a turn later.
     holdFramesOverPostedWork(window());
+    routerView_->showNextPageInATurnOfItsOwn();
     router_.go("/edit/keymap");
 }
 

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace korvane {
 
 RouterView::RouterView(ProviderContainer& container, QWidget* parent)
@@ -121,6 +123,7 @@ bool RouterView::prebuildStep()
 void RouterView::showLocation()
 {
     const AppRoute* route = router_.route(router_.location());
+    const bool showInOwnTurn = std::exchange(nextShowInOwnTurn_, false);
     if (page_ && route == route_ && kept_.count(route))
         return;
     // Showing a page posts an update for each of its hundreds of widgets; painted in the same
@@ -135,8 +138,10 @@ void RouterView::showLocation()
         leave(page_);
     page_ = next;
     route_ = route;
-    // While the window holds its frames (a load's end leads here) the page shows in a turn of its
-    // own: showing the keymap page's widgets was a third of the load's last turn.
+    if (!showInOwnTurn) {
+        page_->show();
+        return;
+    }
     QPointer<QWidget> shown = next;
     runWhileFramesHeld(window(), [this, shown] {
         if (shown && shown == page_)

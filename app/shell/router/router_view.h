@@ -23,6 +23,9 @@ public:
 
     QWidget* page() const { return page_; }
     QWidget* pageHost() const { return pageHost_; }
+    // The next page change shows its page in a turn of its own while the window holds its frames
+    // (a load's end: showing the keymap page's widgets was a third of its last turn).
+    void showNextPageInATurnOfItsOwn() { nextShowInOwnTurn_ = true; }
 
 private:
     void showLocation();
@@ -38,6 +41,7 @@ private:
     std::map<const AppRoute*, QWidget*> kept_;
     // The kept page being built ahead, hidden until its visit, and how far it has been prepared.
     QPointer<QWidget> prebuilt_;
+    bool nextShowInOwnTurn_ = false;
     bool prebuiltPolished_ = false;
     bool prebuiltLaidOut_ = false;
 };
