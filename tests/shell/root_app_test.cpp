@@ -379,13 +379,18 @@ TEST(RootApp, ALoadOnTheLoadPageLeadsToTheKeymapPage)
     EXPECT_FALSE(r.log.has(AppLogger::Level::warning, "korvane config is maybe empty"));
 }
 
-// Counts the paints of a widget.
+// Counts the paints of a widget, or of it and every widget inside it.
 class PaintCount : public QObject {
 public:
-    explicit PaintCount(QWidget* widget)
+    enum Reach { widgetOnly, withInside };
+    explicit PaintCount(QWidget* widget, Reach reach = widgetOnly)
         : widget_(widget)
+        , reach_(reach)
     {
-        widget->installEventFilter(this);
+        if (reach == withInside)
+            QCoreApplication::instance()->installEventFilter(this);
+        else
+            widget->installEventFilter(this);
     }
 
     int paints = 0;
@@ -393,12 +398,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        paints += watched == widget_ && event->type() == QEvent::Paint;
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            auto* painted = static_cast<QWidget*>(watched);
+            paints += painted == widget_ || (reach_ == withInside && widget_->isAncestorOf(painted));
+        }
         return false;
     }
 
 private:
     QWidget* widget_;
+    Reach reach_;
 };
 
 // The load's end posts the editors' reset, which gives the keys their caps. The keymap page's
@@ -432,31 +441,6 @@ TEST(RootApp, TheKeymapPageAfterALoadIsPaintedInATurnAfterTheResetOfTheEditors)
     EXPECT_EQ(paintsAfterReset, 0) << "painted in the turn of the reset";
 }
 
-// Counts the paints of a widget and of every widget inside it.
-class TreePaintCount : public QObject {
-public:
-    explicit TreePaintCount(QWidget* widget)
-        : widget_(widget)
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
-            auto* painted = static_cast<QWidget*>(watched);
-            paints += painted == widget_ || widget_->isAncestorOf(painted);
-        }
-        return false;
-    }
-
-private:
-    QWidget* widget_;
-};
-
 // Showing a page again posts an update for each of its widgets; the page's frame comes in a turn
 // after theirs, not in one turn with the show.
 TEST(AppRouter, APageShownAgainIsPaintedInATurnAfterItsShow)
@@ -469,14 +453,14 @@ TEST(AppRouter, APageShownAgainIsPaintedInATurnAfterItsShow)
         r.router().go(path);
         QWidget* page = r.root.routerView()->page();
         {
-            TreePaintCount shown(page);
+            PaintCount shown(page, PaintCount::withInside);
             ASSERT_TRUE(QTest::qWaitFor([&] { return shown.paints > 0; }, 20000)) << path.toStdString();
         }
         r.router().go("/");
         ASSERT_TRUE(QTest::qWaitFor([&] { return page->isHidden(); }, 20000)) << path.toStdString();
         QCoreApplication::sendPostedEvents();
 
-        TreePaintCount painted(page);
+        PaintCount painted(page, PaintCount::withInside);
         r.router().go(path);
         ASSERT_EQ(r.root.routerView()->page(), page) << path.toStdString();
         // What the show posted, and what that posts in turn, without the loop's timers.
