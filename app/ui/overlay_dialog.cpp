@@ -103,6 +103,10 @@ bool OverlayDialog::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == host_ && event->type() == QEvent::UpdateRequest && firstFrameHeld_)
         return true;
+    // An expose paints the window at once, held or not (a tooltip going leaves one without a
+    // compositing manager): that frame is the dialog's first, not one of the window without it.
+    if (firstFrameHeld_ && event->type() == QEvent::Expose && watched == host_->windowHandle())
+        paintFirstFrame();
     if (watched == host_ && event->type() == QEvent::Resize)
         coverWindow();
     else if (watched == card_ && event->type() == QEvent::LayoutRequest && host_)
@@ -117,9 +121,10 @@ bool OverlayDialog::eventFilter(QObject* watched, QEvent* event)
 // then the window keeps its frame as it is.
 void OverlayDialog::holdFirstFrame()
 {
-    const QWindow* handle = host_->windowHandle();
+    QWindow* handle = host_->windowHandle();
     if (!updatesEnabled() || !handle || !handle->isExposed())
         return;
+    handle->installEventFilter(this);
     firstFrameHeld_ = true;
     setUpdatesEnabled(false);
     // A timer of the loop's own, not a posted call: posted calls run before the loop's timers.

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QExposeEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -319,6 +320,21 @@ TEST(OverlayDialog, ItsFirstFrameComesOnATimerNotWithThePostedEvents)
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(dialogPaints.paints, 0);
     ASSERT_TRUE(dialogPaints.waitForPaint());
+    expectNear(window.shownAt(window.patches[1]), dimmed(window.patches[1]->colour), "beside the card");
+    dialog->reject();
+}
+
+// An expose paints the window at once (a tooltip going away leaves one): held for its timer, the
+// dialog's first frame is painted with it, not a frame of the window without the dialog.
+TEST(OverlayDialog, AnExposeBeforeItsFirstFrameShowsTheDialog)
+{
+    PatchedWindow window;
+    auto dialog = lightDismissDialog(window.patches[0]);
+    PaintCount dialogPaints(dialog.get());
+    dialog->open();
+    QExposeEvent expose(QRegion(window.widget.rect()));
+    QCoreApplication::sendEvent(window.widget.windowHandle(), &expose);
+    EXPECT_GT(dialogPaints.paints, 0) << "the expose's frame has no dialog";
     expectNear(window.shownAt(window.patches[1]), dimmed(window.patches[1]->colour), "beside the card");
     dialog->reject();
 }
