@@ -202,6 +202,25 @@ wait_gone()
     fail "widget of class /$1/ with text /${2:-}/ still visible after ${seconds}s"
 }
 
+# Resizes the X window $1 to $2 x $3 and waits (up to 10 s) until the application has taken the
+# size: its main window has it in two probes in a row. On a busy machine the window manager and the
+# application may take longer than any fixed pause, and a click aimed at the old layout lands
+# elsewhere.
+resize_window()
+{
+    local size last="" i
+    xdotool windowsize "$1" "$2" "$3"
+    for i in $(seq 100); do
+        size=$(widget_rows '^korvane::host::MainWindow$' | awk -F'\t' 'NR == 1 { print $6 "x" $7 }')
+        if [ "$size" = "$2x$3" ] && [ "$size" = "$last" ]; then
+            return 0
+        fi
+        last=$size
+        sleep 0.1
+    done
+    fail "the window did not take the size $2x$3 within 10s (last at ${size:-nothing})"
+}
+
 # Centre "x y" of an "x y w h" rectangle.
 centre() { echo "$(($1 + $3 / 2)) $(($2 + $4 / 2))"; }
 

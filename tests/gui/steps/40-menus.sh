@@ -87,8 +87,8 @@ read -r _ _ sw sh < <(menus_geometry)
 [ "$sw" -eq 400 ] && [ "$sh" -eq 700 ] || fail "shrunk below the minimum: ${sw}x${sh}"
 
 # At 560 px the keymap bar shows what fits; the rest is in its more menu.
-xdotool windowsize "$menus_window" 560 "$wh"
-sleep 0.8
+resize_window "$menus_window" 560 "$wh"
+sleep 0.3
 menus_more=$(widget_rows 'QToolButton' '' | awk -F'\t' '$2 == "commandBarMore" { print $4, $5, $6, $7; exit }')
 [ -n "$menus_more" ] || fail "no more button in the keymap bar at 560 px"
 # shellcheck disable=SC2086
@@ -97,7 +97,7 @@ wait_widget 'MenuItem' '^Manufacture Reset$' 5 >/dev/null
 shot 40-overflow-560 >/dev/null
 menus_close_all
 
-xdotool windowsize "$menus_window" "$ww" "$wh"
+resize_window "$menus_window" "$ww" "$wh"
 sleep 0.5
 read -r _ _ rw rh < <(menus_geometry)
 [ "$rw" -eq "$ww" ] && [ "$rh" -eq "$wh" ] || fail "the window did not return to ${ww}x${wh} (${rw}x${rh})"

@@ -109,12 +109,12 @@ picker_overlaps()
 }
 for picker_size in "560 $picker_wh" "400 700"; do
     # shellcheck disable=SC2086
-    xdotool windowsize "$picker_window" $picker_size
-    sleep 0.8
+    resize_window "$picker_window" $picker_size
+    sleep 0.3
     wait_widget 'KeyPickerSearchBox' '' 5 >/dev/null
     picker_overlap=$(picker_overlaps)
     shot "60-picker-${picker_size%% *}" >/dev/null
     [ -z "$picker_overlap" ] || fail "at ${picker_size/ /x}: $picker_overlap"
 done
-xdotool windowsize "$picker_window" "$picker_ww" "$picker_wh"
+resize_window "$picker_window" "$picker_ww" "$picker_wh"
 sleep 0.5

@@ -3,8 +3,8 @@
 # the card, and no sideways scroll is needed. The content used to be laid out 516 px wide.
 fit_window=$(xdotool search --name '^Korvane Tool$' | head -n1)
 read -r _ _ fit_ww fit_wh < <(xdotool getwindowgeometry "$fit_window" | awk '/Geometry/ { split($2, s, "x"); print 0, 0, s[1], s[2] }')
-xdotool windowsize "$fit_window" 400 700
-sleep 0.8
+resize_window "$fit_window" 400 700
+sleep 0.3
 
 # Fails unless the scroll area named $1 shows its page ($2) no wider than itself and every widget
 # of the dialog's own classes or names ($3; the page behind it is listed too) lies within the area's sides.
@@ -57,6 +57,6 @@ key Escape
 wait_gone 'StringToKeyPressDialog'
 
 click_widget 'Tab' '^LAYER$'
-xdotool windowsize "$fit_window" "$fit_ww" "$fit_wh"
+resize_window "$fit_window" "$fit_ww" "$fit_wh"
 sleep 0.5
 assert_alive

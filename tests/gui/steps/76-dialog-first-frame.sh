@@ -29,10 +29,9 @@ ff_check()
     # All rows read (no early exit): the list is long, and a closed pipe fails the step.
     focus=$(widget_rows '.' | awk -F'\t' '$9 == 1 && $1 != "Tab" && !found { print $4, $5, $6, $7; found = 1 }')
     [ -n "$focus" ] || fail "nothing has the focus in the key-action dialog ($name)"
-    xdotool windowsize "$ff_window" $((ff_w + 60)) "$ff_h"
-    sleep 0.8
-    xdotool windowsize "$ff_window" "$ff_w" "$ff_h"
-    sleep 0.8
+    resize_window "$ff_window" $((ff_w + 60)) "$ff_h"
+    resize_window "$ff_window" "$ff_w" "$ff_h"
+    sleep 0.5
     wait_widget 'KeyActionDialog' '' 5 >/dev/null
     live=$(shot "76-$name-live")
     read -r fx fy fw fh <<<"$focus"
