@@ -410,19 +410,27 @@ private:
     Reach reach_;
 };
 
+// The root shown, its keymap page built by a visit and left again, hidden: a load's redirect
+// shows it again.
+void visitTheKeymapPageAndLeave(Root& r, QWidget*& keymap)
+{
+    r.root.resize(900, 600);
+    r.root.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&r.root));
+    r.router().go("/edit/keymap");
+    keymap = r.root.routerView()->page();
+    r.router().go("/");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return keymap->isHidden(); }, 20000));
+}
+
 // The load's end posts the editors' reset, which gives the keys their caps. The keymap page's
 // first frame is not painted in the reset's turn, which made one turn of both: what that turn
 // posts runs before the frame, which still comes without anything else happening.
 TEST(RootApp, TheKeymapPageAfterALoadIsPaintedInATurnAfterTheResetOfTheEditors)
 {
     Root r;
-    r.root.resize(900, 600);
-    r.root.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&r.root));
-    r.router().go("/edit/keymap");
-    QWidget* keymap = r.root.routerView()->page();
-    r.router().go("/");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return keymap->isHidden(); }, 20000));
+    QWidget* keymap = nullptr;
+    ASSERT_NO_FATAL_FAILURE(visitTheKeymapPageAndLeave(r, keymap));
     PaintCount painted(keymap);
 
     int paintsAtReset = -1;
@@ -498,13 +506,8 @@ private:
 TEST(RootApp, TheKeymapPageAfterALoadShowsInATurnOfItsOwnAndIsPaintedAfterIt)
 {
     Root r;
-    r.root.resize(900, 600);
-    r.root.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&r.root));
-    r.router().go("/edit/keymap");
-    QWidget* keymap = r.root.routerView()->page();
-    r.router().go("/");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return keymap->isHidden(); }, 20000));
+    QWidget* keymap = nullptr;
+    ASSERT_NO_FATAL_FAILURE(visitTheKeymapPageAndLeave(r, keymap));
     PaintCount painted(keymap);
     int paintsAtShow = -1;
     int paintsAfterShow = -1;
