@@ -109,7 +109,8 @@ gui_finish()
 }
 
 # Asks the probe for a fresh list of what is on screen (widgets.tsv: class, objectName, text,
-# x, y, width, height, enabled, focused, tooltip; menu entries as MenuItem/MenuBarItem, tabs as Tab).
+# x, y, width, height, enabled, focused, tooltip, then x, y, width, height of the part that shows;
+# menu entries as MenuItem/MenuBarItem, tabs as Tab).
 probe()
 {
     assert_alive
@@ -172,6 +173,16 @@ assert_plain_start_log()
 # that stops early would end the writer with SIGPIPE, which pipefail turns into a failure.
 find_widget() { widget_rows "$@" | awk -F'\t' 'NR == 1 { print $4, $5, $6, $7 }'; }
 
+# "x y w h" of the first matching widget whose centre lies in its part that shows (a cell half
+# scrolled out of view, listed in an order that changes from run to run, has its centre where a
+# click lands on something else); empty when there is none.
+find_clickable() {
+    widget_rows "$@" | awk -F'\t' '!found {
+        cx = $4 + int($6 / 2); cy = $5 + int($7 / 2)
+        if (cx >= $11 && cx < $11 + $13 && cy >= $12 && cy < $12 + $14) { print $4, $5, $6, $7; found = 1 }
+    }'
+}
+
 # Waits until a matching widget is visible and in its place (default 20 s) and prints its
 # "x y w h". In its place: the same rectangle in two probes in a row, so a widget that a settling
 # layout still moves (a dialog placing its card, a page whose card fills in) is not pointed at
@@ -180,7 +191,7 @@ wait_widget()
 {
     local seconds=${3:-20} rect last="" i
     for i in $(seq $((seconds * 10))); do
-        rect=$(find_widget "$1" "${2:-}")
+        rect=$(${GUI_FIND:-find_widget} "$1" "${2:-}")
         if [ -n "$rect" ] && [ "$rect" = "$last" ]; then
             echo "$rect"
             return 0
@@ -241,10 +252,11 @@ click()
     xdotool click 1
 }
 
+# Clicks the centre of the first matching widget that has its centre in view, once it stands still.
 click_widget()
 {
     local rect
-    rect=$(wait_widget "$1" "${2:-}" "${3:-20}")
+    rect=$(GUI_FIND=find_clickable wait_widget "$1" "${2:-}" "${3:-20}")
     # shellcheck disable=SC2086
     click $(centre $rect)
 }

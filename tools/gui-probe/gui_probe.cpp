@@ -1,6 +1,8 @@
 // Preloaded into KorvaneTool by the GUI smoke test. Every 50 ms it looks for a request file in
 // $KORVANE_GUI_PROBE_DIR; when one is there it writes widgets.tsv (one visible widget, menu entry
-// or tab per line) and removes the request, so the test knows the dump is fresh.
+// or tab per line) and removes the request, so the test knows the dump is fresh. A widget's row ends
+// with the bounding rectangle of its part that shows: one clipped by a scroll view or covered by a
+// sibling is listed with its whole rectangle, whose centre may lie where it does not show.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -42,12 +44,19 @@ QString widgetText(const QWidget* widget)
     return widget->windowTitle();
 }
 
-void row(QTextStream& out, const QString& kind, const QString& name, const QString& text, const QRect& global,
-    bool enabled, bool focused, const QString& tip)
+void rect(QTextStream& out, const QRect& r)
 {
-    out << kind << '\t' << clean(name) << '\t' << clean(text) << '\t' << global.x() << '\t' << global.y() << '\t'
-        << global.width() << '\t' << global.height() << '\t' << (enabled ? 1 : 0) << '\t' << (focused ? 1 : 0)
-        << '\t' << clean(tip) << '\n';
+    out << r.x() << '\t' << r.y() << '\t' << r.width() << '\t' << r.height();
+}
+
+void row(QTextStream& out, const QString& kind, const QString& name, const QString& text, const QRect& global,
+    bool enabled, bool focused, const QString& tip, const QRect& shown)
+{
+    out << kind << '\t' << clean(name) << '\t' << clean(text) << '\t';
+    rect(out, global);
+    out << '\t' << (enabled ? 1 : 0) << '\t' << (focused ? 1 : 0) << '\t' << clean(tip) << '\t';
+    rect(out, shown);
+    out << '\n';
 }
 
 QRect globalRect(const QWidget* widget, const QRect& local)
@@ -69,21 +78,25 @@ void dump(const QString& path)
         if (visible.isEmpty())
             continue;
         row(out, QString::fromLatin1(widget->metaObject()->className()), widget->objectName(), widgetText(widget),
-            globalRect(widget, widget->rect()), widget->isEnabled(), widget == focus, widget->toolTip());
+            globalRect(widget, widget->rect()), widget->isEnabled(), widget == focus, widget->toolTip(),
+            globalRect(widget, visible));
         if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
             for (QAction* action : bar->actions())
                 if (action->isVisible() && !bar->actionGeometry(action).isEmpty())
                     row(out, QStringLiteral("MenuBarItem"), QString(), action->text(),
-                        globalRect(bar, bar->actionGeometry(action)), action->isEnabled(), false, action->toolTip());
+                        globalRect(bar, bar->actionGeometry(action)), action->isEnabled(), false, action->toolTip(),
+                        globalRect(bar, bar->actionGeometry(action) & visible));
         } else if (auto* menu = qobject_cast<QMenu*>(widget)) {
             for (QAction* action : menu->actions())
                 if (action->isVisible() && !action->isSeparator())
                     row(out, QStringLiteral("MenuItem"), QString(), action->text(),
-                        globalRect(menu, menu->actionGeometry(action)), action->isEnabled(), false, action->toolTip());
+                        globalRect(menu, menu->actionGeometry(action)), action->isEnabled(), false, action->toolTip(),
+                        globalRect(menu, menu->actionGeometry(action) & visible));
         } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
             for (int i = 0; i < tabs->count(); ++i)
                 row(out, QStringLiteral("Tab"), QString(), tabs->tabText(i), globalRect(tabs, tabs->tabRect(i)),
-                    tabs->isTabEnabled(i), i == tabs->currentIndex(), tabs->tabToolTip(i));
+                    tabs->isTabEnabled(i), i == tabs->currentIndex(), tabs->tabToolTip(i),
+                    globalRect(tabs, tabs->tabRect(i) & visible));
         }
     }
     out.flush();
