@@ -1,6 +1,7 @@
 #include "ui/overlay_dialog.h"
 
 #include "ui/rounded_box.h"
+#include "ui/ui_slices.h"
 #include "ui/ui_theme.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 namespace korvane {
@@ -37,6 +39,105 @@ QWidget* hostWindowOf(QWidget* parent)
 {
     return parent ? parent->window() : nullptr;
 }
+
+// One buffer for every dialog's copy of its window: a new one as large as the window costs a page
+// fault for every 4 KB of it.
+QImage& keptPixels()
+{
+    static QImage kept;
+    return kept;
+}
+
+// The window's pixels as its backing store holds them, or none when they are not an image.
+const QImage* storedPixels(const QWidget* window)
+{
+    QBackingStore* store = window->backingStore();
+    const QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    return static_cast<const QImage*>(device);
+}
+
+bool keptFits(const QImage& pixels)
+{
+    const QImage& kept = keptPixels();
+    return kept.size() == pixels.size() && kept.format() == pixels.format() && kept.bytesPerLine() == pixels.bytesPerLine();
+}
+
+// Sizes the kept buffer to the window's pixels and touches its pages while the window is idle, a
+// part a slice, once the window has settled on a size: otherwise the first dialog's copy takes those
+// page faults in its opening frame (some 20 ms for a window of 1280 x 800).
+class PixelsAhead : public QObject {
+public:
+    static constexpr const char* name = "overlayPixelsAhead";
+    static constexpr qsizetype bytesPerSlice = 512 * 1024;
+
+    explicit PixelsAhead(QWidget* window)
+        : QObject(window)
+        , window_(window)
+    {
+        setObjectName(name);
+        settle_.setSingleShot(true);
+        settle_.setInterval(std::chrono::milliseconds(300));
+        connect(&settle_, &QTimer::timeout, this, [this] { start(); });
+        window->installEventFilter(this);
+        start();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Resize)
+            settle_.start();
+        return false;
+    }
+
+private:
+    void start()
+    {
+        if (running_)
+            return;
+        running_ = true;
+        runInSlices(this, [this](std::chrono::microseconds) {
+            running_ = !step();
+            return !running_;
+        });
+    }
+
+    // Whether the buffer is ready (or cannot be made ready here).
+    bool step()
+    {
+        const QImage* pixels = storedPixels(window_);
+        if (!pixels || pixels->isNull())
+            return true;
+        QImage& kept = keptPixels();
+        // A dialog's frame holds it: a write now would copy it.
+        if (!kept.isNull() && !kept.isDetached())
+            return false;
+        if (!keptFits(*pixels)) {
+            kept = QImage(pixels->size(), pixels->format());
+            // A row layout of the store's own: the copy makes its buffer at the opening.
+            if (!keptFits(*pixels)) {
+                kept = QImage();
+                return true;
+            }
+        }
+        if (touchedBuffer_ != kept.constBits()) {
+            touchedBuffer_ = kept.constBits();
+            touched_ = 0;
+        }
+        const qsizetype part = std::min(kept.sizeInBytes() - touched_, bytesPerSlice);
+        std::memset(kept.bits() + touched_, 0, static_cast<std::size_t>(part));
+        touched_ += part;
+        return touched_ >= kept.sizeInBytes();
+    }
+
+    QWidget* window_;
+    QTimer settle_;
+    bool running_ = false;
+    const uchar* touchedBuffer_ = nullptr;
+    qsizetype touched_ = 0;
+};
 
 } // namespace
 
@@ -176,20 +277,26 @@ void OverlayDialog::paintFirstFrame()
 // The window's pixels as its backing store holds them, when the layer covers them one to one.
 QImage OverlayDialog::windowPixels() const
 {
-    QBackingStore* store = host_->backingStore();
-    const QPaintDevice* device = store ? store->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image || geometry() != host_->rect())
+    const QImage* pixels = storedPixels(host_);
+    if (!pixels || geometry() != host_->rect() || pixels->deviceIndependentSize() != QSizeF(size()))
         return {};
-    const auto* pixels = static_cast<const QImage*>(device);
-    if (pixels->deviceIndependentSize() != QSizeF(size()))
-        return {};
-    // One buffer for every dialog: a new one as large as the window costs its page faults each time.
-    static QImage kept;
-    if (kept.size() != pixels->size() || kept.format() != pixels->format() || kept.bytesPerLine() != pixels->bytesPerLine())
+    QImage& kept = keptPixels();
+    if (!keptFits(*pixels))
         kept = QImage(pixels->size(), pixels->format());
     std::memcpy(kept.bits(), pixels->constBits(), pixels->sizeInBytes());
     kept.setDevicePixelRatio(pixels->devicePixelRatio());
     return kept;
+}
+
+void OverlayDialog::preparePixelsOf(QWidget* window)
+{
+    if (window && !window->findChild<QObject*>(PixelsAhead::name, Qt::FindDirectChildrenOnly))
+        new PixelsAhead(window);
+}
+
+const QImage& OverlayDialog::keptWindowPixels()
+{
+    return keptPixels();
 }
 
 void OverlayDialog::coverWindow()

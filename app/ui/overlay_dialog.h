@@ -34,6 +34,12 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Readies, in idle turns after `window` has settled on a size, the buffer the first frame of a
+    // dialog over it copies the window's pixels into, so that the opening does not make it.
+    static void preparePixelsOf(QWidget* window);
+    // That buffer, shared by every dialog (null before the first).
+    static const QImage& keptWindowPixels();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

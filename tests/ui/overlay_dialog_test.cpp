@@ -2,6 +2,7 @@
 // no compositing manager, and the layer keeps the pointer and the Tab key away from what is below.
 #include "ui/content_dialog.h"
 #include "ui/light_dismiss_dialog.h"
+#include "ui/ui_slices.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -370,4 +371,36 @@ TEST(OverlayDialog, ClosedBeforeItsFirstFrameItOpensAgainDimmingTheWindow)
     expectNear(window.shownAt(window.patches[1]), dimmed(window.patches[1]->colour), "beside the card");
     EXPECT_TRUE(window.pixels() == window.pixelsRepaintedLive());
     dialog->reject();
+}
+
+// The buffer a dialog's first frame copies the window into is made, its pages touched, while the
+// window is idle after it settles on a size: made at the opening, a window-sized buffer's page
+// faults were most of the first dialog's frame. The opening then uses that buffer as it is.
+TEST(OverlayDialog, TheCopyOfTheWindowIsReadiedBeforeADialogOpens)
+{
+    PatchedWindow window;
+    OverlayDialog::preparePixelsOf(&window.widget);
+    OverlayDialog::preparePixelsOf(&window.widget); // a second call adds nothing
+    EXPECT_EQ(window.widget.findChildren<QObject*>("overlayPixelsAhead", Qt::FindDirectChildrenOnly).size(), 1);
+    // A size no other dialog here has had, so the buffer can only follow it by being readied.
+    for (const QSize size : {QSize(1013, 687), QSize(877, 633)}) {
+        SCOPED_TRACE(size.width());
+        window.widget.resize(size);
+        const auto stored = [&] {
+            const auto* device = window.widget.backingStore()->paintDevice();
+            return device && device->devType() == QInternal::Image ? static_cast<const QImage*>(device)->size() : QSize();
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return stored() == size * window.widget.devicePixelRatio(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return OverlayDialog::keptWindowPixels().size() == stored() && !slicesPending(); }))
+            << "the buffer did not follow the window's size";
+        const uchar* readied = OverlayDialog::keptWindowPixels().constBits();
+
+        auto dialog = lightDismissDialog(window.patches[0]);
+        PaintCount dialogPaints(dialog.get());
+        dialog->open();
+        ASSERT_TRUE(dialogPaints.waitForPaint());
+        EXPECT_EQ(OverlayDialog::keptWindowPixels().constBits(), readied) << "the opening made a buffer of its own";
+        EXPECT_TRUE(window.pixels() == window.pixelsRepaintedLive()) << "the first frame differs from a live paint";
+        dialog->reject();
+    }
 }
