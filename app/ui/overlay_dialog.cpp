@@ -116,14 +116,17 @@ private:
             return false;
         if (!keptFits(*pixels)) {
             kept = QImage(pixels->size(), pixels->format());
-            // A row layout of the store's own: the copy makes its buffer at the opening.
+            // Rows laid out apart from an image's own: the opening makes a copy of its own.
             if (!keptFits(*pixels)) {
                 kept = QImage();
                 return true;
             }
         }
-        if (touchedBuffer_ != kept.constBits()) {
-            touchedBuffer_ = kept.constBits();
+        // A buffer made since (by a dialog at another size) is touched from its start. Its serial
+        // number tells it apart: a new buffer can be given a freed one's address.
+        const qint64 serial = kept.cacheKey() >> 32;
+        if (touchedSerial_ != serial || touched_ > kept.sizeInBytes()) {
+            touchedSerial_ = serial;
             touched_ = 0;
         }
         const qsizetype part = std::min(kept.sizeInBytes() - touched_, bytesPerSlice);
@@ -135,7 +138,7 @@ private:
     QWidget* window_;
     QTimer settle_;
     bool running_ = false;
-    const uchar* touchedBuffer_ = nullptr;
+    qint64 touchedSerial_ = -1;
     qsizetype touched_ = 0;
 };
 
@@ -281,9 +284,15 @@ QImage OverlayDialog::windowPixels() const
     if (!pixels || geometry() != host_->rect() || pixels->deviceIndependentSize() != QSizeF(size()))
         return {};
     QImage& kept = keptPixels();
-    if (!keptFits(*pixels))
+    if (!keptFits(*pixels)) {
         kept = QImage(pixels->size(), pixels->format());
-    std::memcpy(kept.bits(), pixels->constBits(), pixels->sizeInBytes());
+        // Rows laid out apart from an image's own: a copy of its own, row by row.
+        if (!keptFits(*pixels)) {
+            kept = QImage();
+            return pixels->copy();
+        }
+    }
+    std::memcpy(kept.bits(), pixels->constBits(), static_cast<std::size_t>(pixels->sizeInBytes()));
     kept.setDevicePixelRatio(pixels->devicePixelRatio());
     return kept;
 }
