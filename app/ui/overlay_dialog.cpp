@@ -58,10 +58,21 @@ const QImage* storedPixels(const QWidget* window)
     return static_cast<const QImage*>(device);
 }
 
-bool keptFits(const QImage& pixels)
+// Lays the kept buffer out as `pixels`, made anew when it is not; false, with no buffer kept, when
+// the store's rows are laid out apart from an image's own (a copy of its own is needed then).
+bool keepLike(const QImage& pixels)
 {
-    const QImage& kept = keptPixels();
-    return kept.size() == pixels.size() && kept.format() == pixels.format() && kept.bytesPerLine() == pixels.bytesPerLine();
+    QImage& kept = keptPixels();
+    const auto fits = [&] {
+        return kept.size() == pixels.size() && kept.format() == pixels.format() && kept.bytesPerLine() == pixels.bytesPerLine();
+    };
+    if (fits())
+        return true;
+    kept = QImage(pixels.size(), pixels.format());
+    if (fits())
+        return true;
+    kept = QImage();
+    return false;
 }
 
 // Sizes the kept buffer to the window's pixels and touches its pages while the window is idle, a
@@ -114,14 +125,9 @@ private:
         // A dialog's frame holds it: a write now would copy it.
         if (!kept.isNull() && !kept.isDetached())
             return false;
-        if (!keptFits(*pixels)) {
-            kept = QImage(pixels->size(), pixels->format());
-            // Rows laid out apart from an image's own: the opening makes a copy of its own.
-            if (!keptFits(*pixels)) {
-                kept = QImage();
-                return true;
-            }
-        }
+        // Otherwise the opening makes a copy of its own.
+        if (!keepLike(*pixels))
+            return true;
         // A buffer made since (by a dialog at another size) is touched from its start. Its serial
         // number tells it apart: a new buffer can be given a freed one's address.
         const qint64 serial = kept.cacheKey() >> 32;
@@ -283,15 +289,9 @@ QImage OverlayDialog::windowPixels() const
     const QImage* pixels = storedPixels(host_);
     if (!pixels || geometry() != host_->rect() || pixels->deviceIndependentSize() != QSizeF(size()))
         return {};
+    if (!keepLike(*pixels))
+        return pixels->copy();
     QImage& kept = keptPixels();
-    if (!keptFits(*pixels)) {
-        kept = QImage(pixels->size(), pixels->format());
-        // Rows laid out apart from an image's own: a copy of its own, row by row.
-        if (!keptFits(*pixels)) {
-            kept = QImage();
-            return pixels->copy();
-        }
-    }
     std::memcpy(kept.bits(), pixels->constBits(), static_cast<std::size_t>(pixels->sizeInBytes()));
     kept.setDevicePixelRatio(pixels->devicePixelRatio());
     return kept;
