@@ -104,7 +104,9 @@ SharedPreferencesPlugin::SharedPreferencesPlugin(const QString& channelName, QOb
     writerThread_.start(QThread::LowPriority);
     // The store reads its files whole as it is made, so they are checked first.
     for (const QString& file : userSettingsFiles()) {
-        if (!settingsFileUsable(file)) {
+        if (const SettingsFileProblem problem = settingsFileProblem(file); problem != SettingsFileProblem::none) {
+            refusedFile_ = file;
+            refusal_ = problem;
             std::fprintf(stderr, "The settings file %s is too large or no regular file; it is not read, the "
                                  "defaults are used\n", qPrintable(file));
             return;
@@ -142,9 +144,9 @@ QVariant SharedPreferencesPlugin::handle(const QString& method, const QVariantLi
     if (method == "setString") {
         const QString value = arguments.value(1).toString();
         written_.insert(key, value);
-        // A refused file is left as it is: what is set lasts for the session.
+        // A refused file is left as it is: what is set lasts for the session, and is not kept.
         if (!settings_)
-            return true;
+            return false;
         // The caller does not wait for the disk.
         QMetaObject::invokeMethod(writer_, [this, key, value] {
             if (!writerSettings_)
@@ -154,6 +156,8 @@ QVariant SharedPreferencesPlugin::handle(const QString& method, const QVariantLi
         });
         return true;
     }
+    if (method == "refusedSettingsFile" && refusal_ != SettingsFileProblem::none)
+        return QVariantMap{{"file", refusedFile_}, {"reason", settingsFileProblemName(refusal_)}};
     return {};
 }
 

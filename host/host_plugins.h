@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugin_channel.h"
+#include "settings_file_check.h"
 
 #include <QColor>
 #include <QHash>
@@ -42,7 +43,8 @@ public:
 
 // The preference store of string values: "getString", "setString". A settings file that is too
 // large or no regular file is treated as broken: it is not read, the values read as absent and
-// the file is left as it is (what is set lasts for the session only). Values are written and synced
+// the file is left as it is (what is set lasts for the session only, and "setString" answers
+// false); "refusedSettingsFile" names it and why ({"file", "reason"}), or answers nothing. Values are written and synced
 // to disk on a thread of their own: a sync waits for the disk (fdatasync), tens of milliseconds on a
 // busy machine, and QSettings syncs on the thread that set the value.
 class SharedPreferencesPlugin : public PluginChannel {
@@ -60,6 +62,8 @@ private:
     // written_. Null when the settings file was refused unread.
     std::unique_ptr<QSettings> settings_;
     QHash<QString, QString> written_;
+    QString refusedFile_;
+    SettingsFileProblem refusal_ = SettingsFileProblem::none;
     QThread writerThread_;
     QObject* writer_;
     QSettings* writerSettings_ = nullptr;

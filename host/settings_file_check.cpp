@@ -31,15 +31,40 @@ QStringList userSettingsFiles()
             folder + "/" + organization + extension};
 }
 
-bool settingsFileUsable(const QString& path, qint64 maxBytes)
+SettingsFileProblem settingsFileProblem(const QString& path, qint64 maxBytes)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return errno != ENXIO; // a socket; any other failure the store meets and handles itself
+    if (fd < 0) // a socket; any other failure the store meets and handles itself
+        return errno == ENXIO ? SettingsFileProblem::notRegular : SettingsFileProblem::none;
     struct stat status {};
-    const bool usable = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= maxBytes;
+    SettingsFileProblem problem = SettingsFileProblem::notRegular;
+    if (::fstat(fd, &status) == 0) {
+        if (S_ISREG(status.st_mode))
+            problem = status.st_size <= maxBytes ? SettingsFileProblem::none : SettingsFileProblem::tooLarge;
+        else if (S_ISFIFO(status.st_mode))
+            problem = SettingsFileProblem::fifo;
+        else if (S_ISDIR(status.st_mode))
+            problem = SettingsFileProblem::folder;
+    }
     ::close(fd);
-    return usable;
+    return problem;
+}
+
+QString settingsFileProblemName(SettingsFileProblem problem)
+{
+    switch (problem) {
+    case SettingsFileProblem::none:
+        return "none";
+    case SettingsFileProblem::tooLarge:
+        return "tooLarge";
+    case SettingsFileProblem::fifo:
+        return "fifo";
+    case SettingsFileProblem::folder:
+        return "folder";
+    case SettingsFileProblem::notRegular:
+        break;
+    }
+    return "notRegular";
 }
 
 } // namespace korvane::host

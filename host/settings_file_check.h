@@ -12,9 +12,19 @@ inline constexpr qint64 maxSettingsFileBytes = 1024 * 1024;
 // organisation's, found without reading them.
 QStringList userSettingsFiles();
 
+// Why the store may not read a settings file; none when it may.
+enum class SettingsFileProblem { none, tooLarge, fifo, folder, notRegular };
+
 // Whether the store may read the file: absent (it is made on the first write), or a regular file
 // of at most maxBytes. Checked on the opened descriptor, without waiting, so a FIFO or a device in
 // its place is refused rather than waited on.
-bool settingsFileUsable(const QString& path, qint64 maxBytes = maxSettingsFileBytes);
+SettingsFileProblem settingsFileProblem(const QString& path, qint64 maxBytes = maxSettingsFileBytes);
+inline bool settingsFileUsable(const QString& path, qint64 maxBytes = maxSettingsFileBytes)
+{
+    return settingsFileProblem(path, maxBytes) == SettingsFileProblem::none;
+}
+
+// "tooLarge", "fifo", "folder", "notRegular": the problem as the store's channel names it.
+QString settingsFileProblemName(SettingsFileProblem problem);
 
 } // namespace korvane::host

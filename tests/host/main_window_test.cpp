@@ -309,6 +309,55 @@ TEST(HostPreferences, ASettingsFileIsUsableWhenAbsentOrARegularFileWithinTheLimi
     EXPECT_FALSE(settingsFileUsable(dir.filePath("link.conf"), 10));
 }
 
+// The reason the store's channel gives for each kind of refused file, and the file it names.
+TEST(HostPreferences, ARefusedSettingsFileIsNamedWithItsReason)
+{
+    QTemporaryDir dir;
+    using korvane::host::SettingsFileProblem;
+    using korvane::host::settingsFileProblem;
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("pipe.conf")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(dir.filePath("pipe.conf"), dir.filePath("link.conf")));
+    {
+        QFile big(dir.filePath("big.conf"));
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+        big.write("0123456789A");
+    }
+    const struct {
+        QString path;
+        SettingsFileProblem problem;
+        const char* name;
+    } cases[] = {
+        {dir.filePath("absent.conf"), SettingsFileProblem::none, "none"},
+        {dir.filePath("big.conf"), SettingsFileProblem::tooLarge, "tooLarge"},
+        {dir.filePath("pipe.conf"), SettingsFileProblem::fifo, "fifo"},
+        {dir.filePath("link.conf"), SettingsFileProblem::fifo, "fifo"},
+        {dir.path(), SettingsFileProblem::folder, "folder"},
+        {"/dev/zero", SettingsFileProblem::notRegular, "notRegular"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        EXPECT_EQ(settingsFileProblem(c.path, 10), c.problem);
+        EXPECT_EQ(korvane::host::settingsFileProblemName(c.problem), c.name);
+    }
+
+    SettingsFolder folder;
+    ASSERT_TRUE(QDir().mkpath(folder.appFile()));
+    Window w;
+    EXPECT_EQ(w.call("shared_preferences", "refusedSettingsFile"),
+              QVariant(QVariantMap{{"file", folder.appFile()}, {"reason", QString("folder")}}));
+    // Held for the session, and said not to be kept.
+    EXPECT_EQ(w.call("shared_preferences", "setString", {"appTheme", "{}"}), QVariant(false));
+    EXPECT_EQ(w.call("shared_preferences", "getString", {"appTheme"}).toString(), "{}");
+}
+
+TEST(HostPreferences, AUsableSettingsFileIsNoRefusalAndWhatIsSetIsKept)
+{
+    SettingsFolder folder;
+    Window w;
+    EXPECT_FALSE(w.call("shared_preferences", "refusedSettingsFile").isValid());
+    EXPECT_EQ(w.call("shared_preferences", "setString", {"appTheme", "{}"}), QVariant(true));
+}
+
 TEST(HostPackageInfo, AnswersNameVersionAndBuildNumber)
 {
     Window w;

@@ -66,14 +66,23 @@ TextArguments sampleArguments(const ModelKey& key, std::size_t kind)
 
 } // namespace
 
+// Beside the product's key tree, the tables hold one section of this application's own: the
+// notice of a settings file that was not read.
 TEST(TextData, EachLanguageHoldsTheKeyTreeOfTheProduct)
 {
+    const std::string ownSection = "settingsFile.";
     for (const char* name : {"en.txt", "ja.txt"}) {
         SCOPED_TRACE(name);
-        const KeyTreeCounts counts = countKeyTree(keysOf(table(name)));
+        std::vector<std::string> product;
+        std::set<std::string> own;
+        for (const auto& key : keysOf(table(name)))
+            key.starts_with(ownSection) ? void(own.insert(key)) : product.push_back(key);
+        const KeyTreeCounts counts = countKeyTree(product);
         EXPECT_EQ(counts.topLevelSections, 25u);
         EXPECT_EQ(counts.sections, 106u);
         EXPECT_EQ(counts.keys, 193u);
+        EXPECT_EQ(own, (std::set<std::string>{"settingsFile.notRead.title", "settingsFile.notRead.reason",
+                                              "settingsFile.notRead.sessionOnly"}));
     }
 }
 

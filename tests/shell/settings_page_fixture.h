@@ -1,5 +1,6 @@
 #pragma once
 
+#include "i18n/translation_registry.h"
 #include "shell/files/qt_file_dialogs.h"
 #include "keyboard/version/package_info.h"
 #include "shell/settings/system_accent_color.h"
@@ -10,6 +11,7 @@
 #include "shell_fixture.h"
 #include "update_fakes.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -34,12 +36,14 @@ public:
 // and the update check's network and poll faked.
 struct PageFixture {
     explicit PageFixture(std::map<std::string, std::string> entries = {},
-                         PackageInfo package = {"Korvane Tool", "1.4.0", "12"})
+                         PackageInfo package = {"Korvane Tool", "1.4.0", "12"},
+                         std::shared_ptr<PreferenceStore> preferences = nullptr)
         : store(std::make_shared<InMemoryPreferenceStore>(std::move(entries)))
         , fetcher(std::make_shared<FakeReleaseFetcher>())
         , launcher(std::make_shared<RecordingUrlLauncher>())
         , container(ProviderOverrides()
-                        .value<PreferenceStore>(store)
+                        // `preferences` in place of the in-memory store, when given.
+                        .value<PreferenceStore>(preferences ? preferences : store)
                         .value<PackageInfo>(std::make_shared<PackageInfo>(std::move(package)))
                         .value<KeyboardStatusSource>(std::make_shared<FakeStatusSource>())
                         // The home page's operations need dialogs; no test here opens one.
@@ -65,5 +69,21 @@ inline bool waitUntil(const std::function<bool()>& condition)
         QTest::qWait(5);
     return condition();
 }
+
+// Switches the process's texts to a locale for one test and back to English after it.
+class LocaleScope {
+public:
+    explicit LocaleScope(korvane::AppLocale locale) { set(locale); }
+    ~LocaleScope() { set(korvane::AppLocale::en); }
+
+private:
+    static void set(korvane::AppLocale locale)
+    {
+        bool done = false;
+        korvane::TranslationRegistry::instance().setLocale(locale, [&](korvane::AppLocale) { done = true; });
+        waitUntil([&] { return done; });
+        QCoreApplication::processEvents();
+    }
+};
 
 } // namespace updatetest

@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 using namespace korvane;
+using updatetest::LocaleScope;
 using updatetest::PageFixture;
 using updatetest::waitUntil;
 
@@ -52,22 +53,6 @@ QStringList labelTexts(const QWidget& root, const char* name)
         texts << label->text();
     return texts;
 }
-
-// Switches the process's texts to a locale for one test and back to English after it.
-class LocaleScope {
-public:
-    explicit LocaleScope(AppLocale locale) { set(locale); }
-    ~LocaleScope() { set(AppLocale::en); }
-
-private:
-    static void set(AppLocale locale)
-    {
-        bool done = false;
-        TranslationRegistry::instance().setLocale(locale, [&](AppLocale) { done = true; });
-        waitUntil([&] { return done; });
-        QCoreApplication::processEvents();
-    }
-};
 
 TEST(ApplicationSettingsPage, HeaderSectionsAndBuildLine)
 {

@@ -4,8 +4,10 @@
 #include "keyboard/operations/app_async_operation_controller.h"
 #include "shell/load_page/config_load_choices.h"
 #include "shell/load_page/connection_status_card.h"
+#include "shell/load_page/settings_file_notice.h"
 #include "state/dirty_flags.h"
 #include "state/provider_container.h"
+#include "state/settings/preference_store.h"
 #include "ui/content_dialog.h"
 
 #include <QHBoxLayout>
@@ -53,6 +55,9 @@ ConfigLoadPage::ConfigLoadPage(ProviderContainer& container, QWidget* parent)
     column_ = new QVBoxLayout(content);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(16);
+    // Above everything: until quit, no setting of this session is kept.
+    if (QWidget* notice = settingsFileNoticeOf(container.read<PreferenceStore>(), content))
+        column_->addWidget(notice);
     card_ = new ConnectionStatusCard(container, content);
     column_->addWidget(card_);
     auto& session = container.read<SessionStatusNotifier>();

@@ -77,16 +77,22 @@ LoadPageInfoBar::LoadPageInfoBar(InfoBarSeverity severity, const QString& title,
     row->addWidget(glyph, 0, Qt::AlignTop);
     auto* column = new QVBoxLayout;
     column->setSpacing(8);
-    auto* heading = new QLabel(title, this);
-    heading->setObjectName("infoBarTitle");
-    heading->setWordWrap(true);
-    QFont bold = heading->font();
+    heading_ = new QLabel(title, this);
+    heading_->setObjectName("infoBarTitle");
+    heading_->setWordWrap(true);
+    QFont bold = heading_->font();
     bold.setWeight(QFont::DemiBold);
-    heading->setFont(bold);
-    column->addWidget(heading);
+    heading_->setFont(bold);
+    column->addWidget(heading_);
     if (content)
         column->addWidget(content);
     row->addLayout(column, 1);
+}
+
+void LoadPageInfoBar::setTitle(const QString& title)
+{
+    title_ = title;
+    heading_->setText(title);
 }
 
 QWidget* buildInfoBarWidget(const KeyboardInfoBar& bar, UrlLauncher& launcher, QWidget* parent)

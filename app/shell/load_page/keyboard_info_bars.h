@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QString>
 
+class QLabel;
+
 #include <optional>
 #include <vector>
 
@@ -39,10 +41,12 @@ public:
 
     InfoBarSeverity severity() const { return severity_; }
     QString title() const { return title_; }
+    void setTitle(const QString& title);
 
 private:
     InfoBarSeverity severity_;
     QString title_;
+    QLabel* heading_ = nullptr;
 };
 
 // The widget of one bar; the firmware offer's button opens its page in the browser, an https

@@ -9,16 +9,16 @@ class PlatformChannel;
 // The preference store of the host's "shared_preferences" plug-in.
 class PluginPreferenceStore final : public PreferenceStore {
 public:
-    explicit PluginPreferenceStore(PlatformChannel& channel)
-        : channel_(channel)
-    {
-    }
+    // Asks the host once whether it refused the user's settings file.
+    explicit PluginPreferenceStore(PlatformChannel& channel);
 
     std::optional<std::string> getString(const std::string& key) const override;
     void setString(const std::string& key, const std::string& value) override;
+    std::optional<PreferenceStoreRefusal> refusal() const override { return refusal_; }
 
 private:
     PlatformChannel& channel_;
+    std::optional<PreferenceStoreRefusal> refusal_;
 };
 
 } // namespace korvane

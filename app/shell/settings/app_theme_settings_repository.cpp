@@ -15,9 +15,9 @@ AppThemeSettings AppThemeSettingsRepository::load() const
     return loadSettingsEntry<AppThemeSettings>(store_, storeKey);
 }
 
-void AppThemeSettingsRepository::save(const AppThemeSettings& settings)
+bool AppThemeSettingsRepository::save(const AppThemeSettings& settings)
 {
-    saveSettingsEntry(store_, storeKey, settings);
+    return saveSettingsEntry(store_, storeKey, settings);
 }
 
 } // namespace korvane

@@ -20,7 +20,8 @@ public:
     }
 
     AppThemeSettings load() const;
-    void save(const AppThemeSettings& settings);
+    // False while the store keeps the user's settings file out: the value lasts until quit only.
+    bool save(const AppThemeSettings& settings);
 
 private:
     PreferenceStore& store_;

@@ -1,9 +1,12 @@
 #include "shell/settings_page/application_settings_page.h"
 
+#include "shell/load_page/settings_file_notice.h"
 #include "shell/settings_page/app_keyboard_settings_section.h"
 #include "shell/settings_page/app_theme_settings_section.h"
 #include "shell/settings_page/application_information_card.h"
+#include "state/provider_container.h"
 #include "state/provider_log.h"
+#include "state/settings/preference_store.h"
 #include "ui/page_header.h"
 
 #include <QFrame>
@@ -47,6 +50,11 @@ ApplicationSettingsPage::ApplicationSettingsPage(ProviderContainer& container, Q
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 24);
     column->setSpacing(0);
+    // What is chosen here is not kept past quit while the settings file is refused.
+    if (QWidget* notice = settingsFileNoticeOf(container.read<PreferenceStore>(), content)) {
+        column->addWidget(notice);
+        column->addSpacing(16);
+    }
     column->addWidget(new AppKeyboardSettingsSection(container, content));
     addDivider(column, content);
     column->addWidget(new AppThemeSettingsSection(container, content));

@@ -15,9 +15,9 @@ AppKeyboardSettings AppKeyboardSettingsRepository::load() const
     return loadSettingsEntry<AppKeyboardSettings>(store_, storeKey);
 }
 
-void AppKeyboardSettingsRepository::save(const AppKeyboardSettings& settings)
+bool AppKeyboardSettingsRepository::save(const AppKeyboardSettings& settings)
 {
-    saveSettingsEntry(store_, storeKey, settings);
+    return saveSettingsEntry(store_, storeKey, settings);
 }
 
 } // namespace korvane

@@ -20,7 +20,8 @@ public:
     }
 
     AppKeyboardSettings load() const;
-    void save(const AppKeyboardSettings& settings);
+    // False while the store keeps the user's settings file out: the value lasts until quit only.
+    bool save(const AppKeyboardSettings& settings);
 
 private:
     PreferenceStore& store_;

@@ -27,12 +27,17 @@ public:
         ++writes_;
     }
 
+    std::optional<PreferenceStoreRefusal> refusal() const override { return refusal_; }
+    // Stands for a store whose file was refused: values are still held for the session.
+    void refuse(PreferenceStoreRefusal refusal) { refusal_ = std::move(refusal); }
+
     const std::map<std::string, std::string>& entries() const { return entries_; }
     int writes() const { return writes_; }
 
 private:
     std::map<std::string, std::string> entries_;
     int writes_ = 0;
+    std::optional<PreferenceStoreRefusal> refusal_;
 };
 
 } // namespace korvane

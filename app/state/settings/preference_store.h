@@ -5,6 +5,17 @@
 
 namespace korvane {
 
+// The user's settings file that the store keeps out of this session: it was not read and is
+// never written, so what is set lasts until quit.
+struct PreferenceStoreRefusal {
+    enum class Reason { tooLarge, fifo, folder, notRegular };
+
+    std::string file;
+    Reason reason = Reason::notRegular;
+
+    bool operator==(const PreferenceStoreRefusal&) const = default;
+};
+
 // The platform's store of string values (sharedPreferencesProvider). The start-up sequence hands
 // the process's instance to the container as an override; tests hand in an in-memory one.
 class PreferenceStore {
@@ -16,6 +27,8 @@ public:
     virtual std::optional<std::string> getString(const std::string& key) const = 0;
     // Started, not awaited: a failed write is not reported.
     virtual void setString(const std::string& key, const std::string& value) = 0;
+    // Set when the user's settings file was refused unread at start; it stays so for the process.
+    virtual std::optional<PreferenceStoreRefusal> refusal() const { return std::nullopt; }
 };
 
 } // namespace korvane

@@ -45,11 +45,24 @@ Record loadSettingsEntry(const PreferenceStore& store, const std::string& key)
     return record;
 }
 
-// Writes the record as compact JSON; the store's write is not awaited.
+// "larger than 1 MB" and so on: why a refused settings file was not read, for the log.
+std::string refusalReasonText(PreferenceStoreRefusal::Reason reason);
+
+// One warning that the user's settings file was not read, why, and what that means for the session.
+void logPreferenceStoreRefusal(const PreferenceStoreRefusal& refusal);
+
+// Writes the record as compact JSON; the store's write is not awaited. False, with a warning,
+// while the store keeps the user's settings file out: the value then lasts until quit only.
 template <class Record>
-void saveSettingsEntry(PreferenceStore& store, const std::string& key, const Record& record)
+bool saveSettingsEntry(PreferenceStore& store, const std::string& key, const Record& record)
 {
     store.setString(key, record.toJson().dump());
+    if (const auto refused = store.refusal()) {
+        appLogger().warning("Stored " + key + " is kept until quit only: the settings file " + refused->file +
+                            " was not read");
+        return false;
+    }
+    return true;
 }
 
 } // namespace korvane
