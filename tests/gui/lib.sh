@@ -50,9 +50,12 @@ gui_start()
 }
 
 # Starts KorvaneTool on the display of gui_start (again, after the last one has ended).
+# GUI_BEFORE_LAUNCH names a function run first, with the home folder ($GUI_WORK/home) made.
 gui_launch()
 {
     local build=$GUI_BUILD
+    # A run that needs something in the home folder before the start names a function that puts it there.
+    [ -z "${GUI_BEFORE_LAUNCH:-}" ] || "$GUI_BEFORE_LAUNCH"
     # A sanitized build's AddressSanitizer runtime must come first in the preload list, before the
     # instrumented libraries preloaded here, or the program refuses to start.
     local sanitizer
@@ -167,6 +170,22 @@ assert_plain_start_log()
         }
         { held = held $0 " | " }')
     [ -z "$complaints" ] || fail "the log of a plain start has more than the start and update check lines: $complaints"
+}
+
+# On the settings page, opens the colour mode box and clicks its entry number $1 (1 System, 2 Light, 3 Dark).
+theme_choose() {
+    local box
+    box=$(widget_rows 'QComboBox$' | awk -F'\t' '$2 == "themeMode" && !found { print $4, $5, $6, $7; found = 1 }')
+    [ -n "$box" ] || fail "no colour mode box on the settings page"
+    # shellcheck disable=SC2086
+    click $(centre $box)
+    # The open list: System, Light and Dark, one row each.
+    local list
+    list=$(wait_widget 'QComboBoxPrivateContainer' '' 5) || fail "the colour mode list did not open"
+    read -r lx ly lw lh <<<"$list"
+    click $((lx + lw / 2)) $((ly + lh * (2 * $1 - 1) / 6))
+    wait_gone 'QComboBoxPrivateContainer' '' 5 || fail "the colour mode list stayed open"
+    sleep 0.5
 }
 
 # "x y w h" of the first matching widget; empty when there is none. Reads every row: a reader

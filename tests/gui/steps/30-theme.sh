@@ -4,22 +4,6 @@
 # Mean brightness of a screenshot, 0 (black) to 1 (white).
 theme_brightness() { convert "$1" -colorspace Gray -format '%[fx:mean]' info:; }
 
-# Opens the colour mode box and clicks its entry number $1 (1 System, 2 Light, 3 Dark).
-theme_choose() {
-    local box
-    box=$(widget_rows 'QComboBox$' | awk -F'\t' '$2 == "themeMode" && !found { print $4, $5, $6, $7; found = 1 }')
-    [ -n "$box" ] || fail "no colour mode box on the settings page"
-    # shellcheck disable=SC2086
-    click $(centre $box)
-    # The open list: System, Light and Dark, one row each.
-    local list
-    list=$(wait_widget 'QComboBoxPrivateContainer' '' 5) || fail "the colour mode list did not open"
-    read -r lx ly lw lh <<<"$list"
-    click $((lx + lw / 2)) $((ly + lh * (2 * $1 - 1) / 6))
-    wait_gone 'QComboBoxPrivateContainer' '' 5 || fail "the colour mode list stayed open"
-    sleep 0.5
-}
-
 click_widget '.' '^Application Settings$'
 wait_widget 'PageHeader' '^APPLICATION SETTINGS$' >/dev/null
 sleep 0.5
