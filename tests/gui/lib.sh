@@ -30,6 +30,9 @@ gui_start()
     GUI_OUT=${GUI_OUT:-$build/gui-smoke}
     GUI_PROBE_DIR=$GUI_WORK/probe
     mkdir -p "$GUI_OUT" "$GUI_PROBE_DIR" "$GUI_WORK/home"
+    # A runtime folder of the run's own: the keyboard's lock file is there, so runs side by side
+    # (and a copy of the program open on the desktop) never wait for each other's keyboard.
+    mkdir -m 700 "$GUI_WORK/runtime"
     rm -f "$GUI_OUT"/*.png
     trap gui_stop EXIT
 
@@ -67,7 +70,7 @@ gui_launch()
     (
         unset QT_QPA_PLATFORM
         export HOME="$GUI_WORK/home" XDG_CONFIG_HOME="$GUI_WORK/home/.config" \
-            XDG_DATA_HOME="$GUI_WORK/home/.local/share" \
+            XDG_DATA_HOME="$GUI_WORK/home/.local/share" XDG_RUNTIME_DIR="$GUI_WORK/runtime" \
             LANG=${GUI_LANG:-en_US.UTF-8} LANGUAGE=${GUI_LANGUAGE:-en} \
             KORVANE_GUI_PROBE_DIR="$GUI_PROBE_DIR" ASAN_OPTIONS="$asan_options" \
             LD_PRELOAD="${sanitizer:+$sanitizer:}$build/bin/libkorvane_keyboard_sim.so:$build/bin/libkorvane_gui_probe.so${GUI_PRELOAD_EXTRA:+:$GUI_PRELOAD_EXTRA}"
