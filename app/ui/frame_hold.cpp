@@ -1,6 +1,7 @@
 #include "frame_hold.h"
 
 #include "ui_slices.h"
+#include "window_frames.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -15,8 +16,8 @@ namespace korvane {
 
 namespace {
 
-// A window paints on the update request posted to it; held, the requests wait here, the dirty
-// regions gather, and one request at the end paints them.
+// A hold of the window's frames over the steps given to it; the window's frame owner keeps the
+// update requests back meanwhile and one request at the end paints what gathered.
 class FrameHold : public QObject {
 public:
     explicit FrameHold(QWidget* window)
@@ -24,7 +25,8 @@ public:
         , window_(window)
     {
         setObjectName(name);
-        window->installEventFilter(this);
+        // A step that asks a question (a nested loop) shows it: frames pass inside such a loop.
+        WindowFrames::of(window).hold(this, WindowFrames::NestedLoops::letThrough);
         next();
     }
 
@@ -34,16 +36,6 @@ public:
     }
 
     void add(std::function<void()> step) { steps_.push_back(std::move(step)); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == window_ && event->type() == QEvent::UpdateRequest) {
-            requested_ = true;
-            return true;
-        }
-        return false;
-    }
 
 private:
     static constexpr const char* name = "frameHold";
@@ -74,24 +66,25 @@ private:
 
     void release()
     {
-        window_->removeEventFilter(this);
         // No longer the window's hold: a new one may begin before this one is deleted.
         setParent(nullptr);
         // The frame comes in a slice turn of its own: a slice due with a posted frame ran just before
-        // it, one turn of both, and the runner keeps other slices out of the frame's turn.
-        if (requested_) {
-            QWidget* window = window_;
+        // it, one turn of both, and the runner keeps other slices out of the frame's turn. Sent to
+        // the window, it waits again for a hold begun meanwhile.
+        QWidget* window = window_;
+        WindowFrames::of(window).release(this, [window](bool requested) {
+            if (!requested)
+                return;
             runAloneInSlices(window, [window] {
                 QEvent request(QEvent::UpdateRequest);
                 QCoreApplication::sendEvent(window, &request);
             });
-        }
+        });
         deleteLater();
     }
 
     QWidget* window_;
     std::deque<std::function<void()>> steps_;
-    bool requested_ = false;
 };
 
 } // namespace

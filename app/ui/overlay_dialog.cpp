@@ -3,6 +3,7 @@
 #include "ui/rounded_box.h"
 #include "ui/ui_slices.h"
 #include "ui/ui_theme.h"
+#include "ui/window_frames.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -180,8 +181,7 @@ OverlayDialog::OverlayDialog(QWidget* parent, QSize maxCardSize, CardHeight heig
 
 OverlayDialog::~OverlayDialog()
 {
-    if (firstFrameHeld_ && host_)
-        QCoreApplication::postEvent(host_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    releaseFirstFrame();
 }
 
 void OverlayDialog::setVisible(bool visible)
@@ -211,8 +211,6 @@ void OverlayDialog::setVisible(bool visible)
 
 bool OverlayDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == host_ && event->type() == QEvent::UpdateRequest && firstFrameHeld_)
-        return true;
     // An expose paints the window at once, held or not (a tooltip going leaves one without a
     // compositing manager): that frame is the dialog's first, not one of the window without it.
     if (firstFrameHeld_ && event->type() == QEvent::Expose && watched == host_->windowHandle())
@@ -236,6 +234,8 @@ void OverlayDialog::holdFirstFrame()
         return;
     handle->installEventFilter(this);
     firstFrameHeld_ = true;
+    // Held across the dialog's own loop (exec()): that loop is where the first frame comes.
+    WindowFrames::of(host_).hold(this, WindowFrames::NestedLoops::keepHeld);
     setUpdatesEnabled(false);
     // A timer of the loop's own, not a posted call: posted calls run before the loop's timers.
     if (!firstFrame_) {
@@ -243,8 +243,13 @@ void OverlayDialog::holdFirstFrame()
         firstFrame_->setSingleShot(true);
         firstFrame_->setInterval(0);
         connect(firstFrame_, &QTimer::timeout, this, [this] {
+            // Under another hold of the window's frames (a page shown in a turn of its own), the
+            // first frame waits for it: painted now, the frame would show what it holds back.
             if (firstFrameHeld_)
-                paintFirstFrame();
+                WindowFrames::of(host_).release(this, [self = QPointer<OverlayDialog>(this)](bool) {
+                    if (self && self->firstFrameHeld_)
+                        self->paintFirstFrame();
+                });
         });
     }
     firstFrame_->start();
@@ -256,8 +261,13 @@ void OverlayDialog::releaseFirstFrame()
         return;
     firstFrameHeld_ = false;
     setUpdatesEnabled(true);
-    // The window's frames held meanwhile.
-    QCoreApplication::postEvent(host_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    // The window's frames held meanwhile. (Its owner is gone when the window is being destroyed.)
+    QPointer<QWidget> host = host_;
+    if (WindowFrames* frames = WindowFrames::find(host_))
+        frames->release(this, [host](bool) {
+            if (host)
+                QCoreApplication::postEvent(host, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        });
 }
 
 // One turn, nothing in between: what changed beneath since the last frame is painted first (a key
@@ -272,12 +282,14 @@ void OverlayDialog::paintFirstFrame()
         return;
     }
     firstFrameHeld_ = false;
-    QEvent frame(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(host_, &frame);
+    WindowFrames& frames = WindowFrames::of(host_);
+    // Ended by now, unless an expose paints this frame before its time.
+    frames.release(this, {});
+    frames.paintNow();
     beneath_ = windowPixels();
     setAttribute(Qt::WA_OpaquePaintEvent, !beneath_.isNull());
     setUpdatesEnabled(true);
-    QCoreApplication::sendEvent(host_, &frame);
+    frames.paintNow();
     // From here on the layer is painted live: what changes beneath shows through the dimming.
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     beneath_ = QImage();

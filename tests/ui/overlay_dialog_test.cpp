@@ -1,16 +1,19 @@
 // The dialogs lie over their window as a part of it: the window paints the dimming, so it needs
 // no compositing manager, and the layer keeps the pointer and the Tab key away from what is below.
 #include "ui/content_dialog.h"
+#include "ui/frame_hold.h"
 #include "ui/light_dismiss_dialog.h"
 #include "ui/ui_slices.h"
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QEventLoop>
 #include <QExposeEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -403,4 +406,82 @@ TEST(OverlayDialog, TheCopyOfTheWindowIsReadiedBeforeADialogOpens)
         EXPECT_TRUE(window.pixels() == window.pixelsRepaintedLive()) << "the first frame differs from a live paint";
         dialog->reject();
     }
+}
+
+// The window's frames pass through one owner: a hold over posted work (a page change), a dialog's
+// first frame and a question asked inside a held step each see the others.
+
+// Held over what is posted so far, a change is painted once, when the hold ends, not in the turn
+// that made it.
+TEST(FrameHold, AChangeUnderAHoldIsPaintedOnceATurnLater)
+{
+    PatchedWindow window;
+    Patch* patch = window.patches[1];
+    ASSERT_TRUE(QTest::qWaitFor([&] { return patch->paints > 0; }));
+    const int before = patch->paints;
+    const QColor changed(0xe0, 0x30, 0x30);
+    holdFramesOverPostedWork(&window.widget);
+    EXPECT_TRUE(holdsFrames(&window.widget));
+    patch->setColour(changed);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(patch->paints, before) << "painted in the turn of the change";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !holdsFrames(&window.widget) && patch->paints > before; }));
+    EXPECT_EQ(patch->paints, before + 1);
+    EXPECT_EQ(window.shownAt(patch), changed);
+}
+
+// A held step that asks a question runs a nested loop: the window paints inside it, or the
+// question would never show.
+TEST(FrameHold, AChangeInsideANestedLoopOfAHeldStepIsPaintedWhileTheLoopRuns)
+{
+    PatchedWindow window;
+    Patch* patch = window.patches[1];
+    const QColor changed(0xe0, 0x30, 0x30);
+    holdFramesOverPostedWork(&window.widget);
+    bool stepRan = false;
+    bool paintedInside = false;
+    runWhileFramesHeld(&window.widget, [&] {
+        stepRan = true;
+        const int before = patch->paints;
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] { patch->setColour(changed); });
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+            if (patch->paints > before) {
+                paintedInside = true;
+                loop.quit();
+            }
+        });
+        look.start(5);
+        // Not a verdict on time: the loop ends this way only when the frame never comes.
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stepRan && !holdsFrames(&window.widget); }));
+    EXPECT_TRUE(paintedInside) << "the window painted nothing while the held step's loop ran";
+    EXPECT_EQ(window.shownAt(patch), changed);
+}
+
+// A dialog opened while a page change holds the window's frames paints its first frame once the
+// hold ends, over the window's pixels: nothing beneath it is painted again, and the change made
+// under the hold shows, dimmed, beneath it.
+TEST(FrameHold, AnOverlayOpenedUnderAHoldRepaintsNothingBeneathIt)
+{
+    PatchedWindow window;
+    Patch* untouched = window.patches[3];
+    Patch* patch = window.patches[2];
+    const QColor changed(0xe0, 0x30, 0x30);
+    auto dialog = contentDialog(&window.widget);
+    PaintCount dialogPaints(dialog.get());
+    holdFramesOverPostedWork(&window.widget);
+    const int untouchedBefore = untouched->paints;
+    const int patchBefore = patch->paints;
+    patch->setColour(changed);
+    dialog->open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogPaints.paints > 0 && !holdsFrames(&window.widget); }));
+    EXPECT_EQ(untouched->paints, untouchedBefore) << "painted again beneath the dialog";
+    EXPECT_EQ(patch->paints, patchBefore + 1) << "the change under the hold, painted once";
+    expectNear(window.shownAt(patch), dimmed(changed), "the patch changed under the hold");
+    EXPECT_TRUE(window.pixels() == window.pixelsRepaintedLive()) << "the first frame differs from a live paint";
+    dialog->reject();
 }
