@@ -18,7 +18,6 @@
 #include "shell/startup/qt_log_hooks.h"
 #include "state/provider_container.h"
 #include "ui/first_frame.h"
-#include "ui/input_method_ahead.h"
 #include "ui/loading_page.h"
 #include "ui/overlay_dialog.h"
 #include "ui/window_resize_grips.h"
@@ -121,7 +120,6 @@ void appMain(QObject* engine)
 
     setupLogger(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
     installQtMessageHook();
-    prepareInputMethodAhead();
 
     QVariantMap packageMap;
     PackageInfo packageInfo = readPackageInfo(PlatformChannel::find(engine, "package_info", view), packageMap);
