@@ -1,9 +1,11 @@
 #include "app_view_controller.h"
 
 #include "host_application.h"
+#include "loader/library_file_problem.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -48,6 +50,11 @@ bool AppViewController::load(const QStringList& locations)
     if (found == locations.end()) {
         loadError_ = (locations.size() == 1 ? QString("%1 does not exist") : QString("none of %1 exists"))
                          .arg(locations.join(", "));
+        return false;
+    }
+    // A damaged copy would end the process inside the loader.
+    if (const std::string problem = libraryFileProblem(QFile::encodeName(*found).toStdString()); !problem.empty()) {
+        loadError_ = QFile::decodeName(QByteArray::fromStdString(problem));
         return false;
     }
     library_.setFileName(*found);

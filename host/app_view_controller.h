@@ -29,8 +29,8 @@ public:
     BinaryMessenger& messenger() { return messenger_; }
 
     bool libraryLoaded() const { return entry_ != nullptr; }
-    // What a user or packager has to fix: the library file that is missing, the reason the loader
-    // gave for the file that is there, or the entry function the library lacks.
+    // What a user or packager has to fix: the library file that is missing or damaged, the reason
+    // the loader gave for the file that is there, or the entry function the library lacks.
     QString loadError() const { return loadError_; }
 
 private:

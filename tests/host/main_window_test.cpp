@@ -103,11 +103,25 @@ TEST(HostAppViewController, ALoadFailureNamesTheMissingFileOrSymbol)
         EXPECT_FALSE(view.libraryLoaded()) << c.what;
         EXPECT_EQ(view.loadError(), c.error) << c.what;
     }
-    // The loader's own reason, for the file it was given.
+    // The reason, for the file it was given.
     AppViewController broken(QStringList{notALibrary});
     EXPECT_FALSE(broken.libraryLoaded());
     EXPECT_TRUE(broken.loadError().contains(notALibrary)) << broken.loadError().toStdString();
     EXPECT_FALSE(broken.loadError().contains("Unknown error")) << broken.loadError().toStdString();
+    // A copy cut short is not handed to the loader, which would map it past its end.
+    const QString cutShort = dir.filePath("cut/libApp.so");
+    ASSERT_TRUE(QDir(dir.path()).mkpath("cut"));
+    {
+        QFile whole(KORVANE_TEST_NO_ENTRY_LIBRARY);
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+        QFile file(cutShort);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(whole.read(1024));
+    }
+    AppViewController damaged(QStringList{dir.filePath("bin/libApp.so"), cutShort});
+    EXPECT_FALSE(damaged.libraryLoaded());
+    EXPECT_TRUE(damaged.loadError().startsWith(cutShort + " is damaged: it has 1024 bytes, but its segments reach byte "))
+        << damaged.loadError().toStdString();
 }
 
 TEST(HostAppViewController, LooksNextToTheProgramThenInTheInstalledLibraryFolder)

@@ -3,8 +3,10 @@
 #include "shell/update/update_check_repository.h"
 #include "update_log_capture.h"
 
+#include <QFile>
 #include <QHostAddress>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -89,4 +91,31 @@ TEST(NetworkModuleFetcher, AModuleThatCannotBeLoadedFailsEveryCheckLaterAsANetwo
                       (QCoreApplication::applicationDirPath() + "/no-such-network-module.so").toStdString() + " does not exist");
     }
     EXPECT_EQ(log.lines(AppLogger::Level::error).size(), 2u);
+}
+
+// A copy cut short would be mapped past its end, and the first touch there would end the program.
+TEST(NetworkModuleFetcher, ADamagedModuleFailsTheCheckAsANetworkErrorInsteadOfBeingLoaded)
+{
+    UpdateLogCapture& log = UpdateLogCapture::install();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString cutShort = dir.filePath("libAppNetwork.so");
+    {
+        QFile whole(NetworkModuleFetcher::defaultModulePath());
+        ASSERT_TRUE(whole.open(QIODevice::ReadOnly)) << whole.fileName().toStdString();
+        QFile file(cutShort);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(whole.read(4096));
+    }
+    UpdateCheckRepository repository(UpdateCheckRepository::buildAddress(), std::make_shared<NetworkModuleFetcher>(cutShort),
+                                     std::chrono::seconds(10));
+    const Outcome outcome = check(repository);
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->kind(), UpdateCheckError::Kind::network);
+    const std::string said = "The network module could not be loaded: " + cutShort.toStdString() +
+                             " is damaged: it has 4096 bytes, but its segments reach byte ";
+    EXPECT_EQ(std::string(outcome.error->what()).rfind(said, 0), 0u) << outcome.error->what();
+    auto errors = log.lines(AppLogger::Level::error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].error, outcome.error->what());
 }

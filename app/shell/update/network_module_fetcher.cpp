@@ -1,9 +1,11 @@
 #include "shell/update/network_module_fetcher.h"
 
+#include "loader/library_file_problem.h"
 #include "shell/update/update_check_error.h"
 #include "ui/first_frame.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
 #include <QTimer>
@@ -40,6 +42,11 @@ ReleaseFetcher* NetworkModuleFetcher::client()
     // The loader would try variants of a missing name and report the last of them.
     if (!QFileInfo::exists(modulePath_)) {
         loadError_ = cannot + modulePath_.toStdString() + " does not exist";
+        return nullptr;
+    }
+    // A damaged copy would end the whole program inside the loader.
+    if (std::string problem = libraryFileProblem(QFile::encodeName(modulePath_).toStdString()); !problem.empty()) {
+        loadError_ = cannot + problem;
         return nullptr;
     }
     // Never unloaded: the client and the replies it made use the module's code until the end.
