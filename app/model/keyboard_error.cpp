@@ -53,6 +53,8 @@ std::string KeyboardError::detailText() const
         std::rethrow_exception(detailException_);
     } catch (const KeyboardError& e) {
         return e.toString();
+    } catch (const KeyboardErrorDetail& e) {
+        return e.text();
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {

@@ -37,6 +37,14 @@ std::string_view keyboardErrorTypeName(KeyboardErrorType type);
 // "KeyboardErrorType.deviceBusy".
 std::string toString(KeyboardErrorType type);
 
+// A detail whose text is read when it is shown, as the kind's message is, so that it follows the
+// language current then.
+class KeyboardErrorDetail : public std::exception {
+public:
+    virtual std::string text() const = 0;
+    const char* what() const noexcept override { return "keyboard error detail"; }
+};
+
 // The one error the user sees: a kind and an optional detail. The detail is a text or another
 // exception object (an HidException, a JSON failure, a wrapped failure), kept as the object and
 // turned into text only when shown. Messages are read when asked, in the language current then.
@@ -75,7 +83,7 @@ public:
 
     // The message of the kind in the current language, read at the call.
     std::string localizedMessage() const;
-    // The detail as text (an exception's what()), "" without detail.
+    // The detail as text (an exception's what(), a KeyboardErrorDetail's text()), "" without detail.
     std::string detailText() const;
     // localizedMessage() immediately followed by detailText().
     std::string toString() const;

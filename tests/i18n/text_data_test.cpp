@@ -66,8 +66,8 @@ TextArguments sampleArguments(const ModelKey& key, std::size_t kind)
 
 } // namespace
 
-// Beside the product's key tree, the tables hold one section of this application's own: the
-// notice of a settings file that was not read.
+// Beside the product's key tree, the tables hold texts of this application's own: the notice of a
+// settings file that was not read, and the detail of a keyboard the system does not let the user open.
 TEST(TextData, EachLanguageHoldsTheKeyTreeOfTheProduct)
 {
     const std::string ownSection = "settingsFile.";
@@ -76,13 +76,13 @@ TEST(TextData, EachLanguageHoldsTheKeyTreeOfTheProduct)
         std::vector<std::string> product;
         std::set<std::string> own;
         for (const auto& key : keysOf(table(name)))
-            key.starts_with(ownSection) ? void(own.insert(key)) : product.push_back(key);
+            key.starts_with(ownSection) || key == "core.hidAccessDenied" ? void(own.insert(key)) : product.push_back(key);
         const KeyTreeCounts counts = countKeyTree(product);
         EXPECT_EQ(counts.topLevelSections, 25u);
         EXPECT_EQ(counts.sections, 106u);
         EXPECT_EQ(counts.keys, 193u);
         EXPECT_EQ(own, (std::set<std::string>{"settingsFile.notRead.title", "settingsFile.notRead.reason",
-                                              "settingsFile.notRead.sessionOnly"}));
+                                              "settingsFile.notRead.sessionOnly", "core.hidAccessDenied"}));
     }
 }
 

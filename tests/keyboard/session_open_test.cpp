@@ -1,7 +1,9 @@
+#include "keyboard/hid/hid_access_denied.h"
 #include "keyboard/hid/hid_exception.h"
 #include "keyboard/session/keyboard_session.h"
 #include "link_fixture.h"
 
+#include <cerrno>
 #include <future>
 
 namespace {
@@ -156,6 +158,51 @@ TEST_F(SessionOpen, openFailuresReleaseTheLock)
             EXPECT_NE(error.detailAs<korvane::HidException>(), nullptr) << c.name;
         }
         EXPECT_TRUE(lockFree()) << c.name;
+    }
+}
+
+// A keyboard the system will not open: the log names the node and the system's reason, and a
+// denied permission tells the user what to install instead of a bare HID error.
+TEST_F(SessionOpen, anOpenRefusedByTheSystemIsLoggedWithItsPathAndReason)
+{
+    const std::string path = "/dev/hidraw-sim1";
+    const std::string library = "Failed to open a device with path '" + path + "': ";
+    struct Case { const char* name; int systemError; std::string logLine; std::string detail; };
+    const Case cases[] = {
+        {"no udev rule", EACCES,
+            "Failed to open the HID device " + path + ": Permission denied (" + library + "Permission denied)",
+            "The system does not let this user open the keyboard (" + path + ").\nInstall the udev rule "
+            "70-korvane-keyboard.rules as the README's section \"Linux: keyboard access\" shows, then unplug and "
+            "replug the keyboard."},
+        {"in use", EBUSY,
+            "Failed to open the HID device " + path + ": Device or resource busy (" + library
+                + "Device or resource busy)",
+            "HID Exception: " + library + "Device or resource busy"},
+        {"no reason given", 0, "Failed to open the HID device " + path + ": simulated open failure",
+            "HID Exception: simulated open failure"},
+    };
+    for (const auto& c : cases) {
+        sim().reset({Model::us});
+        // An open that succeeds first: a failure is logged again only after one.
+        KeyboardSession::open(service)->close();
+        log->clear();
+        sim().keyboard(0).faults.openFails = true;
+        sim().keyboard(0).faults.openErrno = c.systemError;
+        // The online poll meets the same failure every round; the log holds it once.
+        for (int round = 0; round < 2; ++round) {
+            const auto error = errorOf([&] { KeyboardSession::open(service); });
+            EXPECT_EQ(error.type(), KeyboardErrorType::hidException) << c.name;
+            EXPECT_EQ(error.localizedMessage(), "An HID error occurred.") << c.name;
+            EXPECT_EQ(error.detailText(), c.detail) << c.name;
+            const auto* denied = error.detailAs<korvane::HidAccessDenied>();
+            EXPECT_EQ(denied != nullptr, c.systemError == EACCES) << c.name;
+            if (denied)
+                EXPECT_EQ(denied->path(), path) << c.name;
+            else
+                EXPECT_NE(error.detailAs<korvane::HidException>(), nullptr) << c.name;
+            EXPECT_TRUE(lockFree()) << c.name;
+        }
+        EXPECT_EQ(log->at(Level::error), std::vector<std::string>{c.logLine}) << c.name;
     }
 }
 

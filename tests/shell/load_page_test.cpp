@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -268,6 +269,41 @@ TEST_F(LoadPageTest, noKeyboardShowsOfflineWithTheErrorAndOnlyTheFileChoice)
     EXPECT_EQ(page->findChild<QLabel*>("deviceNotConnected"), nullptr);
     EXPECT_FALSE(page->choices()->keyboardButton()->isEnabled());
     EXPECT_TRUE(page->choices()->fileButton()->isEnabled());
+}
+
+// A keyboard the system will not open for this user: under the error's message stands what to
+// install, in the language shown; an error without detail shows none.
+TEST_F(LoadPageTest, aKeyboardThatMayNotBeOpenedShowsTheUdevRuleUnderTheError)
+{
+    Simulator::instance().keyboard(0).faults.openFails = true;
+    Simulator::instance().keyboard(0).faults.openErrno = EACCES;
+    build();
+    const auto detail = [&] { return labelIn(page.get(), "infoBarDetail"); };
+    ASSERT_TRUE(waitUntil([&] { return card().statusView()->outcome() == "offline"; }));
+    EXPECT_EQ(infoBarTitles(), std::vector<QString>{"An HID error occurred."});
+    EXPECT_EQ(detail(), "The system does not let this user open the keyboard (/dev/hidraw-sim1).\nInstall the udev "
+                        "rule 70-korvane-keyboard.rules as the README's section \"Linux: keyboard access\" shows, "
+                        "then unplug and replug the keyboard.");
+
+    bool switched = false;
+    TranslationRegistry::instance().setLocale(AppLocale::ja, [&](AppLocale) { switched = true; });
+    ASSERT_TRUE(waitUntil([&] { return switched; }));
+    const QString japanese = QString::fromStdString(globalTranslations().core().hidAccessDenied({.path = "/dev/hidraw-sim1"}));
+    EXPECT_TRUE(japanese.contains("70-korvane-keyboard.rules"));
+    // At once, not at the next poll: the view's rebuild is posted by the switch.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(detail(), japanese);
+    switched = false;
+    TranslationRegistry::instance().setLocale(AppLocale::en, [&](AppLocale) { switched = true; });
+    ASSERT_TRUE(waitUntil([&] { return switched; }));
+
+    Simulator::instance().reset({});
+    card().refreshButton()->click();
+    ASSERT_TRUE(waitUntil([&] {
+        return infoBarTitles() == std::vector<QString>{QString::fromStdString(
+                                      KeyboardError(KeyboardErrorType::deviceNotFound).localizedMessage())};
+    }));
+    EXPECT_EQ(detail(), "<none>");
 }
 
 TEST_F(LoadPageTest, loadButtonLoadsTheSimulatorsConfiguration)

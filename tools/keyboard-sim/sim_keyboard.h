@@ -72,6 +72,8 @@ struct Faults {
     int readChunk = 0;                               // > 0: answers arrive in pieces of this size
     int writeChunk = 0;                              // > 0: hid_write takes at most this many bytes
     bool openFails = false;
+    int openErrno = 0;                               // with openFails: the system's reason (errno), as hidraw
+                                                     // reports it; 0: a failure the system gives no reason for
     bool nonblockingFails = false;
     int busyPolls = 2;                               // status polls that answer busy after save/delete
 };

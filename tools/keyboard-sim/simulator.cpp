@@ -3,6 +3,7 @@
 #include <hidapi.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -40,6 +41,17 @@ std::vector<std::string> split(const std::string& text)
         start = end + 1;
     }
     return parts;
+}
+
+// The reason of an `openFails=REASON` fault: denied (no udev rule), busy, or an errno number;
+// none keeps the failure without a system reason.
+int openErrnoNamed(const std::string& reason)
+{
+    if (reason == "denied")
+        return EACCES;
+    if (reason == "busy")
+        return EBUSY;
+    return static_cast<int>(std::strtol(reason.c_str(), nullptr, 10));
 }
 
 } // namespace
@@ -94,7 +106,10 @@ void Simulator::configureFromEnvironment()
             if (name == "silence") f.silentFrom = 0;
             else if (name == "readError") f.readErrorAt = 0;
             else if (name == "writeError") f.writeErrorAt = 0;
-            else if (name == "openFails") f.openFails = true;
+            else if (name == "openFails") {
+                f.openFails = true;
+                f.openErrno = openErrnoNamed(eq == std::string::npos ? "" : item.substr(eq + 1));
+            }
             else if (name == "wrongSubCode") f.wrongSubCode = true;
             else if (name == "noBattery") keyboard.batteryRight = 255;
             else if (name == "protocol") f.protocolVersion = static_cast<std::uint16_t>(value);
@@ -287,8 +302,16 @@ hid_device_* Simulator::hidOpenPath(const char* path)
         for (bool vendor : {false, true}) {
             if (!plugged_[i] || pathOf(static_cast<int>(i), vendor) != path)
                 continue;
-            if (keyboards_[i].faults.openFails) {
-                globalError_ = L"simulated open failure";
+            if (const Faults& f = keyboards_[i].faults; f.openFails) {
+                if (!f.openErrno) {
+                    globalError_ = L"simulated open failure";
+                    return nullptr;
+                }
+                // What hidapi's hidraw backend says when open(2) fails, and errno left as it set it.
+                const std::string text = "Failed to open a device with path '" + std::string(path) + "': "
+                    + std::strerror(f.openErrno);
+                globalError_.assign(text.begin(), text.end());
+                errno = f.openErrno;
                 return nullptr;
             }
             auto* device = new hid_device_;

@@ -29,6 +29,7 @@ struct Exchange {
 // Environment (read on first use, for the preloaded library):
 //   KORVANE_SIM_KEYBOARDS  models on the bus, e.g. "us", "jis", "us,jis", "none" (default "us")
 //   KORVANE_SIM_FAULTS     comma list: silence, readError, writeError, openFails, noBattery,
+//                          openFails=denied|busy|N (open fails with EACCES, EBUSY or errno N, as hidraw's),
 //                          wrongSubCode, protocol=N, busy=N, productCode=N, layers=N, vendor=N, usage=N,
 //                          product=N (USB product id), initFails (hid_init fails, with a long reason)
 //   KORVANE_SIM_LATENCY_US answer delay in microseconds: an answer can be read only that long

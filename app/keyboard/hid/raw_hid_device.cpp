@@ -2,10 +2,13 @@
 
 #include "keyboard/hid/hid_api_bindings.h"
 #include "keyboard/hid/hid_exception.h"
+#include "log/app_logger.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 namespace korvane {
@@ -21,6 +24,43 @@ std::string hex(int value, int width)
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%0*X", width, value);
     return buffer;
+}
+
+// errno as the last call left it, where hidapi's backend keeps it (hidraw: open(2)'s); elsewhere
+// errno says nothing about the library's failure.
+int systemErrorOfLastCall()
+{
+#ifdef __linux__
+    return errno;
+#else
+    return 0;
+#endif
+}
+
+// The online poll opens the keyboard every round: a failure that stays the same is logged once,
+// and again only after an open succeeded or the failure changed.
+std::mutex lastOpenFailureMutex;
+std::string lastOpenFailure;
+
+void logOpenFailure(const std::string& path, const std::string& libraryText, int systemError)
+{
+    std::string reason = systemError ? std::system_category().message(systemError) : libraryText;
+    if (systemError && !libraryText.empty())
+        reason += " (" + libraryText + ")";
+    const std::string line = "Failed to open the HID device " + path + ": " + reason;
+    {
+        std::lock_guard lock(lastOpenFailureMutex);
+        if (line == lastOpenFailure)
+            return;
+        lastOpenFailure = line;
+    }
+    appLogger().error(line);
+}
+
+void forgetOpenFailure()
+{
+    std::lock_guard lock(lastOpenFailureMutex);
+    lastOpenFailure.clear();
 }
 
 } // namespace
@@ -57,16 +97,24 @@ bool RawHidDevice::open()
         throw StateError("The hid device is already open.");
     auto& hid = HidApiBindings::instance();
     std::lock_guard lock(callMutex_);
+    errno = 0;
     void* handle = hid.openPath(path.c_str());
-    if (handle && hid.setNonblocking(handle, 1) != -1) {
-        handle_ = handle;
-        open_ = true;
-        return true;
-    }
-    // A handle that could not be made non-blocking is of no use; do not leak it.
-    if (handle)
+    int systemError = systemErrorOfLastCall();
+    if (handle) {
+        errno = 0;
+        if (hid.setNonblocking(handle, 1) != -1) {
+            handle_ = handle;
+            open_ = true;
+            forgetOpenFailure();
+            return true;
+        }
+        systemError = systemErrorOfLastCall();
+        // A handle that could not be made non-blocking is of no use; do not leak it.
         hid.close(handle);
-    throw HidException(hid.error(nullptr));
+    }
+    const std::string text = hid.error(nullptr);
+    logOpenFailure(path, text, systemError);
+    throw HidException(text, systemError);
 }
 
 void RawHidDevice::close()

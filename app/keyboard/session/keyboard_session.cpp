@@ -1,5 +1,6 @@
 #include "keyboard/session/keyboard_session.h"
 
+#include "keyboard/hid/hid_access_denied.h"
 #include "keyboard/hid/hid_exception.h"
 #include "keyboard/hid/mutex.h"
 #include "keyboard/protocol/get_device_config_request.h"
@@ -13,6 +14,7 @@
 #include "model/keyboard_error.h"
 #include "model/profile/keyboard_model.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <thread>
 
@@ -120,6 +122,9 @@ std::unique_ptr<KeyboardSession> KeyboardSession::openDevice(HidKeyboardDevice d
         try {
             opened = device.connection->open();
         } catch (const HidException& e) {
+            // The first failure a Linux user meets, the udev rule not installed: say what helps.
+            if (e.systemError() == EACCES)
+                throw KeyboardError(KeyboardErrorType::hidException, HidAccessDenied(device.path));
             throw KeyboardError(KeyboardErrorType::hidException, e);
         }
         if (!opened || !device.connection->isOpen())

@@ -82,7 +82,16 @@ KeyboardOfflineView::KeyboardOfflineView(std::shared_ptr<const KeyboardError> er
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (error) {
-        layout->addWidget(new LoadPageInfoBar(InfoBarSeverity::error, text(error->localizedMessage()), nullptr, this));
+        // The detail, as the shell's error bar shows it under the message: for a keyboard the
+        // system would not open, what to install.
+        QLabel* detail = nullptr;
+        if (const std::string detailText = error->detailText(); !detailText.empty()) {
+            detail = new QLabel(text(detailText));
+            detail->setObjectName("infoBarDetail");
+            detail->setWordWrap(true);
+            detail->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        }
+        layout->addWidget(new LoadPageInfoBar(InfoBarSeverity::error, text(error->localizedMessage()), detail, this));
         return;
     }
     auto* icon = new QLabel(this);

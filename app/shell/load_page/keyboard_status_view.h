@@ -4,6 +4,7 @@
 #include "keyboard/online/online_status.h"
 #include "model/profile/keyboard_model.h"
 #include "shell/load_page/keyboard_info_bars.h"
+#include "shell/settings_page/locale_follower.h"
 
 #include <QColor>
 #include <QLabel>
@@ -64,6 +65,8 @@ private:
     int reservedWidth_ = 10000;
     std::unique_ptr<QLabel> nameSample_;
     std::vector<std::unique_ptr<UnitStatusChip>> chipSamples_;
+    // The shown error and its detail in the language chosen now, not at the next poll.
+    LocaleFollower locale_{this, [this] { rebuild(); }};
 };
 
 // No keyboard: the plain row, or the poll's error as an error bar.
