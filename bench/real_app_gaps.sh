@@ -114,11 +114,7 @@ perf_stop()
 restart_app()
 {
     perf_stop
-    kill "$GUI_APP_PID" 2>/dev/null || true
-    wait "$GUI_APP_PID" 2>/dev/null || true
-    rm -rf "$GUI_WORK/home"
-    mkdir -p "$GUI_WORK/home"
-    gui_launch
+    gui_relaunch
     wait_widget '.' '^Load from a keyboard$' 40 >/dev/null
     perf_start ".$1"
 }

@@ -81,6 +81,16 @@ gui_launch()
     gui_log "KorvaneTool (pid $GUI_APP_PID) on display $DISPLAY, shots in $GUI_OUT"
 }
 
+# Ends KorvaneTool and starts it again as on a first start, with an empty home.
+gui_relaunch()
+{
+    kill "$GUI_APP_PID" 2>/dev/null || true
+    wait "$GUI_APP_PID" 2>/dev/null || true
+    rm -rf "$GUI_WORK/home"
+    mkdir -p "$GUI_WORK/home"
+    gui_launch
+}
+
 gui_stop()
 {
     local rc=$?
