@@ -14,6 +14,8 @@ HostApplication::HostApplication(int& argc, char** argv)
     setApplicationName(KORVANE_APP_NAME);
     setApplicationVersion(KORVANE_APP_VERSION);
     setOrganizationName("Korvane");
+    // Wayland matches the window to its desktop entry (name, icon) by this id.
+    setDesktopFileName(KORVANE_APP_ID);
     setProperty("buildNumber", KORVANE_BUILD_NUMBER);
 }
 

@@ -85,13 +85,38 @@ def app_icon(px, py):
     return None
 
 
+def rounded_square_path(half, radius):
+    """The outline of rounded_square() as SVG path data, centred on (0, 0)."""
+    a, r = half, radius
+    return (f"M{-a + r},{-a}H{a - r}A{r},{r} 0 0 1 {a},{-a + r}V{a - r}A{r},{r} 0 0 1 {a - r},{a}"
+            f"H{-a + r}A{r},{r} 0 0 1 {-a},{a - r}V{-a + r}A{r},{r} 0 0 1 {-a + r},{-a}Z")
+
+
+def app_icon_svg():
+    """app_icon() as a scalable image: the same shapes in the same square of SIZE units."""
+    orange = "#{:02X}{:02X}{:02X}".format(*ORANGE)
+    half = SIZE // 2
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" '
+            f'viewBox="{-half} {-half} {SIZE} {SIZE}">\n'
+            f'  <path fill="{orange}" d="{rounded_square_path(96, 28)}"/>\n'
+            f'  <path fill="#FFFFFF" fill-rule="evenodd" d="{rounded_square_path(52, 12)}{rounded_square_path(40, 6)}"/>\n'
+            f'  <rect fill="#FFFFFF" x="-4" y="-28" width="8" height="56"/>\n'
+            '</svg>\n')
+
+
+# The installed program's id: the desktop entry, the AppStream metadata and the icons are named by it.
+APP_ID = "com.korvane.KorvaneTool"
+
 if __name__ == "__main__":
     out = Path(__file__).resolve().parent.parent / "assets" / "icon"
     out.mkdir(parents=True, exist_ok=True)
     png(out / "loading-logo.png", draw(loading_logo))
     png(out / "app-icon.png", draw(app_icon))
-    # The installed desktop entry's icon, in the sizes of the hicolor theme.
-    for size in (48, 128, 256):
+    # The installed desktop entry's icon, in the sizes of the hicolor theme, and scalable.
+    for size in (16, 22, 24, 32, 48, 64, 128, 256):
         folder = out / "hicolor" / f"{size}x{size}" / "apps"
         folder.mkdir(parents=True, exist_ok=True)
-        png(folder / "korvane-tool.png", draw(app_icon, size))
+        png(folder / f"{APP_ID}.png", draw(app_icon, size))
+    scalable = out / "hicolor" / "scalable" / "apps"
+    scalable.mkdir(parents=True, exist_ok=True)
+    (scalable / f"{APP_ID}.svg").write_text(app_icon_svg())

@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 packages=(build-essential pkgconf cmake ninja-build lld qt6-base-dev qt6-tools-dev qt6-l10n-tools
   qt6-svg-dev libhidapi-dev nlohmann-json3-dev libspdlog-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils openbox imagemagick fonts-noto-cjk qt6-translations-l10n openssl unicode-data
-  desktop-file-utils)
+  desktop-file-utils appstream)
 # npm may come from elsewhere than Debian; only ask for Debian's when there is none.
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary prefix, as `cmake --install` does for a user, and starts the
-# installed KorvaneTool from there on a clean HOME (offscreen): it must find App and its network
-# module in the prefix and show the load page. The desktop entry must pass desktop-file-validate.
+# Installs the build into a temporary prefix, as `cmake --install --strip` does for a user, and starts
+# the installed KorvaneTool from there on a clean HOME (offscreen): it must find App and its network
+# module in the prefix and show the load page. The desktop entry must pass desktop-file-validate and
+# the AppStream metadata appstreamcli validate, both named by the program's id.
 # Usage: tests/host/install_test.sh <build-dir>
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -21,23 +22,42 @@ fail()
     [ -f "$work/console.txt" ] && tail -n 20 "$work/console.txt" >&2
     exit 1
 }
-command -v desktop-file-validate >/dev/null || fail "needs desktop-file-validate (desktop-file-utils; bash scripts/setup.sh installs it)"
+for tool in desktop-file-validate:desktop-file-utils appstreamcli:appstream readelf:binutils; do
+    command -v "${tool%%:*}" >/dev/null || fail "needs ${tool%%:*} (${tool#*:}; bash scripts/setup.sh installs it)"
+done
 
+id=com.korvane.KorvaneTool
 prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" >"$work/install.txt" || fail "cmake --install failed: $(cat "$work/install.txt")"
+cmake --install "$build" --prefix "$prefix" --strip >"$work/install.txt" 2>&1 \
+    || fail "cmake --install --strip failed: $(cat "$work/install.txt")"
+icons=share/icons/hicolor
 for file in bin/KorvaneTool lib/korvane-tool/libApp.so lib/korvane-tool/libAppNetwork.so \
-    share/applications/korvane-tool.desktop share/icons/hicolor/48x48/apps/korvane-tool.png \
-    share/icons/hicolor/256x256/apps/korvane-tool.png lib/udev/rules.d/70-korvane-keyboard.rules \
-    lib/udev/korvane-config-interface; do
+    share/applications/$id.desktop share/metainfo/$id.metainfo.xml $icons/scalable/apps/$id.svg \
+    lib/udev/rules.d/70-korvane-keyboard.rules lib/udev/korvane-config-interface; do
     [ -f "$prefix/$file" ] || fail "$file is not installed: $(find "$prefix" -type f | sed "s|$prefix/||" | tr '\n' ' ')"
 done
+for size in 16 22 24 32 48 64 128 256; do
+    icon=$prefix/$icons/${size}x$size/apps/$id.png
+    [ -f "$icon" ] || fail "no ${size}x$size icon"
+    file "$icon" | grep -q "$size x $size" || fail "the ${size}x$size icon is $(file -b "$icon")"
+done
 [ -x "$prefix/bin/KorvaneTool" ] && [ -x "$prefix/lib/udev/korvane-config-interface" ] || fail "a program is not executable"
-entry=$prefix/share/applications/korvane-tool.desktop
+for binary in bin/KorvaneTool lib/korvane-tool/libApp.so lib/korvane-tool/libAppNetwork.so; do
+    if readelf -S "$prefix/$binary" | grep -q -e '\.debug_' -e '\.symtab'; then
+        fail "$binary is not stripped"
+    fi
+done
+
+entry=$prefix/share/applications/$id.desktop
 findings=$(desktop-file-validate "$entry" 2>&1) || fail "the desktop entry does not validate: $findings"
 [ -z "$findings" ] || fail "desktop-file-validate has remarks: $findings"
 grep -qx "Exec=$prefix/bin/KorvaneTool" "$entry" || fail "the desktop entry does not start the installed program: $(grep ^Exec "$entry")"
-grep -qx "Icon=korvane-tool" "$entry" || fail "the desktop entry names another icon"
-file "$prefix/share/icons/hicolor/48x48/apps/korvane-tool.png" | grep -q "48 x 48" || fail "the 48x48 icon is not 48 x 48"
+grep -qx "Icon=$id" "$entry" || fail "the desktop entry names another icon: $(grep ^Icon "$entry")"
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+# --no-net: the build machine may have no network; the addresses are not fetched.
+findings=$(appstreamcli validate --no-net --no-color "$metainfo" 2>&1) || fail "the AppStream metadata does not validate: $findings"
+grep -q "<id>$id</id>" "$metainfo" || fail "the AppStream metadata has another id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the AppStream metadata launches another entry"
 
 # The installed program alone: no App next to it, nothing of the build on its library path. The probe
 # (from the build) lists what it shows.
@@ -70,6 +90,9 @@ wait_text()
 }
 wait_text "Load from a keyboard"
 wait_text "Load from a backup file"
+# Wayland finds the window's entry (name, icon) by the desktop file name.
+desktop_name=$(cut -f1 "$probe/application.tsv")
+[ "$desktop_name" = "$id" ] || fail "the program's desktop file name is \"$desktop_name\", not $id"
 
 log=$(cat "$work"/home/.local/share/Korvane/KorvaneTool/logs/*.log 2>/dev/null) || fail "no log in the clean HOME"
 grep -q "Logger started. Level.info" <<<"$log" || fail "the log has no start line"

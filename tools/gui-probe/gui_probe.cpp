@@ -2,7 +2,8 @@
 // $KORVANE_GUI_PROBE_DIR; when one is there it writes widgets.tsv (one visible widget, menu entry
 // or tab per line) and removes the request, so the test knows the dump is fresh. A widget's row ends
 // with the bounding rectangle of its part that shows: one clipped by a scroll view or covered by a
-// sibling is listed with its whole rectangle, whose centre may lie where it does not show.
+// sibling is listed with its whole rectangle, whose centre may lie where it does not show. Beside
+// it, application.tsv names the application's desktop file name and its name.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -105,6 +106,15 @@ void dump(const QString& path)
     file.rename(path);
 }
 
+void dumpApplication(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    QTextStream(&file) << clean(QGuiApplication::desktopFileName()) << '\t'
+                       << clean(QCoreApplication::applicationName()) << '\n';
+}
+
 void startProbe()
 {
     const QString dir = qEnvironmentVariable("KORVANE_GUI_PROBE_DIR");
@@ -116,6 +126,7 @@ void startProbe()
         if (!QFile::exists(request) || !qobject_cast<QApplication*>(QCoreApplication::instance()))
             return;
         dump(dir + QStringLiteral("/widgets.tsv"));
+        dumpApplication(dir + QStringLiteral("/application.tsv"));
         QFile::remove(request);
     });
     timer->start(50);
