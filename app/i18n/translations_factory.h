@@ -18,7 +18,6 @@ public:
     // Throws std::logic_error for ja while the Japanese table is not available.
     std::shared_ptr<const Translations> create(AppLocale locale) const;
     void createAsync(AppLocale locale, const TranslationsReady& ready);
-    bool japaneseAvailable() const { return japaneseAvailable_; }
 
 private:
     std::atomic<bool> japaneseAvailable_{false};

@@ -31,9 +31,4 @@ std::vector<LicenseEntry> LicenseRegistry::entries()
     return store().collected;
 }
 
-void LicenseRegistry::resetForTests()
-{
-    store() = Store();
-}
-
 } // namespace korvane

@@ -25,7 +25,6 @@ public:
     static void addLicense(Collector collector);
     // Runs the collectors added since the last read.
     static std::vector<LicenseEntry> entries();
-    static void resetForTests();
 };
 
 } // namespace korvane

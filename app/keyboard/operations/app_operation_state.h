@@ -30,8 +30,6 @@ class AppOperationState {
   bool hasError() const { return kind_ == Kind::error; }
   // The finished operation's result, only while the state is data.
   const AppOperationResult* finishedResult() const { return kind_ == Kind::data && result_ ? &*result_ : nullptr; }
-  // The last result also while loading or failed.
-  const std::optional<AppOperationResult>& lastResult() const { return result_; }
   std::exception_ptr error() const { return error_; }
   const std::string& stackTrace() const { return stackTrace_; }
 

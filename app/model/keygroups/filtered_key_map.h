@@ -50,7 +50,6 @@ public:
     explicit FilteredKeyMap(CategorizedKeyMap map);
 
     const FilteredKeyMapValue& state() const { return state_; }
-    const CategorizedKeyMap& categorizedKeyMap() const { return map_; }
     // keyNames: the current key-name map, read for this search only.
     void search(std::string_view text, const KeyNameMap& keyNames);
     KeyCategoryCounts counts() const { return visibleCounts(state_); }

@@ -1,30 +1,24 @@
 #pragma once
 
 #include "shell/settings/app_theme_settings.h"
+#include "state/settings/settings_repository.h"
 
 namespace korvane {
 
-class PreferenceStore;
-class ProviderContainer;
-
 // The theme settings in the store entry "appTheme".
-class AppThemeSettingsRepository {
+class AppThemeSettingsRepository : public SettingsRepository<AppThemeSettings> {
 public:
     static constexpr const char* providerName = "appThemeSettingsRepositoryProvider";
     static constexpr const char* storeKey = "appTheme";
 
-    explicit AppThemeSettingsRepository(ProviderContainer& container);
     explicit AppThemeSettingsRepository(PreferenceStore& store)
-        : store_(store)
+        : SettingsRepository(store, storeKey)
     {
     }
-
-    AppThemeSettings load() const;
-    // False while the store keeps the user's settings file out: the value lasts until quit only.
-    bool save(const AppThemeSettings& settings);
-
-private:
-    PreferenceStore& store_;
+    explicit AppThemeSettingsRepository(ProviderContainer& container)
+        : AppThemeSettingsRepository(container.read<PreferenceStore>())
+    {
+    }
 };
 
 } // namespace korvane

@@ -1,30 +1,24 @@
 #pragma once
 
 #include "state/settings/app_keyboard_settings.h"
+#include "state/settings/settings_repository.h"
 
 namespace korvane {
 
-class PreferenceStore;
-class ProviderContainer;
-
 // The keyboard settings in the store entry "appKeyboard".
-class AppKeyboardSettingsRepository {
+class AppKeyboardSettingsRepository : public SettingsRepository<AppKeyboardSettings> {
 public:
     static constexpr const char* providerName = "appKeyboardSettingsRepositoryProvider";
     static constexpr const char* storeKey = "appKeyboard";
 
-    explicit AppKeyboardSettingsRepository(ProviderContainer& container);
     explicit AppKeyboardSettingsRepository(PreferenceStore& store)
-        : store_(store)
+        : SettingsRepository(store, storeKey)
     {
     }
-
-    AppKeyboardSettings load() const;
-    // False while the store keeps the user's settings file out: the value lasts until quit only.
-    bool save(const AppKeyboardSettings& settings);
-
-private:
-    PreferenceStore& store_;
+    explicit AppKeyboardSettingsRepository(ProviderContainer& container)
+        : AppKeyboardSettingsRepository(container.read<PreferenceStore>())
+    {
+    }
 };
 
 } // namespace korvane
