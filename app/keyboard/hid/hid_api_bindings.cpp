@@ -1,5 +1,7 @@
 #include "keyboard/hid/hid_api_bindings.h"
 
+#include "model/utf8.h"
+
 #include <dlfcn.h>
 #include <stdexcept>
 
@@ -85,24 +87,8 @@ std::string HidApiBindings::wideToUtf8(const wchar_t* text)
     std::string out;
     if (!text)
         return out;
-    for (; *text; ++text) {
-        const auto c = static_cast<char32_t>(*text);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
+    for (; *text; ++text)
+        appendUtf8(static_cast<char32_t>(*text), out);
     return out;
 }
 

@@ -170,39 +170,37 @@ void KorvaneConfigRepository::saveDeviceConfig(const KorvaneConfig& config)
 void KorvaneConfigRepository::resetAll(const KorvaneConfig& loaded)
 {
     appLogger().info("Delete config all from settings.");
-    const std::int64_t code = loaded.firmware().productCode();
-    inSession(forProduct(code), [&](KeyboardSession& session) {
-        session.verifyKeyboard(code);
-        KeymapSettingsDeleteRequest remove;
-        session.execute(remove);
-        waitForIdleStorage(session);
-        SetDeviceConfigRequest setDevice{DeviceConfig()};
-        session.execute(setDevice);
-        logSettingsStatus(session);
-    }, true);
+    reset(loaded, true, true);
 }
 
 void KorvaneConfigRepository::resetKeymap(const KorvaneConfig& loaded)
 {
     appLogger().info("Delete keymap from settings.");
-    const std::int64_t code = loaded.firmware().productCode();
-    inSession(forProduct(code), [&](KeyboardSession& session) {
-        session.verifyKeyboard(code);
-        KeymapSettingsDeleteRequest remove;
-        session.execute(remove);
-        waitForIdleStorage(session);
-        logSettingsStatus(session);
-    }, true);
+    reset(loaded, true, false);
 }
 
 void KorvaneConfigRepository::resetDeviceConfig(const KorvaneConfig& loaded)
 {
     appLogger().info("Delete device config from settings.");
+    reset(loaded, false, true);
+}
+
+// The keymap's reset deletes the stored keymap and waits for the storage; the device settings'
+// writes the defaults.
+void KorvaneConfigRepository::reset(const KorvaneConfig& loaded, bool keymap, bool deviceConfig)
+{
     const std::int64_t code = loaded.firmware().productCode();
     inSession(forProduct(code), [&](KeyboardSession& session) {
         session.verifyKeyboard(code);
-        SetDeviceConfigRequest setDevice{DeviceConfig()};
-        session.execute(setDevice);
+        if (keymap) {
+            KeymapSettingsDeleteRequest remove;
+            session.execute(remove);
+            waitForIdleStorage(session);
+        }
+        if (deviceConfig) {
+            SetDeviceConfigRequest setDevice{DeviceConfig()};
+            session.execute(setDevice);
+        }
         logSettingsStatus(session);
     }, true);
 }

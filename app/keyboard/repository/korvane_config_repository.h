@@ -47,6 +47,7 @@ private:
     void writeKeymap(KeyboardSession& session, const Keymap& keymap);
     void waitForIdleStorage(KeyboardSession& session);
     void logSettingsStatus(KeyboardSession& session);
+    void reset(const KorvaneConfig& loaded, bool keymap, bool deviceConfig);
 
     const HidKeyboardService& service_;
     StorageWait storageWait_;

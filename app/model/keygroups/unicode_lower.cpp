@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/keygroups/unicode_lower_table.h"
+#include "model/utf8.h"
 
 namespace korvane {
 
@@ -32,25 +33,6 @@ bool decode(std::string_view text, std::size_t& i, char32_t& out)
     return true;
 }
 
-void encode(char32_t c, std::string& out)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 } // namespace
 
 char32_t unicodeLowerCodePoint(char32_t c)
@@ -75,7 +57,7 @@ std::string unicodeLower(std::string_view text)
         const std::size_t start = i;
         char32_t c = 0;
         if (decode(text, i, c)) {
-            encode(unicodeLowerCodePoint(c), out);
+            appendUtf8(unicodeLowerCodePoint(c), out);
         } else {
             out.append(text.substr(start, i - start));
         }
