@@ -167,7 +167,7 @@ class MalformedFileTest : public ::testing::TestWithParam<Malformed> {
  protected:
   void SetUp() override {
     ensureKeyboardModels();
-    RecordingLogger::install();
+    testsupport::LogCapture::install();
   }
 };
 
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MalformedFileTest, ::testing::ValuesIn(malformed
 
 TEST(OversizedFile, isRefusedUnreadWithItsSize) {
   ensureKeyboardModels();
-  RecordingLogger::install();
+  testsupport::LogCapture::install();
   QTemporaryDir dir;
   const QString path = dir.filePath("huge.config");
   {

@@ -39,7 +39,7 @@ class ConfigFileRepositoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureKeyboardModels();
-    log = &RecordingLogger::install();
+    log = &testsupport::LogCapture::install();
   }
 
   KorvaneConfigFileRepository repository(const std::string& appVersion = "1.2.0", SaveFileFactory factory = {}) {
@@ -73,7 +73,7 @@ class ConfigFileRepositoryTest : public ::testing::Test {
 
   QTemporaryDir dir;
   std::shared_ptr<ScriptedFileDialogs> dialogs = std::make_shared<ScriptedFileDialogs>();
-  RecordingLogger* log = nullptr;
+  testsupport::LogCapture* log = nullptr;
 };
 
 TEST_F(ConfigFileRepositoryTest, saveThenOpenGivesAnEqualConfiguration) {

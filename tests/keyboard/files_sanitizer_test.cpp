@@ -33,9 +33,9 @@ class SanitizerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureKeyboardModels();
-    log = &RecordingLogger::install();
+    log = &testsupport::LogCapture::install();
   }
-  RecordingLogger* log = nullptr;
+  testsupport::LogCapture* log = nullptr;
 };
 
 TEST_F(SanitizerTest, aCleanConfigurationPassesUnchangedAndSilently) {

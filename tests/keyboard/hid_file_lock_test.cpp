@@ -19,7 +19,6 @@ namespace {
 
 using korvane::DeviceFileLock;
 using korvane::Mutex;
-using testlink::LinkLogCapture;
 using testlink::ManualLockClock;
 using Attempt = DeviceFileLock::Attempt;
 using Level = korvane::AppLogger::Level;
@@ -107,12 +106,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        log = &LinkLogCapture::install();
+        log = &testsupport::LogCapture::install();
     }
 
     QTemporaryDir dir;
     const std::string path = local(dir.filePath("korvane-tool-device.lock"));
-    LinkLogCapture* log = nullptr;
+    testsupport::LogCapture* log = nullptr;
 };
 
 TEST_F(FileLockedMutex, theFileIsTakenAndReleasedWithTheLock)
@@ -160,7 +159,7 @@ TEST_F(AnotherCopyHolds, theWaiterGivesUpAtTheLimit)
     EXPECT_EQ(clock.pauses(), 300) << "tried every " << Mutex::fileLockRetry.count() << " ms";
     EXPECT_EQ(lock.queueLength(), 0);
     EXPECT_TRUE(elsewhere.held()) << "the holder was disturbed";
-    EXPECT_EQ(log->at(Level::debug),
+    EXPECT_EQ(log->messages(Level::debug),
         std::vector<std::string>{"The keyboard is in use by another running copy of the program; waiting"});
 
     // The lock stays usable once the other copy is done.
@@ -238,7 +237,7 @@ TEST_F(FileLockedMutex, anUnusableFileLeavesTheLockToThisProcessAndSaysSoOnce)
             EXPECT_EQ(lock.acquire(), nullptr) << c.name << ": still one holder in the process";
             lock.release(permit);
         }
-        const auto warnings = log->at(Level::warning);
+        const auto warnings = log->messages(Level::warning);
         ASSERT_EQ(warnings.size(), 1u) << c.name;
         EXPECT_EQ(warnings[0].rfind("The device lock file can not be used", 0), 0u) << c.name << ": " << warnings[0];
     }

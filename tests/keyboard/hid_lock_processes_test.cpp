@@ -149,7 +149,7 @@ TEST_F(TwoRunningCopies, thePollOfOneWaitsOrFailsBusyWhileTheOtherUploads)
     EXPECT_EQ(busy.type(), KeyboardErrorType::deviceBusy);
     EXPECT_EQ(clock.elapsed(), Mutex::defaultTimeout);
     EXPECT_TRUE(sim().exchanges().empty());
-    EXPECT_TRUE(log->contains(Level::warning, "Can not acquire lock object"));
+    EXPECT_TRUE(log->containsPrefix(Level::warning, "Can not acquire lock object"));
 
     // The next poll waits: the other copy goes on meanwhile, finishes and lets go, and then the
     // poll has the keyboard.

@@ -2,18 +2,16 @@
 
 #include "keyboard/hid/hid_keyboard_service.h"
 #include "keyboard/hid/mutex.h"
-#include "log/app_logger.h"
 #include "model/keyboard_error.h"
 #include "model/korvane_config.h"
 #include "model/profile/keyboard_model.h"
 #include "simulator.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,54 +19,6 @@
 namespace testlink {
 
 using namespace std::chrono_literals;
-
-// Every line logged while a test runs, with its level.
-class LinkLogCapture final : public korvane::AppLogger {
-public:
-    static LinkLogCapture& install()
-    {
-        static LinkLogCapture capture;
-        korvane::replaceAppLogger(capture);
-        capture.clear();
-        return capture;
-    }
-
-    bool enabled(Level) const override { return true; }
-    void log(Level level, std::string_view message, Text, Text) override
-    {
-        std::lock_guard lock(mutex_);
-        lines_.emplace_back(level, std::string(message));
-    }
-
-    std::vector<std::pair<Level, std::string>> lines() const
-    {
-        std::lock_guard lock(mutex_);
-        return lines_;
-    }
-    // Messages at this level, in order.
-    std::vector<std::string> at(Level level) const
-    {
-        std::vector<std::string> out;
-        for (const auto& [l, m] : lines())
-            if (l == level)
-                out.push_back(m);
-        return out;
-    }
-    bool contains(Level level, const std::string& prefix) const
-    {
-        const auto messages = at(level);
-        return std::any_of(messages.begin(), messages.end(), [&](const std::string& m) { return m.rfind(prefix, 0) == 0; });
-    }
-    void clear()
-    {
-        std::lock_guard lock(mutex_);
-        lines_.clear();
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<std::pair<Level, std::string>> lines_;
-};
 
 // The simulated bus with one US keyboard, short deadlines and the lock's time-out shortened.
 class LinkTest : public ::testing::Test {
@@ -81,7 +31,7 @@ protected:
         korvane::keyboardModelList().fill();
         sim().reset({Model::us});
         korvane::Mutex::process().setTimeout(lockTimeout);
-        log = &LinkLogCapture::install();
+        log = &testsupport::LogCapture::install();
     }
 
     void TearDown() override
@@ -119,7 +69,7 @@ protected:
 
     static constexpr std::chrono::milliseconds lockTimeout = 150ms;
     korvane::HidKeyboardService service{korvane::HidTiming{150ms, 150ms}};
-    LinkLogCapture* log = nullptr;
+    testsupport::LogCapture* log = nullptr;
 };
 
 // The configuration a simulated keyboard holds, in the application's records.

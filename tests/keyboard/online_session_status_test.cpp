@@ -51,7 +51,7 @@ class SessionStatusTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureKeyboardModels();
-    log = &RecordingLogger::install();
+    log = &testsupport::LogCapture::install();
   }
 
   void build() {
@@ -69,7 +69,7 @@ class SessionStatusTest : public ::testing::Test {
 
   const SessionFlags& flags() const { return status->state().flags; }
 
-  RecordingLogger* log = nullptr;
+  testsupport::LogCapture* log = nullptr;
   ProviderContainer container;
   KorvaneConfigNotifier config{container};
   FakeOperations operations;

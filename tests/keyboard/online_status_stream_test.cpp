@@ -71,8 +71,8 @@ struct Statuses {
 
 class OnlineStreamTest : public ::testing::Test {
  protected:
-  void SetUp() override { log = &RecordingLogger::install(); }
-  RecordingLogger* log = nullptr;
+  void SetUp() override { log = &testsupport::LogCapture::install(); }
+  testsupport::LogCapture* log = nullptr;
 };
 
 TEST_F(OnlineStreamTest, pollsAtOnceThenAfterEachInterval) {

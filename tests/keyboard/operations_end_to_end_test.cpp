@@ -58,7 +58,7 @@ class EndToEndTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureKeyboardModels();
-    log = &RecordingLogger::install();
+    log = &testsupport::LogCapture::install();
     Simulator::instance().reset({keyboard_sim::Model::us});
     container = std::make_unique<ProviderContainer>(std::move(
         ProviderOverrides()
@@ -118,7 +118,7 @@ class EndToEndTest : public ::testing::Test {
   bool keymapDirty() { return container->watch<EditKeymapIsDirty>()->value(); }
   bool deviceDirty() { return container->watch<DeviceConfigIsDirty>()->value(); }
 
-  RecordingLogger* log = nullptr;
+  testsupport::LogCapture* log = nullptr;
   std::shared_ptr<ScriptedFileDialogs> dialogs = std::make_shared<ScriptedFileDialogs>();
   std::unique_ptr<ProviderContainer> container;
 };

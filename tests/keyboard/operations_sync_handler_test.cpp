@@ -38,7 +38,7 @@ class EditorSyncHandlerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureKeyboardModels();
-    RecordingLogger::install();
+    testsupport::LogCapture::install();
     container.read<KorvaneConfigNotifier>().setFromOperation(validConfig());
     container.read<EditorService>().resetAllEditors();
   }

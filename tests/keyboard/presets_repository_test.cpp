@@ -25,7 +25,7 @@ class PresetTest : public ::testing::TestWithParam<PresetType> {
  protected:
   void SetUp() override {
     ensureKeyboardModels();
-    log = &RecordingLogger::install();
+    log = &testsupport::LogCapture::install();
   }
 
   KorvaneConfig load(PresetType type) {
@@ -37,7 +37,7 @@ class PresetTest : public ::testing::TestWithParam<PresetType> {
   std::shared_ptr<ScriptedFileDialogs> dialogs = std::make_shared<ScriptedFileDialogs>();
   KorvaneConfigFileRepository files{PackageInfoUtility(PackageInfo{"Korvane Tool", "1.0.0", "1"}), dialogs};
   KorvaneConfigPresetRepository presets{files};
-  RecordingLogger* log = nullptr;
+  testsupport::LogCapture* log = nullptr;
 };
 
 TEST_P(PresetTest, loadsPassesStrictVerificationAndNeedsNoRepair) {
@@ -161,12 +161,12 @@ class PresetAssetTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ensureKeyboardModels();
-    log = &RecordingLogger::install();
+    log = &testsupport::LogCapture::install();
     QDir(dir.path()).mkpath("assets/presets");
   }
   QTemporaryDir dir;
   KorvaneConfigFileRepository files{PackageInfoUtility(PackageInfo{"Korvane Tool", "1.0.0", "1"}), nullptr};
-  RecordingLogger* log = nullptr;
+  testsupport::LogCapture* log = nullptr;
 };
 
 TEST_F(PresetAssetTest, aMissingAssetIsACancelledFileOperationNamingTheFile) {

@@ -52,7 +52,7 @@ TEST_F(RepositoryLoad, loadAllSendsTheExactSequence)
     EXPECT_EQ(config, configOf(sim().keyboard(0)));
     EXPECT_EQ(config.keymap().macroMap().at(0).bindings().size(), 13u);
 
-    const auto info = log->at(Level::info);
+    const auto info = log->messages(Level::info);
     ASSERT_EQ(info.size(), 5u);
     EXPECT_EQ(info[0], "Load keyboard config all from keyboard.");
     EXPECT_EQ(info[1], "Read keymap from HidKeyboardDevice(usagePage: 65408, usage: 129, vid: 14259, pid: 59068, "
@@ -61,8 +61,8 @@ TEST_F(RepositoryLoad, loadAllSendsTheExactSequence)
     EXPECT_EQ(info[3], "Load 8 macros successfully.");
     EXPECT_EQ(info[4].rfind("Finished, ", 0), 0u);
     EXPECT_EQ(info[4].substr(info[4].size() - 12), " ms elapsed.");
-    EXPECT_TRUE(log->contains(Level::trace, "0, 102, 6: BehaviorPacket("));
-    EXPECT_TRUE(log->contains(Level::trace, "macro config:0 MacroConfig(bindingsCount: 13"));
+    EXPECT_TRUE(log->containsPrefix(Level::trace, "0, 102, 6: BehaviorPacket("));
+    EXPECT_TRUE(log->containsPrefix(Level::trace, "macro config:0 MacroConfig(bindingsCount: 13"));
 }
 
 TEST_F(RepositoryLoad, loadsOfOnePartSendOnlyWhatTheyNeed)
@@ -75,7 +75,7 @@ TEST_F(RepositoryLoad, loadsOfOnePartSendOnlyWhatTheyNeed)
         expected.push_back(r);
     EXPECT_EQ(requests(), expected);
     EXPECT_EQ(keymap, configOf(sim().keyboard(0)).keymap());
-    EXPECT_TRUE(log->contains(Level::info, "Load keymap from keyboard(1)."));
+    EXPECT_TRUE(log->containsPrefix(Level::info, "Load keymap from keyboard(1)."));
 
     sim().clearLog();
     sim().keyboard(0).settings = keyboard_sim::DeviceSettings{30000, 1200000, false};
@@ -85,7 +85,7 @@ TEST_F(RepositoryLoad, loadsOfOnePartSendOnlyWhatTheyNeed)
     expected.emplace_back(0x50, 0, 0, 0);
     EXPECT_EQ(requests(), expected);
     EXPECT_EQ(device, korvane::DeviceConfig(30000, 1200000, false));
-    EXPECT_TRUE(log->contains(Level::info, "Load device config from keyboard(1)."));
+    EXPECT_TRUE(log->containsPrefix(Level::info, "Load device config from keyboard(1)."));
 }
 
 TEST_F(RepositoryLoad, onlineInfoReadsFirmwareAndStatus)
@@ -99,7 +99,7 @@ TEST_F(RepositoryLoad, onlineInfoReadsFirmwareAndStatus)
     EXPECT_EQ(requests(), expected);
     EXPECT_EQ(firmware, korvane::FirmwareInfo(2, 0x00020001, 0x00010200));
     EXPECT_EQ(status, korvane::KeyboardStatusInfo(123456, 87, 255));
-    EXPECT_FALSE(log->contains(Level::info, "Finished, "));
+    EXPECT_FALSE(log->containsPrefix(Level::info, "Finished, "));
 }
 
 TEST_F(RepositoryLoad, chunksThatFailToParseKeepTheEmptyBinding)
@@ -111,7 +111,7 @@ TEST_F(RepositoryLoad, chunksThatFailToParseKeepTheEmptyBinding)
         for (const auto& raw : raws)
             EXPECT_EQ(raw, korvane::BehaviorRaw()) << "layer " << layer;
     }
-    EXPECT_EQ(log->at(Level::error).size(), 144u);
+    EXPECT_EQ(log->messages(Level::error).size(), 144u);
 }
 
 TEST_F(RepositoryLoad, failuresCloseTheSessionAndSkipTheClosingLine)
@@ -151,7 +151,7 @@ TEST_F(RepositoryLoad, failuresCloseTheSessionAndSkipTheClosingLine)
         EXPECT_EQ(requests().size(), c.exchanges) << c.name;
         EXPECT_TRUE(lockFree()) << c.name;
         EXPECT_EQ(sim().openHandles(), 0) << c.name;
-        EXPECT_FALSE(log->contains(Level::info, "Finished, ")) << c.name;
+        EXPECT_FALSE(log->containsPrefix(Level::info, "Finished, ")) << c.name;
     }
 }
 

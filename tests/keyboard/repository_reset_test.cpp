@@ -38,8 +38,8 @@ TEST_F(RepositoryReset, eachResetRestoresItsPartAndSendsItsSequence)
         const auto now = configOf(sim().keyboard(0));
         EXPECT_EQ(now.keymap(), c.keymapReset ? factory.keymap() : written.keymap()) << c.name;
         EXPECT_EQ(now.deviceConfig(), c.deviceReset ? korvane::DeviceConfig() : written.deviceConfig()) << c.name;
-        EXPECT_EQ(log->at(Level::info).front(), c.startLine) << c.name;
-        EXPECT_TRUE(log->contains(Level::info, "Setting is ")) << c.name;
+        EXPECT_EQ(log->messages(Level::info).front(), c.startLine) << c.name;
+        EXPECT_TRUE(log->containsPrefix(Level::info, "Setting is ")) << c.name;
         // The keymap reset reaches storage: it holds after a power cycle.
         sim().keyboard(0).replug();
         EXPECT_EQ(configOf(sim().keyboard(0)).keymap(), c.keymapReset ? factory.keymap() : written.keymap()) << c.name;

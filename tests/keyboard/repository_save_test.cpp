@@ -44,13 +44,13 @@ TEST_F(RepositorySave, saveAllSendsLayersMacrosSaveWaitAndSettings)
     expected.emplace_back(0xB0, 0, 0, 0);
     EXPECT_EQ(requests(), expected);
 
-    const auto info = log->at(Level::info);
+    const auto info = log->messages(Level::info);
     EXPECT_EQ(info.front(), "Save keyboard config all");
-    EXPECT_TRUE(log->contains(Level::info, "Write keymap to HidKeyboardDevice("));
-    EXPECT_TRUE(log->contains(Level::info, "Finished, and save to storage."));
-    EXPECT_TRUE(log->contains(Level::info, "Setting is "));
+    EXPECT_TRUE(log->containsPrefix(Level::info, "Write keymap to HidKeyboardDevice("));
+    EXPECT_TRUE(log->containsPrefix(Level::info, "Finished, and save to storage."));
+    EXPECT_TRUE(log->containsPrefix(Level::info, "Setting is "));
     EXPECT_EQ(info.back().rfind("Finished, ", 0), 0u);
-    const auto debug = log->at(Level::debug);
+    const auto debug = log->messages(Level::debug);
     EXPECT_EQ(std::count_if(debug.begin(), debug.end(), [](const std::string& m) { return m.rfind("KeymapSettingsStatus(", 0) == 0; }), 3)
         << "one status line per poll";
 }
@@ -64,7 +64,7 @@ TEST_F(RepositorySave, partialWritesTouchOnlyTheirPart)
     auto now = configOf(sim().keyboard(0));
     EXPECT_EQ(now.keymap(), written.keymap());
     EXPECT_EQ(now.deviceConfig(), base.deviceConfig());
-    EXPECT_TRUE(log->contains(Level::info, "Save keymap"));
+    EXPECT_TRUE(log->containsPrefix(Level::info, "Save keymap"));
 
     sim().clearLog();
     repository.saveDeviceConfig(written);
@@ -73,7 +73,7 @@ TEST_F(RepositorySave, partialWritesTouchOnlyTheirPart)
     std::vector<Request> expected = handshake();
     expected.emplace_back(0x51, 0, 0, 0);
     EXPECT_EQ(requests(), expected);
-    EXPECT_TRUE(log->contains(Level::info, "Save device config"));
+    EXPECT_TRUE(log->containsPrefix(Level::info, "Save device config"));
 }
 
 TEST_F(RepositorySave, strictVerificationFailsBeforeAnyDeviceIsTouched)
@@ -115,8 +115,8 @@ TEST_F(RepositorySave, storageThatStaysBusyOnlyWarns)
     log->clear();
     EXPECT_NO_THROW(repository.saveKeymap(written));
     EXPECT_EQ(count(requests(), 0x10).size(), 50u);
-    EXPECT_TRUE(log->contains(Level::warning, "Storage busy status timeout occurred."));
-    EXPECT_EQ(log->at(Level::info).back().rfind("Finished, ", 0), 0u);
+    EXPECT_TRUE(log->containsPrefix(Level::warning, "Storage busy status timeout occurred."));
+    EXPECT_EQ(log->messages(Level::info).back().rfind("Finished, ", 0), 0u);
 }
 
 TEST_F(RepositorySave, theStorageWaitPausesBetweenPolls)

@@ -21,7 +21,7 @@
 #include "keyboard/protocol/set_layer_request.h"
 #include "keyboard/protocol/set_macro_config_request.h"
 #include "keyboard/protocol/set_macro_request.h"
-#include "protocol_log_capture.h"
+#include "support/log_capture.h"
 #include "protocol_support.h"
 
 using namespace korvane;
@@ -72,11 +72,11 @@ TEST_P(ResponseChecks, DefaultBeforeAnyResponse)
 
 TEST_P(ResponseChecks, PassingResponseIsStored)
 {
-    auto& log = testprotocol::WarningCapture::install();
+    auto& log = testsupport::LogCapture::install();
     const auto request = GetParam().make();
     EXPECT_TRUE(request->parse(GetParam().good));
     EXPECT_EQ(GetParam().stored(*request), GetParam().parsed);
-    EXPECT_TRUE(log.warnings().empty());
+    EXPECT_TRUE(log.messages(korvane::AppLogger::Level::warning).empty());
 }
 
 TEST_P(ResponseChecks, FailingResponseKeepsTheDefault)
@@ -91,13 +91,13 @@ TEST_P(ResponseChecks, FailingResponseKeepsTheDefault)
 TEST_P(ResponseChecks, OtherCommandsEchoFails)
 {
     // A response that would decode, but from another command.
-    auto& log = testprotocol::WarningCapture::install();
+    auto& log = testsupport::LogCapture::install();
     const auto request = GetParam().make();
     auto bytes = GetParam().good.data();
     bytes[0] = bytes[0] == 0x50 ? 0x51 : 0x50;
     EXPECT_FALSE(request->parse(HidRawPacket(bytes)));
     EXPECT_EQ(GetParam().stored(*request), GetParam().defaultValue);
-    EXPECT_EQ(log.warnings(), std::vector<std::string>{"invalid command id"});
+    EXPECT_EQ(log.messages(korvane::AppLogger::Level::warning), std::vector<std::string>{"invalid command id"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,8 +192,8 @@ TEST(ResponseRecords, EqualityIsFieldByField)
 TEST(ResponseChecks, OnlyAnEchoMismatchIsLogged)
 {
     // A wrong sub-code answers false silently; the session reports the failed parse.
-    auto& log = testprotocol::WarningCapture::install();
+    auto& log = testsupport::LogCapture::install();
     GetFirmwareInfoRequest request;
     EXPECT_FALSE(request.parse(packetOf({0x02, 1, 2})));
-    EXPECT_TRUE(log.warnings().empty());
+    EXPECT_TRUE(log.messages(korvane::AppLogger::Level::warning).empty());
 }

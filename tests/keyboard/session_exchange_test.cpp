@@ -28,9 +28,9 @@ TEST_F(SessionExchange, handshakeCostsThreeExchangesAndLogsWhatItRead)
     session->verifyKeyboard(2);
     session->close();
     EXPECT_EQ(requests(), handshake());
-    EXPECT_TRUE(log->contains(Level::debug, "Protocol(version: 1)"));
-    EXPECT_TRUE(log->contains(Level::debug, "KeymapSpecInfo(matrixCols: 18, matrixRows: 6"));
-    const auto trace = log->at(Level::trace);
+    EXPECT_TRUE(log->containsPrefix(Level::debug, "Protocol(version: 1)"));
+    EXPECT_TRUE(log->containsPrefix(Level::debug, "KeymapSpecInfo(matrixCols: 18, matrixRows: 6"));
+    const auto trace = log->messages(Level::trace);
     ASSERT_GE(trace.size(), 3u);
     EXPECT_EQ(trace[0], "Execute command: CommandId.getProtocolVersion");
     EXPECT_EQ(trace[1].rfind("Write packet: [1, 0, 0", 0), 0u);
@@ -67,8 +67,8 @@ TEST_F(SessionExchange, handshakeMismatches)
         EXPECT_EQ(error.type(), c.type) << c.name;
         EXPECT_EQ(error.detailText(), c.detail) << c.name;
         EXPECT_TRUE(lockFree()) << c.name;
-        EXPECT_TRUE(log->contains(Level::debug, "Device closed.")) << c.name;
-        EXPECT_TRUE(log->contains(Level::debug, "release lock object:")) << c.name;
+        EXPECT_TRUE(log->containsPrefix(Level::debug, "Device closed.")) << c.name;
+        EXPECT_TRUE(log->containsPrefix(Level::debug, "release lock object:")) << c.name;
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(SessionExchange, anUnparsableAnswerIsLoggedAndLeavesTheDefault)
     korvane::GetFirmwareInfoRequest request;
     session->execute(request);
     EXPECT_EQ(request.response(), korvane::FirmwareInfo());
-    const auto errors = log->at(Level::error);
+    const auto errors = log->messages(Level::error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind("Failed to parse command: HidRawPacket(data: [130, 0, 2, 0, 1, 2, 0", 0), 0u) << errors[0];
     EXPECT_FALSE(lockFree());

@@ -48,7 +48,7 @@ TEST_F(SessionOpen, findsTheSingleKnownKeyboardAndLogsOpenAndClose)
     EXPECT_EQ(session->toString(), session->device().toString());
     session->close();
     EXPECT_TRUE(lockFree());
-    const auto debug = log->at(Level::debug);
+    const auto debug = log->messages(Level::debug);
     ASSERT_EQ(debug.size(), 4u);
     EXPECT_EQ(debug[0].rfind("get lock object:", 0), 0u);
     EXPECT_EQ(debug[1], "Device opened: " + session->device().toString());
@@ -92,7 +92,7 @@ TEST_F(SessionOpen, failuresBeforeTheLockTakeNoLock)
         EXPECT_EQ(error.detailText(), c.detail) << c.name;
         EXPECT_EQ(error.hasDetail(), !c.detail.empty()) << c.name;
         EXPECT_TRUE(lockFree()) << c.name;
-        EXPECT_FALSE(log->contains(Level::debug, "get lock object:")) << c.name;
+        EXPECT_FALSE(log->containsPrefix(Level::debug, "get lock object:")) << c.name;
     }
 }
 
@@ -101,7 +101,7 @@ TEST_F(SessionOpen, productOpenTakesTheFirstKeyboardOfThatProduct)
     sim().reset({Model::us, Model::jis, Model::jis});
     auto session = KeyboardSession::openForProduct(service, 0xE6BA);
     EXPECT_EQ(session->device().path, "/dev/hidraw-sim3");
-    EXPECT_TRUE(log->contains(Level::debug, "HID device (0xE6BA) found."));
+    EXPECT_TRUE(log->containsPrefix(Level::debug, "HID device (0xE6BA) found."));
     session->close();
 }
 
@@ -117,7 +117,7 @@ TEST_F(SessionOpen, aHeldSessionMakesTheSecondOneBusyAfterTheTimeOut)
     EXPECT_EQ(error.type(), KeyboardErrorType::deviceBusy);
     EXPECT_FALSE(error.hasDetail());
     EXPECT_GE(waited, lockTimeout);
-    EXPECT_TRUE(log->contains(Level::warning, "Can not acquire lock object"));
+    EXPECT_TRUE(log->containsPrefix(Level::warning, "Can not acquire lock object"));
     // The holder is not disturbed and can still talk to its keyboard.
     EXPECT_EQ(held->protocolVersion().version(), 1);
     EXPECT_EQ(korvane::Mutex::process().queueLength(), 1);
@@ -202,7 +202,7 @@ TEST_F(SessionOpen, anOpenRefusedByTheSystemIsLoggedWithItsPathAndReason)
                 EXPECT_NE(error.detailAs<korvane::HidException>(), nullptr) << c.name;
             EXPECT_TRUE(lockFree()) << c.name;
         }
-        EXPECT_EQ(log->at(Level::error), std::vector<std::string>{c.logLine}) << c.name;
+        EXPECT_EQ(log->messages(Level::error), std::vector<std::string>{c.logLine}) << c.name;
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "behavior_log_capture.h"
+#include "support/log_capture.h"
 #include "model/behavior/behaviors.h"
 
 using namespace korvane;
@@ -179,18 +179,18 @@ TEST(KeysKeyCode, PackingAndStringForm)
 
 TEST(KeysKeyCode, FromValueKnowsTheCatalogueUsagesOnly)
 {
-    BehaviorLogCapture log;
+    auto& log = testsupport::LogCapture::install();
     EXPECT_EQ(KeyCode::fromValue(0x02070004), kShiftA);
     EXPECT_EQ(KeyCode::fromValue(0x0C029D), KeyCode(0x0C029D, 0));
     // The colon entry reads as the shifted semicolon.
     EXPECT_EQ(KeyCode::fromValue(0x02070033), KeyCode(0x070033, 2));
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines().empty());
 
     EXPECT_EQ(KeyCode::fromValue(0x0D0004), KeyCode());
     EXPECT_EQ(KeyCode::fromValue(0x110070004), KeyCode());
     EXPECT_EQ(KeyCode::fromValue(-1), KeyCode());
-    ASSERT_EQ(log.lines.size(), 3u);
-    EXPECT_EQ(log.lines[0].level, AppLogger::Level::error);
-    EXPECT_EQ(log.lines[0].message, "Unknown keycode: 851972");
-    EXPECT_EQ(log.lines[1].message, "Unknown keycode: 4295426052"); // bits above 31 stay in the usage
+    ASSERT_EQ(log.lines().size(), 3u);
+    EXPECT_EQ(log.lines()[0].level, AppLogger::Level::error);
+    EXPECT_EQ(log.lines()[0].message, "Unknown keycode: 851972");
+    EXPECT_EQ(log.lines()[1].message, "Unknown keycode: 4295426052"); // bits above 31 stay in the usage
 }

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "behavior_log_capture.h"
+#include "support/log_capture.h"
 #include "model/behavior/behaviors.h"
 
 using namespace korvane;
@@ -100,14 +100,14 @@ TEST(BehaviorRawRoundTrip, EveryCaseReadsAsItsClassAndWritesBack)
 {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.in.toString());
-        BehaviorLogCapture log;
+        auto& log = testsupport::LogCapture::install();
         BehaviorPtr behavior = Behavior::fromRaw(c.in);
         ASSERT_NE(behavior, nullptr);
         EXPECT_TRUE(c.isClass(*behavior)) << "expected " << c.className;
         EXPECT_EQ(behaviorRawFromBehavior(*behavior), c.out);
         EXPECT_EQ(behavior->toString(), c.stringForm);
         EXPECT_EQ(behavior->keycapLabel(), c.keycapLabel);
-        EXPECT_EQ(log.lines.size(), static_cast<std::size_t>(c.unknownKeyLines));
+        EXPECT_EQ(log.lines().size(), static_cast<std::size_t>(c.unknownKeyLines));
         // What was written reads back as an equal behavior.
         EXPECT_EQ(*Behavior::fromRaw(behaviorRawFromBehavior(*behavior)), *behavior);
     }
@@ -127,23 +127,23 @@ TEST(BehaviorRawRoundTrip, CasesCoverEveryType)
 
 TEST(BehaviorRawRoundTrip, UnknownUsageLogsItOncePerConversion)
 {
-    BehaviorLogCapture log;
+    auto& log = testsupport::LogCapture::install();
     Behavior::fromRaw({6, 0, 0x0207FFFF, 0});
     Behavior::fromRaw({11, 0, 0x123, kA});
-    ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_EQ(log.lines[0].level, AppLogger::Level::error);
-    EXPECT_EQ(log.lines[0].message, "Unknown keycode: 524287"); // 0x07FFFF: the modifier byte is cleared
-    EXPECT_EQ(log.lines[1].message, "Unknown keycode: 291");
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[0].level, AppLogger::Level::error);
+    EXPECT_EQ(log.lines()[0].message, "Unknown keycode: 524287"); // 0x07FFFF: the modifier byte is cleared
+    EXPECT_EQ(log.lines()[1].message, "Unknown keycode: 291");
 }
 
 TEST(BehaviorRawRoundTrip, AModTapOfTwoUnknownKeysLogsTheModKeyFirst)
 {
-    BehaviorLogCapture log;
+    auto& log = testsupport::LogCapture::install();
     BehaviorPtr behavior = Behavior::fromRaw({11, 0, 0x070099, 0x0C0999});
     EXPECT_EQ(behavior->type(), BehaviorType::modTap);
-    ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_EQ(log.lines[0].message, "Unknown keycode: 458905"); // 0x070099, the mod key
-    EXPECT_EQ(log.lines[1].message, "Unknown keycode: 788889"); // 0x0C0999, the tap key
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[0].message, "Unknown keycode: 458905"); // 0x070099, the mod key
+    EXPECT_EQ(log.lines()[1].message, "Unknown keycode: 788889"); // 0x0C0999, the tap key
 }
 
 TEST(BehaviorRawRoundTrip, DefaultBehaviorsWriteTheirTypeAndReadBack)

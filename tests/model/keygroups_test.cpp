@@ -1,4 +1,4 @@
-#include "behavior_log_capture.h"
+#include "support/log_capture.h"
 #include "model/keyboard_error.h"
 #include "model/keygroups/categorized_key_map.h"
 #include "model/keygroups/current_category.h"
@@ -179,9 +179,9 @@ TEST_F(KeyGroups, TheMapOfOneModelIsBuiltOnceForTwoAsksAndLogsNothing)
         return categoryGroups(map, KeyGroupCategory::quantum).groups[3].behaviors.front().get();
     };
     categorizedKeyMapFor(2);
-    BehaviorLogCapture first;
+    auto& first = testsupport::LogCapture::install();
     const CategorizedKeyMap map = categorizedKeyMapFor(1);
-    EXPECT_TRUE(first.lines.empty()) << first.lines.front().message;
+    EXPECT_TRUE(first.lines().empty()) << first.lines().front().message;
 
     EXPECT_EQ(firstLayerTap(categorizedKeyMapFor(1)), firstLayerTap(map));
     EXPECT_NE(firstLayerTap(categorizedKeyMapFor(2)), firstLayerTap(map));

@@ -2,7 +2,7 @@
 #include "model/korvane_config.h"
 #include "model/profile/config_verification.h"
 #include "model/profile/keyboard_model.h"
-#include "verify_log_capture.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +74,7 @@ struct ConfigBuilder {
 class Verification : public testing::Test {
 protected:
     void SetUp() override { keyboardModelList().fill(); }
-    VerifyLogCapture log;
+    testsupport::LogCapture& log = testsupport::LogCapture::install();
 };
 
 TEST_F(Verification, ValidFullConfigurationPassesInBothModes)
@@ -83,7 +83,7 @@ TEST_F(Verification, ValidFullConfigurationPassesInBothModes)
         for (bool strict : {true, false}) {
             ConfigBuilder builder;
             builder.productCode = productCode;
-            log.lines.clear();
+            log.clear();
             EXPECT_NO_THROW(verify(builder.build(), strict)) << productCode << strict;
             EXPECT_TRUE(log.messages(Level::warning).empty());
             EXPECT_EQ(log.messages(Level::debug),
@@ -243,9 +243,9 @@ TEST_F(Verification, LenientModeWarnsAboutUnsupportedBindingsAndGoesOn)
 
 TEST_F(Verification, LenientDeviceCheckLogsEveryFaultThenVerifies)
 {
-    log.lines.clear();
+    log.clear();
     verify(DeviceConfig(4999, 7200001, true), false);
-    EXPECT_EQ(log.lines, (std::vector<VerifyLogCapture::Line>{
+    EXPECT_EQ(log.lines(), (std::vector<testsupport::LogCapture::Line>{
                              {Level::warning, "idle time(4999) is less than 5000"},
                              {Level::warning, "sleep time(7200001) is greater than 7200000"},
                              {Level::debug, "DeviceConfig has verified."},

@@ -1,4 +1,5 @@
 #include "shell_fixture.h"
+#include "support/log_capture.h"
 
 #include "host_plugins.h"
 
@@ -71,23 +72,16 @@ struct Root {
         , container(plainHome(withAccent(shellOverrides(std::make_shared<FakeWindowManager>(), store), std::move(accent))))
         , root(container)
     {
-        replaceAppLogger(log);
-    }
-    ~Root() { replaceAppLogger(silent()); }
-
-    static AppLogger& silent()
-    {
-        static RecordingLogger quiet;
-        return quiet;
     }
 
     AppRouter& router() { return container.read<AppRouter>(); }
     void load(const KorvaneConfig& config) { container.read<KorvaneConfigNotifier>().setFromOperation(config); }
 
-    RecordingLogger log;
     std::shared_ptr<InMemoryPreferenceStore> store;
     ProviderContainer container;
     RootApp root;
+    // Installed once the window is built: what the building logs is not read.
+    testsupport::LogCapture& log = testsupport::LogCapture::install();
 };
 
 std::map<std::string, std::string> themeEntry(const char* mode)
@@ -374,9 +368,9 @@ TEST(RootApp, ALoadOnTheLoadPageLeadsToTheKeymapPage)
     r.load(someConfig());
     EXPECT_EQ(r.router().location(), "/edit/keymap");
     EXPECT_FALSE(r.router().canPop()) << "the location is replaced, not pushed";
-    EXPECT_TRUE(r.log.has(AppLogger::Level::debug, "detect korvane config changed"));
-    EXPECT_TRUE(r.log.has(AppLogger::Level::debug, "redirect to KeymapEditorPage"));
-    EXPECT_FALSE(r.log.has(AppLogger::Level::warning, "korvane config is maybe empty"));
+    EXPECT_TRUE(r.log.contains(AppLogger::Level::debug, "detect korvane config changed"));
+    EXPECT_TRUE(r.log.contains(AppLogger::Level::debug, "redirect to KeymapEditorPage"));
+    EXPECT_FALSE(r.log.contains(AppLogger::Level::warning, "korvane config is maybe empty"));
 }
 
 // Counts the paints of a widget, or of it and every widget inside it.
@@ -533,7 +527,7 @@ TEST(RootApp, ALoadElsewhereDoesNotNavigate)
         r.router().go(path);
         r.load(someConfig());
         EXPECT_EQ(r.router().location(), path);
-        EXPECT_FALSE(r.log.has(AppLogger::Level::debug, "redirect to KeymapEditorPage"));
+        EXPECT_FALSE(r.log.contains(AppLogger::Level::debug, "redirect to KeymapEditorPage"));
     }
 }
 
@@ -541,7 +535,7 @@ TEST(RootApp, AnEmptyConfigurationWarnsAndStillLeadsOn)
 {
     Root r;
     r.load(KorvaneConfig());
-    EXPECT_TRUE(r.log.has(AppLogger::Level::warning, "korvane config is maybe empty"));
+    EXPECT_TRUE(r.log.contains(AppLogger::Level::warning, "korvane config is maybe empty"));
     EXPECT_EQ(r.router().location(), "/edit/keymap");
 }
 

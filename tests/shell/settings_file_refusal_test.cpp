@@ -10,7 +10,7 @@
 #include "shell/settings_page/application_settings_page.h"
 #include "state/settings/app_keyboard.h"
 #include "settings_page_fixture.h"
-#include "update_log_capture.h"
+#include "support/log_capture.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +28,7 @@
 using namespace korvane;
 using updatetest::LocaleScope;
 using updatetest::PageFixture;
-using updatetest::UpdateLogCapture;
+using testsupport::LogCapture;
 
 namespace {
 
@@ -52,7 +52,7 @@ std::string snapshotOf(const QString& path)
     return shot;
 }
 
-bool logged(const UpdateLogCapture& log, AppLogger::Level level, const std::string& message)
+bool logged(const LogCapture& log, AppLogger::Level level, const std::string& message)
 {
     const auto lines = log.lines(level);
     return std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.message == message; });
@@ -129,7 +129,7 @@ TEST(RefusedSettingsFile, IsToldInTheLogAndOnThePagesAndLeftAsItIs)
         const std::string folderBefore = snapshotOf(folder);
         const std::string file = path.toStdString();
         {
-            auto& log = UpdateLogCapture::install();
+            auto& log = LogCapture::install();
             QObject engine;
             host::SharedPreferencesPlugin::registerWithRegistrar(&engine);
             auto store = std::make_shared<PluginPreferenceStore>(*PlatformChannel::find(&engine, "shared_preferences", &engine));

@@ -15,7 +15,7 @@
 #include "state/settings/app_keyboard.h"
 #include "settings_page_fixture.h"
 #include "ui/license_registry.h"
-#include "update_log_capture.h"
+#include "support/log_capture.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -56,7 +56,7 @@ QStringList labelTexts(const QWidget& root, const char* name)
 
 TEST(ApplicationSettingsPage, HeaderSectionsAndBuildLine)
 {
-    auto& log = updatetest::UpdateLogCapture::install();
+    auto& log = testsupport::LogCapture::install();
     PageFixture fixture;
     ApplicationSettingsPage page(fixture.container);
     EXPECT_EQ(page.findChild<QLabel*>("pageHeader")->text(), "APPLICATION SETTINGS");

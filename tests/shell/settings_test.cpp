@@ -8,7 +8,7 @@
 #include "state/settings/in_memory_preference_store.h"
 #include "state/settings/settings_entry.h"
 
-#include "update_log_capture.h"
+#include "support/log_capture.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -142,7 +142,7 @@ TEST(AppThemeSettingsStore, OutsizedStoredValuesGiveTheDefaultsAndOnlyABriefLogL
         {"deeply nested", deep, "nested deeper than 64 levels"},
     };
     for (const auto& c : cases) {
-        auto& log = updatetest::UpdateLogCapture::install();
+        auto& log = testsupport::LogCapture::install();
         InMemoryPreferenceStore store;
         store.setString("appTheme", c.stored);
         EXPECT_EQ(AppThemeSettingsRepository(store).load(), AppThemeSettings()) << c.what;

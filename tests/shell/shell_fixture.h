@@ -3,40 +3,15 @@
 #include "keyboard/files/file_dialogs.h"
 #include "keyboard/online/online_status_stream.h"
 #include "model/keyboard_error.h"
-#include "log/app_logger.h"
 #include "shell/settings/system_accent_color.h"
 #include "shell/window/window_manager.h"
 #include "state/provider_container.h"
 #include "state/settings/in_memory_preference_store.h"
 
-#include <mutex>
 #include <string>
 #include <vector>
 
 namespace shelltest {
-
-// Records every event it is given, at every level.
-class RecordingLogger final : public korvane::AppLogger {
-public:
-    bool enabled(Level) const override { return true; }
-    void log(Level level, std::string_view message, Text, Text) override
-    {
-        std::lock_guard lock(mutex_);
-        events.emplace_back(level, std::string(message));
-    }
-    bool has(Level level, const std::string& message) const
-    {
-        std::lock_guard lock(mutex_);
-        for (const auto& [l, m] : events)
-            if (l == level && m == message)
-                return true;
-        return false;
-    }
-    std::vector<std::pair<Level, std::string>> events;
-
-private:
-    mutable std::mutex mutex_;
-};
 
 // A window manager that remembers what it was asked, in order.
 class FakeWindowManager final : public korvane::WindowManager {

@@ -1,4 +1,5 @@
 #include "shell_fixture.h"
+#include "support/log_capture.h"
 #include "update_fakes.h"
 
 #include "keyboard/online/online_status_stream.h"
@@ -28,10 +29,8 @@ TEST(StartupLog, APlainStartWithThePagesBuiltAheadLogsNoWarningOrError)
     // The picker's map is kept for the last model asked for: another model's first, so that this
     // start builds the connected keyboard's one.
     categorizedKeyMapFor(1);
-    // Loggers live for the process.
-    static RecordingLogger log;
     AppLogger& previous = appLogger();
-    replaceAppLogger(log);
+    auto& log = testsupport::LogCapture::install();
     {
         ProviderOverrides overrides = shellOverrides(std::make_shared<FakeWindowManager>());
         // The editor pages' command bars watch the operations, which need the file dialogs; none opens.
@@ -64,8 +63,8 @@ TEST(StartupLog, APlainStartWithThePagesBuiltAheadLogsNoWarningOrError)
     replaceAppLogger(previous);
 
     std::vector<std::string> complaints;
-    for (const auto& [level, message] : log.events)
-        if (level >= AppLogger::Level::warning)
-            complaints.push_back(message);
+    for (const auto& line : log.lines())
+        if (line.level >= AppLogger::Level::warning)
+            complaints.push_back(line.message);
     EXPECT_TRUE(complaints.empty()) << complaints.size() << " lines, the first: " << complaints.front();
 }

@@ -1,7 +1,7 @@
 #include "shell/update/network_module_fetcher.h"
 #include "shell/update/update_check_error.h"
 #include "shell/update/update_check_repository.h"
-#include "update_log_capture.h"
+#include "support/log_capture.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -14,7 +14,7 @@
 #include <optional>
 
 using namespace korvane;
-using updatetest::UpdateLogCapture;
+using testsupport::LogCapture;
 
 namespace {
 
@@ -56,7 +56,7 @@ QString closedPortAddress()
 
 TEST(NetworkModuleFetcher, ChecksRunThroughTheClientOfTheModuleBesideTheExecutable)
 {
-    UpdateLogCapture& log = UpdateLogCapture::install();
+    LogCapture& log = LogCapture::install();
     const QString address = closedPortAddress();
     UpdateCheckRepository repository(address, std::make_shared<NetworkModuleFetcher>(), std::chrono::seconds(10));
     const Outcome outcome = check(repository);
@@ -73,7 +73,7 @@ TEST(NetworkModuleFetcher, ChecksRunThroughTheClientOfTheModuleBesideTheExecutab
 
 TEST(NetworkModuleFetcher, AModuleThatCannotBeLoadedFailsEveryCheckLaterAsANetworkError)
 {
-    UpdateLogCapture& log = UpdateLogCapture::install();
+    LogCapture& log = LogCapture::install();
     UpdateCheckRepository repository(UpdateCheckRepository::buildAddress(),
                                      std::make_shared<NetworkModuleFetcher>(
                                          QCoreApplication::applicationDirPath() + "/no-such-network-module.so"),
@@ -96,7 +96,7 @@ TEST(NetworkModuleFetcher, AModuleThatCannotBeLoadedFailsEveryCheckLaterAsANetwo
 // A copy cut short would be mapped past its end, and the first touch there would end the program.
 TEST(NetworkModuleFetcher, ADamagedModuleFailsTheCheckAsANetworkErrorInsteadOfBeingLoaded)
 {
-    UpdateLogCapture& log = UpdateLogCapture::install();
+    LogCapture& log = LogCapture::install();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString cutShort = dir.filePath("libAppNetwork.so");

@@ -2,7 +2,7 @@
 #include "network/network_release_fetcher.h"
 #include "shell/update/update_check_error.h"
 #include "shell/update/update_check_repository.h"
-#include "update_log_capture.h"
+#include "support/log_capture.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -29,7 +29,7 @@ struct NetworkRun {
 NetworkRun runCheck(LoopbackHttpsServer& server, std::chrono::milliseconds timeout,
                     std::function<void(ReleaseFetcher::Cancel&)> whileRunning = {})
 {
-    updatetest::UpdateLogCapture::install();
+    testsupport::LogCapture::install();
     UpdateCheckRepository repository(server.url().toString(),
                                      std::make_shared<NetworkReleaseFetcher>(QList<QSslCertificate>{server.certificate()}),
                                      timeout);

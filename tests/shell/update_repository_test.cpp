@@ -2,7 +2,7 @@
 #include "shell/update/update_check_error.h"
 #include "shell/update/update_check_repository.h"
 #include "update_fakes.h"
-#include "update_log_capture.h"
+#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST(UpdateCheckRepository, RefusesAnAddressThatIsNoHttpsUrlBeforeAnyRequest)
 {
     for (const char* bad : {"http://docs.korvane.example/docs/download/latest.json", "ftp://docs.korvane.example/x",
                             "file:///etc/passwd", "https://", "not a url", ""}) {
-        auto& log = updatetest::UpdateLogCapture::install();
+        auto& log = testsupport::LogCapture::install();
         RepositoryFixture fixture(bad);
         fixture.fetch();
         EXPECT_EQ(fixture.fetcher->requests, 0) << bad;
@@ -74,7 +74,7 @@ TEST(UpdateCheckRepository, RefusesAnAddressThatIsNoHttpsUrlBeforeAnyRequest)
 
 TEST(UpdateCheckRepository, ReadsTheDocumentOfASuccessfulAnswer)
 {
-    auto& log = updatetest::UpdateLogCapture::install();
+    auto& log = testsupport::LogCapture::install();
     RepositoryFixture fixture;
     fixture.fetch();
     ASSERT_EQ(fixture.fetcher->pending.size(), 1u);
@@ -112,7 +112,7 @@ TEST(UpdateCheckRepository, EveryFailureIsLoggedWithTheAddressAndPassedOnUnchang
          UpdateCheckError::Kind::network, "Host not found"},
     };
     for (const auto& c : cases) {
-        auto& log = updatetest::UpdateLogCapture::install();
+        auto& log = testsupport::LogCapture::install();
         RepositoryFixture fixture;
         fixture.fetch();
         c.answer(*fixture.fetcher);

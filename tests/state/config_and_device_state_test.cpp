@@ -1,4 +1,4 @@
-#include "log_capture.h"
+#include "support/log_capture.h"
 
 #include "state/config_view_state.h"
 #include "state/device_config_editor.h"
@@ -16,7 +16,7 @@
 namespace korvane {
 namespace {
 
-using testing_log::LogCapture;
+using testsupport::LogCapture;
 using Level = AppLogger::Level;
 
 KorvaneConfig configWithDevice(DeviceConfig device) { return KorvaneConfig().withDeviceConfig(device); }

@@ -1,5 +1,5 @@
 #include "../model/edit_fixtures.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 
 #include "model/behavior/behavior.h"
 #include "state/device_config_editor.h"
@@ -16,7 +16,7 @@ namespace korvane {
 namespace {
 
 using namespace edit_fixtures;
-using testing_log::LogCapture;
+using testsupport::LogCapture;
 using Level = AppLogger::Level;
 
 BehaviorPtr layerBehavior(int tag) { return Behavior::create(BehaviorType::momentaryLayer, tag, 0); }
@@ -54,8 +54,7 @@ TEST_F(EditorServiceTest, MergesGiveExactlyTheEditedConfiguration)
     EXPECT_EQ(keymap.macroMap().at(1).config(), MacroConfig(5, 30, 99));
     EXPECT_EQ(service.mergeDeviceConfig(), DeviceConfig(7000, 900000, true));
     EXPECT_EQ(log->messages(Level::info).back(), "Merging edit device config");
-    EXPECT_NE(std::find(log->lines().begin(), log->lines().end(), LogCapture::Line{Level::info, "Merging edit keymap"}),
-              log->lines().end());
+    EXPECT_TRUE(log->contains(Level::info, "Merging edit keymap"));
 }
 
 TEST_F(EditorServiceTest, MergeWithNothingEditedGivesTheLoadedKeymap)

@@ -1,5 +1,5 @@
 #include "../model/edit_fixtures.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 
 #include "model/behavior/behavior.h"
 #include "state/dirty_flags.h"
@@ -17,7 +17,7 @@ namespace korvane {
 namespace {
 
 using namespace edit_fixtures;
-using testing_log::LogCapture;
+using testsupport::LogCapture;
 using Level = AppLogger::Level;
 
 // A behavior whose raw form is edited(tag) exactly, so merges can be compared raw for raw.

@@ -1,5 +1,5 @@
 #include "../model/edit_fixtures.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 
 #include "model/behavior/behavior.h"
 #include "state/dirty_flags.h"
@@ -17,7 +17,7 @@ namespace korvane {
 namespace {
 
 using namespace edit_fixtures;
-using testing_log::LogCapture;
+using testsupport::LogCapture;
 using Level = AppLogger::Level;
 
 BehaviorPtr key(int usage) { return Behavior::create(BehaviorType::keyPress, 0x070000 | usage, 0); }
