@@ -1,5 +1,5 @@
 #include "device_page_fixture.h"
-#include "keymap_page_fixture.h"
+#include "support/keymap_page_container.h"
 
 #include "editor/device_page/device_config_command_bar.h"
 #include "editor/device_page/device_config_editor_page.h"

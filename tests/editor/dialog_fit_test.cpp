@@ -1,5 +1,5 @@
 #include "key_action_fixture.h"
-#include "keymap_page_fixture.h"
+#include "support/keymap_page_container.h"
 
 #include "editor/drawing/keycap_texts_source.h"
 #include "editor/drawing/mini_keyboard_map.h"

@@ -1,4 +1,4 @@
-#include "keymap_page_fixture.h"
+#include "support/keymap_page_container.h"
 
 #include "editor/drawing/keyboard_layout_view.h"
 #include "editor/drawing/keycap_texts_source.h"

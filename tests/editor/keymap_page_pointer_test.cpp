@@ -1,6 +1,6 @@
 // The layer keyboard under the pointer as a user meets it: the platform cursor moves (the window
 // then sends the enter, leave and move events), and presses land on the child the pointer hits.
-#include "keymap_page_fixture.h"
+#include "support/keymap_page_container.h"
 
 #include "editor/drawing/keyboard_layout_view.h"
 #include "editor/drawing/keycap.h"

@@ -7,7 +7,7 @@
 #include "editor/keymap_page/keymap_editor_page.h"
 #include "editor/keymap_page/layer_key_cell.h"
 #include "key_action_fixture.h"
-#include "keymap_page_fixture.h"
+#include "support/keymap_page_container.h"
 #include "macro_editor_fixture.h"
 #include "model/behavior/key_behaviors.h"
 #include "model/edit/key_position.h"

@@ -4,7 +4,7 @@
 #include "editor/macro_editor/macro_timing_section.h"
 #include "editor/macro_editor/string_key_presses.h"
 #include "key_action_fixture.h"
-#include "keymap_page_fixture.h"
+#include "support/keymap_page_container.h"
 #include "macro_editor_fixture.h"
 #include "model/keys/ascii_code_map.h"
 #include "ui/number_input_row.h"

@@ -10,7 +10,7 @@
 #include "editor/param_editors/behavior_parameter_editor.h"
 #include "editor/param_editors/macro_time_editor.h"
 #include "key_action_fixture.h"
-#include "keymap_page_fixture.h"
+#include "support/keymap_page_container.h"
 #include "macro_editor_fixture.h"
 #include "model/behavior/macro_behaviors.h"
 #include "state/dirty_flags.h"

@@ -1,4 +1,4 @@
-#include "keymap_page_fixture.h"
+#include "support/keymap_page_container.h"
 
 #include "editor/device_page/device_config_editor_page.h"
 #include "editor/keymap_page/keymap_editor_page.h"

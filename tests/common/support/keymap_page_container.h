@@ -19,6 +19,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 
 inline void initPresetResources() { Q_INIT_RESOURCE(presets); }
 
@@ -37,8 +38,10 @@ struct PolledKeyboard {
 };
 
 // A container with a preset loaded into the editors and a session status driven by the test.
+// The screens' benchmarks share it, polling once at the start and then not while they measure.
 struct KeymapPageContainer {
-    explicit KeymapPageContainer(const char* preset = "KORVANE_JIS_MACOS.config")
+    explicit KeymapPageContainer(
+        const char* preset = "KORVANE_JIS_MACOS.config", std::chrono::milliseconds pollInterval = std::chrono::milliseconds(10))
         : keyboard(std::make_shared<PolledKeyboard>())
         , operations(std::make_shared<ScriptedOperations>())
         , stream(std::make_shared<OnlineStatusStream>(
@@ -48,7 +51,7 @@ struct KeymapPageContainer {
                       throw KeyboardError(KeyboardErrorType::deviceNotFound);
                   return {FirmwareInfo(code, 0x010200, 0x010200), KeyboardStatusInfo(1, 90, 91)};
               },
-              std::chrono::milliseconds(10)))
+              pollInterval))
         , container(overrides())
     {
         keyboardModelList().fill();
