@@ -24,9 +24,9 @@ using Level = AppLogger::Level;
 namespace {
 
 // A save file whose disk is full from the first byte on.
-class FullDiskSaveFile : public QSaveFile {
+class FullDiskSaveFile : public QFile {
  public:
-  using QSaveFile::QSaveFile;
+  using QFile::QFile;
 
  protected:
   qint64 writeData(const char*, qint64) override {
@@ -148,19 +148,21 @@ TEST_F(ConfigFileRepositoryTest, aFailedSaveLeavesThePreviousFileByteForByte) {
   EXPECT_FALSE(log->containsPrefix(Level::info, "Save to "));
 }
 
-TEST_F(ConfigFileRepositoryTest, theNextSaveOfAFileRemovesWhatAnInterruptedSaveOfItLeft) {
+TEST_F(ConfigFileRepositoryTest, theNextSaveOfAFileRemovesWhatAnInterruptedSaveOfItLeftAndNothingElse) {
   const QString path = dir.filePath("backup.config");
   writeBytes(path, QByteArray::fromStdString(fileText(validConfig(1), "1.0.0")));
-  // What a save killed between writing its temporary file and renaming it leaves, an hour ago.
-  const QString leftover = dir.filePath("backup.config.XyZabc");
+  // What a save of a process long gone left between writing its temporary file and renaming it,
+  // and the user's own copy beside it.
+  const QString leftover = dir.filePath(".backup.config.korvane-save-2147483647-xyzabc12");
   writeBytes(leftover, QByteArray::fromStdString(fileText(validConfig(2), "1.0.0")));
-  const timespec hourAgo{std::time(nullptr) - 3600, 0};
-  const timespec times[2] = {hourAgo, hourAgo};
-  ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(leftover).constData(), times, 0), 0);
+  const QByteArray copy = QByteArray::fromStdString(fileText(validConfig(3), "1.0.0"));
+  writeBytes(dir.filePath("backup.config.backup"), copy);
   auto files = repository();
   dialogs->answerSave(path);
   ASSERT_EQ(failureOf(files.save(validConfig(2))), nullptr);
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"backup.config"});
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{"backup.config", "backup.config.backup"}));
+  EXPECT_EQ(readBytes(dir.filePath("backup.config.backup")), copy);
   EXPECT_TRUE(log->contains(Level::info, "Removed the leftover of an interrupted save: " + leftover.toStdString()));
 }
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "keyboard/files/file_descriptor.h"
 #include "keyboard/files/file_system_error.h"
 #include "model/json_read_error.h"
 
@@ -27,13 +28,6 @@ namespace {
   throw FileSystemError((what + path + ": " + reason).toStdString());
 }
 
-QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-// Closes the descriptor on every way out.
-struct Descriptor {
-  int fd;
-  ~Descriptor() { ::close(fd); }
-};
 
 const QString notRegular = "it is not a regular file";
 
@@ -70,7 +64,7 @@ bool isUtf8(const QByteArray& bytes) {
 
 std::string readUtf8File(const QString& path, qint64 maxBytes) {
   struct stat status {};
-  const Descriptor file{openRegularFile(path, status)};
+  const FileDescriptor file(openRegularFile(path, status));
   if (status.st_size > maxBytes) tooLarge(path, status.st_size, maxBytes);
   // One byte more than the file's size tells a file that grew since; it may grow up to the limit.
   std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');

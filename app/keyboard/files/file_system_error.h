@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -10,5 +13,8 @@ class FileSystemError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The platform's text for an errno value.
+inline QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 }  // namespace korvane
