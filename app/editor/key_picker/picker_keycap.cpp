@@ -2,12 +2,15 @@
 
 #include "editor/drawing/keycap_face.h"
 #include "editor/key_picker/behavior_mime_data.h"
+#include "editor/key_picker/key_picker_panel.h"
 #include "ui/drag_image_window.h"
 #include "ui/focus_ring.h"
+#include "ui/key_navigation.h"
 #include "ui/ui_theme.h"
 
 #include <QApplication>
 #include <QDrag>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -87,6 +90,16 @@ void PickerKeycap::focusOutEvent(QFocusEvent* event)
 {
     setFocusRing(false);
     Keycap::focusOutEvent(event);
+}
+
+void PickerKeycap::keyPressEvent(QKeyEvent* event)
+{
+    QWidget* picker = parentWidget();
+    while (picker && !qobject_cast<KeyPickerPanel*>(picker))
+        picker = picker->parentWidget();
+    if (focusNearestKey(this, event, keysIn<PickerKeycap>(picker ? picker : parentWidget())))
+        return;
+    Keycap::keyPressEvent(event);
 }
 
 std::optional<QColor> PickerKeycap::labelBackground() const

@@ -60,6 +60,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // The arrow keys move the focus to the nearest key of the picker that way.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void restyle();

@@ -14,6 +14,7 @@
 #include "state/layers_editor.h"
 #include "state/provider_container.h"
 #include "ui/focus_ring.h"
+#include "ui/key_navigation.h"
 #include "ui/ui_theme.h"
 
 #include <QDragEnterEvent>
@@ -188,6 +189,8 @@ void LayerKeyCell::keyPressEvent(QKeyEvent* event)
         openKeyActionDialog();
         return;
     }
+    if (parentWidget() && focusNearestKey(this, event, keysIn<LayerKeyCell>(parentWidget())))
+        return;
     QWidget::keyPressEvent(event);
 }
 

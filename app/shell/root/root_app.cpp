@@ -8,6 +8,7 @@
 #include "state/config_view_state.h"
 #include "state/provider_container.h"
 #include "ui/frame_hold.h"
+#include "ui/key_navigation.h"
 #include "ui/theme_palette.h"
 #include "ui/ui_style.h"
 #include "ui/ui_theme.h"
@@ -34,6 +35,7 @@ RootApp::RootApp(ProviderContainer& container, QWidget* parent)
     setWindowTitle(title);
     // Before the pages are built, so that they are polished once: tooltips without a waiting time.
     installUiStyle();
+    installReturnPressesButtons();
     // So is the theme: the pages are built in it, instead of every widget hearing of the change.
     applyTheme();
 
