@@ -78,7 +78,9 @@ std::deque<bool>& DialogScript::answers()
     return queued;
 }
 
-bool showConfirmDialog(QWidget* parent, const QString& buttonLabel, const QString& content)
+namespace {
+
+bool askConfirmation(QWidget* parent, const QString& buttonLabel, const QString& content, bool focusOnCancel)
 {
     if (auto scripted = DialogScript::takeAnswer()) {
         DialogScript::asked().push_back(content);
@@ -89,8 +91,22 @@ bool showConfirmDialog(QWidget* parent, const QString& buttonLabel, const QStrin
     text->setWordWrap(true);
     dialog.setContent(text);
     dialog.addAction(buttonLabel, true, QDialog::Accepted);
-    dialog.addAction(uiText("common.widget.cancel"), false, QDialog::Rejected);
+    QPushButton* cancel = dialog.addAction(uiText("common.widget.cancel"), false, QDialog::Rejected);
+    if (focusOnCancel)
+        dialog.setInitialFocus(cancel);
     return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+bool showConfirmDialog(QWidget* parent, const QString& buttonLabel, const QString& content)
+{
+    return askConfirmation(parent, buttonLabel, content, false);
+}
+
+bool showResetConfirmDialog(QWidget* parent, const QString& buttonLabel, const QString& content)
+{
+    return askConfirmation(parent, buttonLabel, content, true);
 }
 
 bool showDiscardConfirmDialog(QWidget* parent)

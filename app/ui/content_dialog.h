@@ -46,6 +46,9 @@ private:
 
 // Asks before a destructive command: a filled `buttonLabel` button answers true, "Cancel" false.
 bool showConfirmDialog(QWidget* parent, const QString& buttonLabel, const QString& content);
+// Asks before the keyboard is reset to its factory state: the focus starts on "Cancel", so that
+// Return alone does not erase it.
+bool showResetConfirmDialog(QWidget* parent, const QString& buttonLabel, const QString& content);
 // Asks before the edits are replaced.
 bool showDiscardConfirmDialog(QWidget* parent);
 

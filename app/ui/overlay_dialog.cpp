@@ -1,14 +1,22 @@
 #include "ui/overlay_dialog.h"
 
+#include "ui/focus_chain.h"
 #include "ui/rounded_box.h"
 #include "ui/ui_slices.h"
 #include "ui/ui_theme.h"
 #include "ui/window_frames.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBackingStore>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -16,6 +24,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <vector>
 
 namespace korvane {
 
@@ -149,6 +158,121 @@ private:
     qsizetype touched_ = 0;
 };
 
+// The keyboard half of the dialogs' modality. A dialog is a child of its window, so Qt's own
+// modality, made for windows, leaves the window's other widgets and shortcuts open to keys; this
+// closes them while a dialog is open, for the dialog opened last on each window.
+class KeyboardModality : public QObject {
+public:
+    static KeyboardModality& instance()
+    {
+        static auto* modality = new KeyboardModality;
+        return *modality;
+    }
+
+    void opened(OverlayDialog* dialog)
+    {
+        closed(dialog);
+        open_.emplace_back(dialog);
+        // Installed again, so that it runs before the filters installed since (a menu bar's).
+        qApp->removeEventFilter(this);
+        qApp->installEventFilter(this);
+    }
+
+    void closed(OverlayDialog* dialog)
+    {
+        std::erase_if(open_, [dialog](const QPointer<OverlayDialog>& open) { return !open || open == dialog; });
+        if (open_.empty())
+            qApp->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+            return false;
+        if (!watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        OverlayDialog* dialog = topOn(widget->window());
+        if (!dialog || dialog == widget || dialog->isAncestorOf(widget))
+            return false;
+        // Sent to the window behind, or left by every control of the dialog on its way up: taken
+        // here, and accepted, so that no shortcut behind runs either.
+        event->accept();
+        if (type == QEvent::KeyPress && !dialog->isAncestorOf(QApplication::focusWidget()))
+            dialog->focusFirstInput();
+        return true;
+    }
+
+private:
+    KeyboardModality()
+    {
+        connect(qApp, &QApplication::focusChanged, this, &KeyboardModality::focusChanged);
+        refocus_.setSingleShot(true);
+        refocus_.setInterval(0);
+        connect(&refocus_, &QTimer::timeout, this, &KeyboardModality::refocus);
+    }
+
+    OverlayDialog* topOn(const QWidget* window) const
+    {
+        for (auto open = open_.rbegin(); open != open_.rend(); ++open)
+            if (*open && (*open)->parentWidget() == window)
+                return *open;
+        return nullptr;
+    }
+
+    void focusChanged(QWidget* old, QWidget* now)
+    {
+        if (now) {
+            OverlayDialog* dialog = topOn(now->window());
+            if (!dialog || dialog->isAncestorOf(now))
+                return;
+            if (old && dialog->isAncestorOf(old) && old->isVisible() && old->isEnabled())
+                old->setFocus(Qt::OtherFocusReason);
+            else
+                dialog->focusFirstInput();
+            return;
+        }
+        // The focused control went (deleted, or the dialog changed its content): once the change is
+        // done and what it added is shown, the focus goes to the dialog's first input again. `old`
+        // may be half destroyed.
+        for (const QPointer<OverlayDialog>& open : open_) {
+            if (open && open->isAncestorOf(old)) {
+                lostFocus_ = open;
+                refocusTries_ = 0;
+                refocus_.start();
+            }
+        }
+    }
+
+    void refocus()
+    {
+        OverlayDialog* dialog = lostFocus_;
+        if (!dialog || !dialog->isVisible() || QApplication::focusWidget() || !dialog->window()->isActiveWindow()
+            || dialog->focusFirstInput() || ++refocusTries_ >= 4) {
+            lostFocus_ = nullptr;
+            return;
+        }
+        // The new controls are shown by events posted while they were added, a pass of the loop later.
+        refocus_.start();
+    }
+
+    // A timer of the loop's own: it comes after the posted events that show the new controls.
+    QTimer refocus_;
+    QPointer<OverlayDialog> lostFocus_;
+    int refocusTries_ = 0;
+    std::vector<QPointer<OverlayDialog>> open_;
+};
+
+// A box to type into or a choice to make, where the focus goes before the buttons.
+bool takesInput(const QWidget* widget)
+{
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget)
+        || qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget)
+        || qobject_cast<const QComboBox*>(widget);
+}
+
 } // namespace
 
 OverlayDialog::OverlayDialog(QWidget* parent, QSize maxCardSize, CardHeight height, bool dismissOnClickOutside)
@@ -181,6 +305,7 @@ OverlayDialog::OverlayDialog(QWidget* parent, QSize maxCardSize, CardHeight heig
 
 OverlayDialog::~OverlayDialog()
 {
+    KeyboardModality::instance().closed(this);
     releaseFirstFrame();
 }
 
@@ -193,20 +318,47 @@ void OverlayDialog::setVisible(bool visible)
         holdFirstFrame();
     }
     const bool hiding = !visible && isVisible();
-    if (hiding)
+    if (hiding) {
         releaseFirstFrame();
+        KeyboardModality::instance().closed(this);
+    }
     QDialog::setVisible(visible);
     if (!host_)
         return;
     if (visible) {
+        KeyboardModality::instance().opened(this);
         // Shown and polished, the content asks for its real size.
         placeCard();
-        // Unless the dialog put the focus inside itself on show, the first control takes it.
+        // Unless the dialog put the focus inside itself on show, its first input takes it.
         if (!isAncestorOf(window()->focusWidget()))
-            focusNextPrevChild(true);
+            focusFirstInput();
     } else if (hiding && focusBefore_ && focusBefore_->isVisible()) {
         focusBefore_->setFocus(Qt::OtherFocusReason);
     }
+}
+
+bool OverlayDialog::focusFirstInput()
+{
+    if (initialFocus_ && isAncestorOf(initialFocus_) && initialFocus_->isVisibleTo(this) && initialFocus_->isEnabled()) {
+        initialFocus_->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    QWidget* first = nullptr;
+    for (QWidget* stop : tabStopsIn(this)) {
+        // A scroll area holding the content is no control of its own.
+        if (!stop->isVisibleTo(this) || !stop->isEnabled() || qobject_cast<QScrollArea*>(stop))
+            continue;
+        if (takesInput(stop)) {
+            first = stop;
+            break;
+        }
+        if (!first)
+            first = stop;
+    }
+    if (!first)
+        return false;
+    first->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 bool OverlayDialog::eventFilter(QObject* watched, QEvent* event)

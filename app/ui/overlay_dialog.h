@@ -12,8 +12,11 @@ namespace korvane {
 // dimming it with a translucent colour, with the dialog's card centred on it. The window paints
 // the dimming itself, so it looks the same with or without a compositing manager; a translucent
 // window of its own would turn black without one. The layer takes every click meant for the
-// window, keeps Tab inside the card and gives the focus back when it closes. Without a window to
-// belong to, the dialog is a window of its own showing the card alone.
+// window, and every key too: while it is open the focus stays inside the card (Tab and Shift+Tab go
+// round its controls), nothing behind it takes a key or a shortcut, Escape rejects it and Return
+// presses its default button. It opens with the focus on its first input and gives the focus back
+// when it closes. Without a window to belong to, the dialog is a window of its own showing the
+// card alone.
 class OverlayDialog : public QDialog {
     Q_OBJECT
 
@@ -33,6 +36,11 @@ public:
     static QColor dimColour() { return QColor(0, 0, 0, 0x4d); }
 
     void setVisible(bool visible) override;
+    // The control that takes the focus when the dialog opens, in place of its first input.
+    void setInitialFocus(QWidget* widget) { initialFocus_ = widget; }
+    // Puts the focus on the initial control, else the first text box or choice, else the first
+    // control that takes the focus. False when no control shows.
+    bool focusFirstInput();
 
     // Readies, in idle turns after `window` has settled on a size, the buffer the first frame of a
     // dialog over it copies the window's pixels into, so that the opening does not make it.
@@ -60,6 +68,7 @@ private:
     bool dismissOnClickOutside_;
     QWidget* card_;
     QPointer<QWidget> focusBefore_;
+    QPointer<QWidget> initialFocus_;
     // Shown, but not painted yet: the first frame is the window's own pixels under the dimming.
     bool firstFrameHeld_ = false;
     QTimer* firstFrame_ = nullptr;

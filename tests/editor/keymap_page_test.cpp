@@ -27,9 +27,11 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace korvane {
@@ -353,6 +355,118 @@ TEST_F(KeymapPageTest, DownloadWithEditsAsksAndStopsOnCancelAndResetAlwaysAsks)
     EXPECT_EQ(DialogScript::asked().back(),
         "Reset the keymap of the currently connected keyboard to the initial factory defaults.");
     EXPECT_TRUE(env.container.watch<EditKeymapIsDirty>()->value());
+}
+
+// Where a key lies in the window, and whether two keys share a row (or a column) there.
+QRect placeOf(const QWidget* key) { return QRect(key->mapTo(key->window(), QPoint(0, 0)), key->size()); }
+bool sameRow(const QRect& a, const QRect& b) { return a.top() < b.bottom() && b.top() < a.bottom(); }
+bool sameColumn(const QRect& a, const QRect& b) { return a.left() < b.right() && b.left() < a.right(); }
+
+// From `from`, an arrow reaches a key that way and level with it, with no level key between; in a
+// row the opposite arrow leads back.
+void expectArrowsMoveLevel(QWidget* from, const std::vector<QWidget*>& keys)
+{
+    struct Way {
+        Qt::Key key;
+        Qt::Key back;
+        bool across;
+        int sign;
+    };
+    const Way ways[] = {{Qt::Key_Right, Qt::Key_Left, true, 1}, {Qt::Key_Left, Qt::Key_Right, true, -1},
+        {Qt::Key_Down, Qt::Key_Up, false, 1}, {Qt::Key_Up, Qt::Key_Down, false, -1}};
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.key);
+        from->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(from->hasFocus());
+        QTest::keyClick(from, way.key);
+        QWidget* to = QApplication::focusWidget();
+        ASSERT_NE(to, from) << "the focus stayed";
+        ASSERT_TRUE(std::find(keys.begin(), keys.end(), to) != keys.end()) << "the focus left the keys";
+        const QRect a = placeOf(from);
+        const QRect b = placeOf(to);
+        const auto ahead = [&](const QRect& r) {
+            return way.sign * (way.across ? r.center().x() - a.center().x() : r.center().y() - a.center().y());
+        };
+        const auto level = [&](const QRect& r) { return way.across ? sameRow(a, r) : sameColumn(a, r); };
+        EXPECT_TRUE(level(b));
+        EXPECT_GT(ahead(b), 0);
+        for (QWidget* other : keys) {
+            if (other != to && other->isVisible() && level(placeOf(other)) && ahead(placeOf(other)) > 0) {
+                EXPECT_GE(ahead(placeOf(other)), ahead(b)) << "a nearer key lies that way";
+            }
+        }
+        // Along a row the way back is the same; between staggered rows it may be the other key
+        // of two that overlap alike.
+        QTest::keyClick(to, way.back);
+        if (way.across) {
+            EXPECT_EQ(QApplication::focusWidget(), from) << "the opposite arrow did not lead back";
+        }
+    }
+}
+
+// A key with keys on every side, near the middle of the drawing.
+QWidget* middleKey(const std::vector<QWidget*>& keys)
+{
+    QRect all;
+    for (QWidget* key : keys)
+        all |= placeOf(key);
+    QWidget* best = nullptr;
+    for (QWidget* key : keys)
+        if (!best || (placeOf(key).center() - all.center()).manhattanLength()
+                < (placeOf(best).center() - all.center()).manhattanLength())
+            best = key;
+    return best;
+}
+
+TEST_F(KeymapPageTest, ArrowKeysMoveTheFocusToTheNearestKeyThatWayOnTheLayerAndInThePicker)
+{
+    KeymapEditorPage page(env.container);
+    page.resize(1300, 890);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+
+    const std::vector<QWidget*> cells = page.layerEditor()->keyboard()->keyViews();
+    ASSERT_FALSE(cells.empty());
+    {
+        SCOPED_TRACE("layer keys");
+        expectArrowsMoveLevel(middleKey(cells), cells);
+    }
+    PickerKeyboard* picker = page.layerEditor()->picker()->findChild<PickerKeyboard*>();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picker->isVisible() && picker->keyboard(); }));
+    const QList<PickerKeycap*> found = picker->findChildren<PickerKeycap*>();
+    std::vector<QWidget*> pickerKeys;
+    for (PickerKeycap* key : found)
+        if (key->isVisible())
+            pickerKeys.push_back(key);
+    ASSERT_FALSE(pickerKeys.empty());
+    {
+        SCOPED_TRACE("picker keys");
+        expectArrowsMoveLevel(middleKey(pickerKeys), pickerKeys);
+    }
+}
+
+// Return alone does not erase the keyboard: the reset question starts on "Cancel".
+TEST_F(KeymapPageTest, TheResetQuestionStartsOnCancelSoReturnCancels)
+{
+    KeymapEditorPage page(env.container);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.activateWindow();
+    ASSERT_TRUE(env.plug(jis));
+    QString focused;
+    QTimer::singleShot(0, &page, [&] {
+        ContentDialog* dialog = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = page.findChild<ContentDialog*>()) && dialog->isVisible(); }));
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        focused = button ? button->text() : QString();
+        QTest::keyClick(page.windowHandle(), Qt::Key_Return);
+    });
+    QTest::mouseClick(page.commandBar()->resetButton(), Qt::LeftButton);
+    EXPECT_EQ(focused, "Cancel");
+    EXPECT_FALSE(page.findChild<ContentDialog*>() && page.findChild<ContentDialog*>()->isVisible());
 }
 
 } // namespace

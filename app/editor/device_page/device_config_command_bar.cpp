@@ -71,7 +71,7 @@ void DeviceConfigCommandBar::download()
 void DeviceConfigCommandBar::manufactoryReset()
 {
     const auto& t = globalTranslations().deviceConfigCommandBar().dialog();
-    if (!showConfirmDialog(window(), text(t.button()), text(t.content())))
+    if (!showResetConfirmDialog(window(), text(t.button()), text(t.content())))
         return;
     operations().manufactoryResetDeviceConfig();
 }

@@ -82,7 +82,7 @@ void KeymapCommandBar::download()
 void KeymapCommandBar::reset()
 {
     const auto& t = globalTranslations().keymapCommandBar();
-    if (!showConfirmDialog(this, text(t.dialog().button()), text(t.dialog().content())))
+    if (!showResetConfirmDialog(this, text(t.dialog().button()), text(t.dialog().content())))
         return;
     container_.read<AppAsyncOperationController>().manufactoryResetKeymap();
 }

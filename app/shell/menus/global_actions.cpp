@@ -92,7 +92,7 @@ void GlobalActions::downloadAll()
 void GlobalActions::resetAll()
 {
     const auto& t = globalTranslations().globalActionMenu().keyboard().reset().dialog();
-    if (showConfirmDialog(dialogParent_, text(t.button()), text(t.content())))
+    if (showResetConfirmDialog(dialogParent_, text(t.button()), text(t.content())))
         container_.read<AppAsyncOperationController>().manufactoryResetAll();
 }
 
