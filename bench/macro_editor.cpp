@@ -3,30 +3,21 @@
 // Each must stay well inside one 16 ms frame.
 #include "editor/macro_editor/macro_binding_item.h"
 #include "editor/macro_editor/macro_editor_view.h"
-#include "keyboard/files/config_file.h"
 #include "model/behavior/key_behaviors.h"
-#include "model/profile/keyboard_model.h"
 #include "state/editor_selections.h"
-#include "state/editor_service.h"
-#include "state/korvane_config_notifier.h"
 #include "state/macros_editor.h"
 #include "state/provider_container.h"
 #include "state/settings/in_memory_preference_store.h"
+#include "support/loaded_preset.h"
 #include "widget_benchmark_main.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QEnterEvent>
-#include <QFile>
-
-#include <nlohmann/json.hpp>
 
 #include <memory>
 #include <vector>
-
-// Outside any namespace: the macro declares the resource's init function where it stands.
-static void initPresetResources() { Q_INIT_RESOURCE(presets); }
 
 namespace korvane {
 namespace {
@@ -47,14 +38,7 @@ public:
     MacroEditorBench()
         : container(ProviderOverrides().value<PreferenceStore>(std::make_shared<InMemoryPreferenceStore>()))
     {
-        keyboardModelList().fill();
-        initPresetResources();
-        QFile file(":/assets/presets/KORVANE_US_MACOS.config");
-        if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error("preset resource missing");
-        const auto json = nlohmann::ordered_json::parse(file.readAll().toStdString());
-        container.read<KorvaneConfigNotifier>().setFromOperation(ConfigFile::fromJson(json).config());
-        container.read<EditorService>().resetAllEditors();
+        testsupport::loadPreset(container);
         macros().addBindings(0, letters(fullMacro, 0x070004));
         macros().addBindings(1, letters(fullMacro, 0x070010));
         window.resize(900, 800);

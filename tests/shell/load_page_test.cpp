@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <cerrno>
@@ -50,17 +49,9 @@
 
 using namespace korvane;
 using keyboard_sim::Simulator;
+using updatetest::waitUntil;
 
 namespace {
-
-bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < timeoutMs)
-        QTest::qWait(5);
-    return condition();
-}
 
 // Every open dialog is closed without a choice; counts how often it was shown.
 class ClosedFileDialogs final : public FileDialogs {

@@ -1,30 +1,22 @@
 #include "shell_fixture.h"
+#include "support/loaded_preset.h"
 
 #include "i18n/app_locale.h"
 #include "i18n/translation_registry.h"
-#include "keyboard/files/config_file.h"
-#include "model/profile/keyboard_model.h"
 #include "shell/root/root_app.h"
 #include "shell/router/app_router.h"
 #include "shell/router/router_view.h"
 #include "shell/window/window_options.h"
-#include "state/editor_service.h"
-#include "state/korvane_config_notifier.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <nlohmann/json.hpp>
-
 #include <gtest/gtest.h>
-
-static void initPresets() { Q_INIT_RESOURCE(presets); }
 
 using namespace korvane;
 using namespace shelltest;
@@ -92,14 +84,8 @@ void expectEveryPageWholeAtMinimum(AppLocale locale)
     ASSERT_TRUE(QTest::qWaitFor([&] { return translated; }));
     QCoreApplication::processEvents();
 
-    initPresets();
-    keyboardModelList().fill();
     ProviderContainer container(shellOverrides(std::make_shared<FakeWindowManager>()));
-    QFile file(":/assets/presets/KORVANE_US_MACOS.config");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const auto json = nlohmann::ordered_json::parse(file.readAll().toStdString());
-    container.read<KorvaneConfigNotifier>().setFromOperation(ConfigFile::fromJson(json).config());
-    container.read<EditorService>().resetAllEditors();
+    testsupport::loadPreset(container);
 
     QWidget window;
     RootApp* root = new RootApp(container, &window);

@@ -30,19 +30,10 @@ using namespace shelltest;
 
 namespace {
 
-ProviderOverrides navigationOverrides(std::shared_ptr<FakeWindowManager> window)
-{
-    auto overrides = shellOverrides(std::move(window));
-    // No network and no poll: the update check stays without data.
-    overrides.value<ReleaseFetcher>(std::make_shared<updatetest::FakeReleaseFetcher>());
-    overrides.value<KeyboardStatusSource>(std::make_shared<updatetest::FakeStatusSource>());
-    return overrides;
-}
-
 struct Shell {
     Shell()
         : window(std::make_shared<FakeWindowManager>())
-        , container(navigationOverrides(window))
+        , container(updatetest::withoutUpdateData(shellOverrides(window)))
         , page(container, new QWidget)
     {
         DialogScript::clear();
@@ -232,7 +223,7 @@ TEST(NavigationShell, CloseWithoutPreventionAsksNothing)
 TEST(NavigationShell, RouterViewFramesItsPagesWithTheShell)
 {
     auto window = std::make_shared<FakeWindowManager>();
-    ProviderContainer container(navigationOverrides(window));
+    ProviderContainer container(updatetest::withoutUpdateData(shellOverrides(window)));
     RouterView view(container);
     auto* shell = view.findChild<RootNavigationPage*>();
     ASSERT_NE(shell, nullptr);

@@ -12,7 +12,6 @@
 #include "update_fakes.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <functional>
@@ -21,16 +20,6 @@
 #include <vector>
 
 namespace updatetest {
-
-class RecordingUrlLauncher final : public UrlLauncher {
-public:
-    bool open(const QUrl& url) override
-    {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<QUrl> opened;
-};
 
 // A container as the shell builds it, with the store, the package information, the URL launcher
 // and the update check's network and poll faked.
@@ -60,15 +49,6 @@ struct PageFixture {
     std::shared_ptr<RecordingUrlLauncher> launcher;
     ProviderContainer container;
 };
-
-inline bool waitUntil(const std::function<bool()>& condition)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < 20000)
-        QTest::qWait(5);
-    return condition();
-}
 
 // Switches the process's texts to a locale for one test and back to English after it.
 class LocaleScope {

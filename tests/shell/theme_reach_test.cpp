@@ -1,18 +1,14 @@
 #include "shell_fixture.h"
+#include "support/loaded_preset.h"
 
 #include "editor/keymap_page/keymap_editor_page.h"
 #include "editor/macro_editor/macro_timing_section.h"
-#include "keyboard/files/config_file.h"
-#include "model/profile/keyboard_model.h"
 #include "shell/root/root_app.h"
 #include "shell/router/app_router.h"
 #include "shell/settings/app_theme.h"
-#include "state/editor_service.h"
-#include "state/korvane_config_notifier.h"
 #include "ui/custom_choice_chip.h"
 #include "ui/ui_theme.h"
 
-#include <QFile>
 #include <QAbstractButton>
 #include <QTabBar>
 #include <QToolButton>
@@ -20,15 +16,11 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <functional>
 #include <map>
 
 #include <gtest/gtest.h>
-
-static void initThemeReachPresets() { Q_INIT_RESOURCE(presets); }
 
 using namespace korvane;
 using namespace shelltest;
@@ -99,13 +91,7 @@ struct ThemedWindow {
               {"appTheme", std::string(R"({"themeMode":")") + mode + R"(","accentColorMode":"manual","accentColor":"orange"})"}}))
         , container(shellOverrides(std::make_shared<FakeWindowManager>(), store))
     {
-        initThemeReachPresets();
-        keyboardModelList().fill();
-        QFile file(":/assets/presets/KORVANE_US_MACOS.config");
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        const auto json = nlohmann::ordered_json::parse(file.readAll().toStdString());
-        container.read<KorvaneConfigNotifier>().setFromOperation(ConfigFile::fromJson(json).config());
-        container.read<EditorService>().resetAllEditors();
+        testsupport::loadPreset(container);
         root = new RootApp(container, &window);
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);

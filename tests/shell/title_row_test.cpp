@@ -23,14 +23,6 @@ using namespace shelltest;
 
 namespace {
 
-ProviderOverrides titleRowOverrides(std::shared_ptr<FakeWindowManager> window)
-{
-    auto overrides = shellOverrides(std::move(window));
-    overrides.value<ReleaseFetcher>(std::make_shared<updatetest::FakeReleaseFetcher>());
-    overrides.value<KeyboardStatusSource>(std::make_shared<updatetest::FakeStatusSource>());
-    return overrides;
-}
-
 // Whether each use of the caption asked the window manager for its call: a press on the drag
 // area drags, a double click there maximises, then the minimise and the maximise button.
 std::vector<bool> useCaption(RootTitleBar& bar, WindowCaptionButtons& buttons, FakeWindowManager& window)
@@ -63,7 +55,7 @@ QRect inRow(QWidget* row, QWidget* part)
 TEST(TitleRow, MenuBarTitleAndCaptionButtonsShareOneRow)
 {
     auto window = std::make_shared<FakeWindowManager>();
-    ProviderContainer container(titleRowOverrides(window));
+    ProviderContainer container(updatetest::withoutUpdateData(shellOverrides(window)));
     RootNavigationPage page(container, new QWidget);
     page.resize(1000, 700);
     page.show();
@@ -106,7 +98,7 @@ TEST(TitleRow, MenuBarTitleAndCaptionButtonsShareOneRow)
 TEST(TitleRow, ANarrowWindowCutsTheTitleAndKeepsMenusAndButtonsWhole)
 {
     auto window = std::make_shared<FakeWindowManager>();
-    ProviderContainer container(titleRowOverrides(window));
+    ProviderContainer container(updatetest::withoutUpdateData(shellOverrides(window)));
     RootNavigationPage page(container, new QWidget);
     page.resize(400, 700);
     page.show();

@@ -11,7 +11,6 @@
 #include "update_fakes.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -23,31 +22,13 @@ using namespace korvane;
 using updatetest::FakeReleaseFetcher;
 using updatetest::FakeStatusSource;
 using updatetest::onlineKeyboard;
+using updatetest::RecordingUrlLauncher;
+using updatetest::waitUntil;
 
 namespace {
 
 const QString retryHint = QStringLiteral("時間をおいて再試行してください。");
 const QString timeoutHint = QStringLiteral("通信がタイムアウトしました。ネットワーク接続をご確認ください。");
-
-class RecordingLauncher final : public UrlLauncher {
-public:
-    bool open(const QUrl& url) override
-    {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<QUrl> opened;
-};
-
-// Runs the event loop until the condition holds (or 20 s have passed).
-bool waitUntil(const std::function<bool()>& condition)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition() && clock.elapsed() < 20000)
-        QTest::qWait(5);
-    return condition();
-}
 
 std::string document(const std::function<void(nlohmann::ordered_json&)>& change = {})
 {
@@ -76,7 +57,7 @@ struct DialogFixture {
     DialogFixture()
         : fetcher(std::make_shared<FakeReleaseFetcher>())
         , source(std::make_shared<FakeStatusSource>())
-        , launcher(std::make_shared<RecordingLauncher>())
+        , launcher(std::make_shared<RecordingUrlLauncher>())
         , container(ProviderOverrides()
                         .value<PackageInfo>(std::make_shared<PackageInfo>(PackageInfo{"Korvane Tool", "1.0.0", "7"}))
                         .value<KeyboardStatusSource>(source)
@@ -104,7 +85,7 @@ struct DialogFixture {
 
     std::shared_ptr<FakeReleaseFetcher> fetcher;
     std::shared_ptr<FakeStatusSource> source;
-    std::shared_ptr<RecordingLauncher> launcher;
+    std::shared_ptr<RecordingUrlLauncher> launcher;
     ProviderContainer container;
     QWidget window;
 };

@@ -3,13 +3,19 @@
 #include "shell/update/keyboard_status_source.h"
 #include "shell/update/release_fetcher.h"
 #include "shell/update/update_check_error.h"
+#include "shell/update/url_launcher.h"
+#include "state/provider_container.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QThreadPool>
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace updatetest {
 
@@ -106,6 +112,31 @@ inline ConnectedKeyboard onlineKeyboard(std::int64_t productCode, std::int64_t a
                                         std::string modelName = "KORVANE_US")
 {
     return ConnectedKeyboard{true, productCode, appVersionLeft, std::move(modelName)};
+}
+
+// No network and no poll: the update check stays without data.
+inline ProviderOverrides withoutUpdateData(ProviderOverrides overrides)
+{
+    overrides.value<ReleaseFetcher>(std::make_shared<FakeReleaseFetcher>());
+    overrides.value<KeyboardStatusSource>(std::make_shared<FakeStatusSource>());
+    return overrides;
+}
+
+// Remembers every address it was asked to open.
+class RecordingUrlLauncher final : public UrlLauncher {
+public:
+    bool open(const QUrl& url) override
+    {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<QUrl> opened;
+};
+
+// Runs the event loop until the condition holds; false when it did not within the time-out.
+inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20000)
+{
+    return QTest::qWaitFor(condition, timeoutMs);
 }
 
 // A document that passes every check; tests replace or drop one field of it.

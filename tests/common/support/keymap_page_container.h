@@ -1,27 +1,19 @@
 #pragma once
 
-#include "keyboard/files/config_file.h"
 #include "keyboard/online/online_status_stream.h"
 #include "keyboard/online/session_status_notifier.h"
 #include "keyboard/operations/app_operation_state.h"
 #include "model/keyboard_error.h"
-#include "model/profile/keyboard_model.h"
-#include "state/editor_service.h"
 #include "state/korvane_config_notifier.h"
 #include "state/provider_container.h"
 #include "state/settings/in_memory_preference_store.h"
+#include "support/loaded_preset.h"
 
-#include <QFile>
 #include <QTest>
-
-#include <nlohmann/json.hpp>
 
 #include <atomic>
 #include <chrono>
 #include <memory>
-#include <stdexcept>
-
-inline void initPresetResources() { Q_INIT_RESOURCE(presets); }
 
 namespace korvane::testing {
 
@@ -54,14 +46,7 @@ struct KeymapPageContainer {
               pollInterval))
         , container(overrides())
     {
-        keyboardModelList().fill();
-        initPresetResources();
-        QFile file(QString(":/assets/presets/") + preset);
-        if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error("preset resource missing");
-        const auto json = nlohmann::ordered_json::parse(file.readAll().toStdString());
-        container.read<KorvaneConfigNotifier>().setFromOperation(ConfigFile::fromJson(json).config());
-        container.read<EditorService>().resetAllEditors();
+        testsupport::loadPreset(container, preset);
     }
 
     // Waits until the session status heard a poll with the keyboard as it is now.
