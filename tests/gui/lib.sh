@@ -293,10 +293,11 @@ click_widget()
     click $(centre $rect)
 }
 
-# Presses, moves in small steps as a hand does, releases.
+# Presses, moves in small steps as a hand does, releases. A command given runs while the button is
+# still down, once the drag has had time to show.
 drag()
 {
-    local x1=$1 y1=$2 x2=$3 y2=$4 steps=${5:-12} i
+    local x1=$1 y1=$2 x2=$3 y2=$4 steps=${5:-12} held=${6:-} i
     move "$x1" "$y1"
     xdotool mousedown 1
     for i in $(seq "$steps"); do
@@ -304,7 +305,19 @@ drag()
         sleep 0.03
     done
     sleep 0.1
+    if [ -n "$held" ]; then
+        sleep 0.2
+        eval "$held"
+    fi
     xdotool mouseup 1
+}
+
+# The tooltip of the keycap inside a rectangle (X Y W H), a key cell's: the key it shows. The awk
+# reads to the end: leaving early would break the pipe, and pipefail would end the run without a word.
+cell_tooltip()
+{
+    widget_rows 'korvane::Keycap$' | awk -F'\t' -v x="$1" -v y="$2" -v w="$3" -v h="$4" \
+        '!found && $4 >= x && $5 >= y && $4 + $6 <= x + w && $5 + $7 <= y + h { print $10; found = 1 }'
 }
 
 key() { xdotool key --clearmodifiers "$@"; }

@@ -179,33 +179,32 @@ struct ThemedWindow {
     RootApp* root = nullptr;
 };
 
+// Every page and tab is drawn in `mode`, and the layer chips and faint controls stand out on it.
+void expectEveryPageIn(ThemedWindow& w, ThemeMode mode)
+{
+    SCOPED_TRACE(mode == ThemeMode::dark ? "dark" : "light");
+    EXPECT_EQ(w.visitAll(mode == ThemeMode::dark).join("; ").toStdString(), "");
+    // An unselected layer chip: light text on the dark panel, not white on white.
+    EXPECT_GT(contrastOf(*w.layerChip(1)), 100);
+    EXPECT_EQ(w.faintControls().join("; ").toStdString(), "");
+}
+
 } // namespace
 
 TEST(ThemeReach, EveryPageAndTabFollowsALiveSwitchBothWays)
 {
     ThemedWindow w("light");
     EXPECT_EQ(w.visitAll(false).join("; ").toStdString(), "");
-
     w.switchTo(ThemeMode::dark);
-    EXPECT_EQ(w.visitAll(true).join("; ").toStdString(), "");
-    // An unselected layer chip: light text on the dark panel, not white on white.
-    EXPECT_GT(contrastOf(*w.layerChip(1)), 100);
-    EXPECT_EQ(w.faintControls().join("; ").toStdString(), "");
-
+    expectEveryPageIn(w, ThemeMode::dark);
     w.switchTo(ThemeMode::light);
-    EXPECT_EQ(w.visitAll(false).join("; ").toStdString(), "");
-    EXPECT_GT(contrastOf(*w.layerChip(1)), 100);
-    EXPECT_EQ(w.faintControls().join("; ").toStdString(), "");
+    expectEveryPageIn(w, ThemeMode::light);
 }
 
 TEST(ThemeReach, PagesBuiltInTheDarkFollowASwitchToLight)
 {
     ThemedWindow w("dark");
-    EXPECT_EQ(w.visitAll(true).join("; ").toStdString(), "");
-    EXPECT_GT(contrastOf(*w.layerChip(1)), 100);
-    EXPECT_EQ(w.faintControls().join("; ").toStdString(), "");
-
+    expectEveryPageIn(w, ThemeMode::dark);
     w.switchTo(ThemeMode::light);
-    EXPECT_EQ(w.visitAll(false).join("; ").toStdString(), "");
-    EXPECT_GT(contrastOf(*w.layerChip(1)), 100);
+    expectEveryPageIn(w, ThemeMode::light);
 }

@@ -1,39 +1,14 @@
 # Key picker: "vol" finds the two volume keys, one of them is dragged onto a key cell with the
 # real pointer and becomes that key; Escape during a drag changes nothing; Undo takes the edit back.
 
-# The keycap shown inside a cell's rectangle: its tooltip is the key's description. The awk reads
-# to the end: leaving early would break the pipe, and pipefail would end the run without a word.
-cell_tooltip()
-{
-    widget_rows 'korvane::Keycap$' | awk -F'\t' -v x="$1" -v y="$2" -v w="$3" -v h="$4" \
-        '!found && $4 >= x && $5 >= y && $4 + $6 <= x + w && $5 + $7 <= y + h { print $10; found = 1 }'
-}
-
 # Waits (5 s) until the cell's keycap tooltip matches the pattern.
 wait_cell_tooltip()
 {
-    local i
-    for i in $(seq 50); do
+    for _ in $(seq 50); do
         [[ "$(cell_tooltip "$1" "$2" "$3" "$4")" =~ $5 ]] && return 0
         sleep 0.1
     done
     return 1
-}
-
-# Presses at the first point, moves there in steps, then runs $5 (still pressed) before the release.
-drag_holding()
-{
-    local x1=$1 y1=$2 x2=$3 y2=$4 steps=16 i
-    move "$x1" "$y1"
-    xdotool mousedown 1
-    for i in $(seq "$steps"); do
-        move $((x1 + (x2 - x1) * i / steps)) $((y1 + (y2 - y1) * i / steps))
-        sleep 0.03
-    done
-    sleep 0.2
-    eval "$5"
-    xdotool mouseup 1
-    sleep 0.3
 }
 
 click_widget 'KeyPickerSearchBox'
@@ -46,7 +21,7 @@ sleep 0.3
 # Wheel the group tree until the Volume Up key is inside the panel.
 read -r px py pw ph <<<"$(wait_widget 'KeyPickerPanel' '' 5)"
 source_rect=""
-for i in $(seq 30); do
+for _ in $(seq 30); do
     # Keys scrolled out of view are not listed.
     source_rect=$(widget_rows 'PickerKeycap' | awk -F'\t' '!found && $10 ~ /Volume Up/ { print $4, $5, $6, $7; found = 1 }')
     if [ -n "$source_rect" ]; then
@@ -69,12 +44,13 @@ other_before=$(cell_tooltip "$cx" "$cy" "$cw" "$ch")
 case "$before" in *"Volume Up"*) fail "the target cell already holds Volume Up" ;; esac
 
 # A drag cancelled with Escape over a cell leaves it alone (no --clearmodifiers: it lets go of the button).
-drag_holding $((sx + sw / 2)) $((sy + sh / 2)) $((cx + cw / 2)) $((cy + ch / 2)) 'xdotool key Escape; sleep 0.2'
+drag $((sx + sw / 2)) $((sy + sh / 2)) $((cx + cw / 2)) $((cy + ch / 2)) 16 'xdotool key Escape; sleep 0.2'
+sleep 0.3
 assert_alive
 [ "$(cell_tooltip "$cx" "$cy" "$cw" "$ch")" = "$other_before" ] || fail "Escape did not cancel the drag"
 
 # The real drop, with a look at the cell while the key is over it.
-drag_holding $((sx + sw / 2)) $((sy + sh / 2)) $((tx + tw / 2)) $((ty + th / 2)) 'shot 60-picker-drag-over >/dev/null'
+drag $((sx + sw / 2)) $((sy + sh / 2)) $((tx + tw / 2)) $((ty + th / 2)) 16 'shot 60-picker-drag-over >/dev/null'
 assert_alive
 wait_cell_tooltip "$tx" "$ty" "$tw" "$th" 'Volume Up' \
     || fail "the dropped key did not reach the cell (tooltip: $(cell_tooltip "$tx" "$ty" "$tw" "$th"))"
