@@ -54,24 +54,18 @@ std::string packageInfoLine(const QVariantMap& info)
 
 PackageInfo readPackageInfo(PlatformChannel* channel, QVariantMap& all)
 {
-    static std::optional<std::pair<PackageInfo, QVariantMap>> cached;
-    if (!cached) {
-        PackageInfo info = PackageInfo::fromApplication();
-        QVariantMap map;
-        if (channel)
-            map = channel->invoke("getAll").toMap();
-        if (!map.isEmpty()) {
-            info.appName = map.value("appName").toString().toStdString();
-            info.version = map.value("version").toString().toStdString();
-            info.buildNumber = map.value("buildNumber").toString().toStdString();
-        } else {
-            map = {{"appName", QString::fromStdString(info.appName)}, {"buildNumber", QString::fromStdString(info.buildNumber)},
-                   {"version", QString::fromStdString(info.version)}};
-        }
-        cached.emplace(info, map);
+    PackageInfo info = PackageInfo::fromApplication();
+    if (channel)
+        all = channel->invoke("getAll").toMap();
+    if (!all.isEmpty()) {
+        info.appName = all.value("appName").toString().toStdString();
+        info.version = all.value("version").toString().toStdString();
+        info.buildNumber = all.value("buildNumber").toString().toStdString();
+    } else {
+        all = {{"appName", QString::fromStdString(info.appName)}, {"buildNumber", QString::fromStdString(info.buildNumber)},
+               {"version", QString::fromStdString(info.version)}};
     }
-    all = cached->second;
-    return cached->first;
+    return info;
 }
 
 } // namespace
@@ -129,11 +123,10 @@ void appMain(QObject* engine)
     PlatformChannel* preferences = PlatformChannel::find(engine, "shared_preferences", view);
     if (!preferences)
         throw std::runtime_error("No preference store: the host registered no shared_preferences plug-in");
-    static std::shared_ptr<PreferenceStore> store = std::make_shared<PluginPreferenceStore>(*preferences);
 
     ProviderOverrides overrides;
     overrides.value<PackageInfo>(std::make_shared<PackageInfo>(packageInfo));
-    overrides.value<PreferenceStore>(store);
+    overrides.value<PreferenceStore>(std::make_shared<PluginPreferenceStore>(*preferences));
     overrides.value<SystemAccentColor>(std::shared_ptr<SystemAccentColor>(accent, [](SystemAccentColor*) {}));
     overrides.value<WindowManager>(windowManager);
     overrides.value<FileDialogs>(std::make_shared<QtFileDialogs>());

@@ -20,10 +20,17 @@ struct Pending {
 
 class FirstFrameWatch : public QObject {
 public:
+    static QPointer<FirstFrameWatch>& slot()
+    {
+        static QPointer<FirstFrameWatch> watch;
+        return watch;
+    }
+
     static FirstFrameWatch& instance()
     {
-        static auto* watch = new FirstFrameWatch;
-        return *watch;
+        if (!slot())
+            slot() = new FirstFrameWatch;
+        return *slot();
     }
 
     bool painted = false;
@@ -111,6 +118,12 @@ void afterFirstFrame(QObject* context, std::function<void()> work)
     }
     watch.pending.push_back({context, std::move(work)});
     watch.watch();
+}
+
+void resetFirstFrameForTests()
+{
+    // Its filter and its timer go with it.
+    delete FirstFrameWatch::slot();
 }
 
 } // namespace korvane

@@ -27,12 +27,17 @@ std::chrono::steady_clock::time_point now()
 // each kept to a budget of their own used to add up to more than a frame in one turn.
 class SliceRunner : public QObject {
 public:
-    static SliceRunner& instance()
+    static QPointer<SliceRunner>& slot()
     {
         static QPointer<SliceRunner> runner;
-        if (!runner)
-            runner = new SliceRunner(QCoreApplication::instance());
-        return *runner;
+        return runner;
+    }
+
+    static SliceRunner& instance()
+    {
+        if (!slot())
+            slot() = new SliceRunner(QCoreApplication::instance());
+        return *slot();
     }
 
     bool pending() const
@@ -55,11 +60,19 @@ public:
         schedule();
     }
 
+    bool runDueTurn()
+    {
+        if (!next_.isActive())
+            return false;
+        next_.stop();
+        turn();
+        return true;
+    }
+
 private:
     explicit SliceRunner(QObject* parent)
         : QObject(parent)
     {
-        next_.setObjectName(QStringLiteral("sliceTurn"));
         next_.setSingleShot(true);
         next_.setTimerType(Qt::PreciseTimer);
         next_.setInterval(std::chrono::milliseconds(1));
@@ -145,6 +158,17 @@ bool slicesPending()
 void setSliceClock(SliceClock clock)
 {
     sliceClock() = std::move(clock);
+}
+
+bool runSliceTurnForTests()
+{
+    return SliceRunner::instance().runDueTurn();
+}
+
+void resetSlicesForTests()
+{
+    delete SliceRunner::slot();
+    sliceClock() = {};
 }
 
 } // namespace korvane

@@ -33,4 +33,11 @@ bool slicesPending();
 using SliceClock = std::function<std::chrono::steady_clock::time_point()>;
 void setSliceClock(SliceClock clock);
 
+// Runs the turn that is due now, as its timer would, and returns true; false when no turn is due.
+// Tests step the runner with it, a turn a call, whatever else the event loop has to do.
+bool runSliceTurnForTests();
+
+// Drops every work and puts the steady clock back: each test starts with a runner of its own.
+void resetSlicesForTests();
+
 } // namespace korvane

@@ -24,6 +24,12 @@ void UiTheme::set(bool dark, const QColor& accent, const QColor& accentLight, co
     emit changed();
 }
 
+void UiTheme::resetForTests()
+{
+    const UiTheme initial;
+    set(initial.dark_, initial.accent_, initial.accentLight_, initial.accentDark_);
+}
+
 QFont sectionTitleTextStyle()
 {
     QFont font;

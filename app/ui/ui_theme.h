@@ -33,6 +33,8 @@ public:
     QColor controlFillDisabled() const { return dark_ ? QColor(255, 255, 255, 0x0b) : QColor(0xf9, 0xf9, 0xf9, 0x4d); }
 
     void set(bool dark, const QColor& accent, const QColor& accentLight, const QColor& accentDark);
+    // Back to the colours the process starts with: each test starts with them.
+    void resetForTests();
 
 signals:
     void changed();

@@ -18,6 +18,7 @@
 #include "ui/content_dialog.h"
 #include "ui/focus_ring.h"
 #include "ui/theme_palette.h"
+#include "ui/ui_slices.h"
 #include "ui/ui_theme.h"
 
 #include <QAccessible>
@@ -257,10 +258,7 @@ TEST(AppRouter, PagesBuiltAheadStayHiddenUntilTheirVisitAndComeLaidOut)
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     // Every kept page is built, and the last one's slices are done.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        auto* turns = QCoreApplication::instance()->findChild<QTimer*>("sliceTurn");
-        return built.size() == 4 && turns && !turns->isActive();
-    }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return built.size() == 4 && !slicesPending(); }, 20000))
         << built.size() << " pages built";
     EXPECT_EQ(built.count("/tools/keyboard_event_test"), 0u) << "a page that is not kept is not built ahead";
     for (const auto& [path, page] : built) {
@@ -324,10 +322,7 @@ TEST(AppRouter, PagesBuiltAheadHaveTheirAccessibilityMadeBeforeTheirVisit)
     view.resize(700, 500);
     view.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        auto* turns = QCoreApplication::instance()->findChild<QTimer*>("sliceTurn");
-        return rows.size() == 4 && turns && !turns->isActive();
-    }, 20000)) << rows.size() << " pages built";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows.size() == 4 && !slicesPending(); }, 20000)) << rows.size() << " pages built";
     for (const auto& [path, row] : rows) {
         ASSERT_TRUE(!row->isVisible() || path == "/") << path.toStdString();
         EXPECT_EQ(AccessibilityRequests::asked().count(row), 1u) << path.toStdString();

@@ -25,17 +25,40 @@ TEST(AfterFirstPaintOf, RunsOnceAfterTheWidgetsFirstPaintAndNotForAWidgetGoneBef
     afterFirstPaintOf(gone, [&] { ADD_FAILURE() << "ran for a deleted widget"; });
 
     // Nothing is painted before the window shows.
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(runs, 0);
 
     delete gone;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(runs, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs == 1; }));
     EXPECT_TRUE(paintedFirst);
 
-    // Later paints run nothing more.
+    // Later paints run nothing more; a later paint's work, after it, marks the end of the wait.
     child->repaint();
-    QCoreApplication::processEvents();
+    bool laterRan = false;
+    afterFirstPaintOf(&window, [&] { laterRan = true; });
+    window.repaint();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return laterRan; }));
     EXPECT_EQ(runs, 1);
+}
+
+// In every test, as in a process of its own, work waits for the first paint of a window shown then,
+// whatever windows earlier tests painted.
+TEST(AfterFirstFrame, WaitsForTheFirstPaintOfAShownWindowAndRunsAtOnceAfterIt)
+{
+    QObject context;
+    int runs = 0;
+    afterFirstFrame(&context, [&] { ++runs; });
+    EXPECT_EQ(runs, 1) << "no window is shown: nothing to wait for";
+
+    QWidget window;
+    window.resize(200, 120);
+    window.show();
+    afterFirstFrame(&context, [&] { ++runs; });
+    EXPECT_EQ(runs, 1) << "ran before the window painted";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runs == 2; }));
+
+    afterFirstFrame(&context, [&] { ++runs; });
+    EXPECT_EQ(runs, 3);
 }

@@ -1,8 +1,6 @@
 #include "ui/ui_slices.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTimer>
+#include <QObject>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,20 +13,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Runs the event loop until the slices' next turn has run, and no further.
+// Runs the slices' next turn, and no further.
 void turn()
 {
-    auto* next = QCoreApplication::instance()->findChild<QTimer*>("sliceTurn");
-    ASSERT_TRUE(next);
-    ASSERT_TRUE(next->isActive()) << "no turn is due";
-    bool ran = false;
-    const auto connection = QObject::connect(next, &QTimer::timeout, [&ran] { ran = true; });
-    QElapsedTimer clock;
-    clock.start();
-    while (!ran && clock.elapsed() < 20000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    QObject::disconnect(connection);
-    ASSERT_TRUE(ran);
+    ASSERT_TRUE(runSliceTurnForTests()) << "no turn is due";
 }
 
 // The runner's clock: it stands still except where a slice says it took time, so a turn's budget
@@ -90,7 +78,7 @@ TEST(RunInSlices, WorksTakeTurnsAndEachRunsOnceATurnUntilDone)
     turn();
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "a", "a"}));
     // Every work is done: no turn is due.
-    EXPECT_FALSE(QCoreApplication::instance()->findChild<QTimer*>("sliceTurn")->isActive());
+    EXPECT_FALSE(runSliceTurnForTests()) << "a turn is due";
     // The first work of a turn is given the whole budget.
     EXPECT_EQ(a.given, (std::vector<std::chrono::microseconds>(3, sliceBudgetPerTurn)));
 }
@@ -155,7 +143,7 @@ TEST(RunInSlices, AWorkAddedDuringATurnWaitsForTheNextAndAWorkWhoseContextIsGone
     context.reset();
     turn();
     EXPECT_EQ(log, (std::vector<std::string>{"outer", "dropped", "added"}));
-    EXPECT_FALSE(QCoreApplication::instance()->findChild<QTimer*>("sliceTurn")->isActive());
+    EXPECT_FALSE(runSliceTurnForTests()) << "a turn is due";
 }
 
 // A turn that comes long after its time follows other long work of the thread: it lets the loop
