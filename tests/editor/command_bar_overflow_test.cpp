@@ -47,7 +47,7 @@ TEST(CommandBarOverflow, KeymapBarAt560PixelsShowsWhatFitsAndTheRestWorksFromIts
     page.resize(widePage, 800);
     page.show();
     ASSERT_TRUE(env.plug(1));
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     KeymapCommandBar* bar = page.commandBar();
     const std::vector<QToolButton*> items{bar->uploadButton(), bar->downloadButton(), bar->undoButton(),
                                           bar->discardButton(), bar->resetButton()};
@@ -58,7 +58,7 @@ TEST(CommandBarOverflow, KeymapBarAt560PixelsShowsWhatFitsAndTheRestWorksFromIts
     EXPECT_FALSE(bar->moreButton()->isVisible());
 
     page.resize(narrowPage, 800);
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(bar->moreButton()->isVisible());
     EXPECT_TRUE(bar->isOverflowed(bar->resetButton()));
     EXPECT_FALSE(bar->isOverflowed(bar->uploadButton()));
@@ -70,7 +70,7 @@ TEST(CommandBarOverflow, KeymapBarAt560PixelsShowsWhatFitsAndTheRestWorksFromIts
     EXPECT_EQ(DialogScript::asked().back(), "Reset the keymap of the currently connected keyboard to the initial factory defaults.");
 
     page.resize(widePage, 800);
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     for (QToolButton* item : items)
         EXPECT_TRUE(item->isVisible()) << item->text().toStdString();
     EXPECT_FALSE(bar->moreButton()->isVisible());
@@ -83,7 +83,7 @@ TEST_F(DevicePageTest, deviceBarAtTheMinimumWidthMovesItsLastItemsToTheMenuAndBr
     DeviceConfigEditorPage page(*container);
     page.resize(narrowestPage, 800);
     page.show();
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     DeviceConfigCommandBar* bar = page.commandBar();
     const std::vector<QToolButton*> items{bar->uploadButton(), bar->downloadButton(), bar->discardButton(),
                                           bar->resetButton()};
@@ -104,7 +104,7 @@ TEST_F(DevicePageTest, deviceBarAtTheMinimumWidthMovesItsLastItemsToTheMenuAndBr
     EXPECT_FALSE(container->watch<DeviceConfigIsDirty>()->value());
 
     page.resize(widePage, 800);
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     for (QToolButton* item : items)
         EXPECT_TRUE(item->isVisible()) << item->text().toStdString();
     EXPECT_FALSE(bar->moreButton()->isVisible());

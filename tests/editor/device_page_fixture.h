@@ -6,6 +6,7 @@
 #include <QFuture>
 #include <QTest>
 
+#include "i18n/translation_registry.h"
 #include "keyboard/files/file_dialogs.h"
 #include "keyboard/hid/hid_keyboard_service.h"
 #include "keyboard/online/online_status_stream.h"
@@ -72,12 +73,19 @@ protected:
     const korvane::SessionFlags& flags() { return container->read<korvane::SessionStatusNotifier>().state().flags; }
     keyboard_sim::SimKeyboard& keyboard() { return keyboard_sim::Simulator::instance().keyboard(0); }
 
-    // Runs an operation to its end and lets the editors' refill run.
+    // Runs an operation to its end and lets the editors' refill run: it is posted as the operation ends.
     void run(const QFuture<void>& operation)
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return operation.isFinished(); }, 60000));
-        QCoreApplication::processEvents();
-        QTest::qWait(1);
+        QCoreApplication::sendPostedEvents();
+    }
+    // Sets the texts' locale and lets the widgets take it.
+    static void setLocale(korvane::AppLocale locale)
+    {
+        bool set = false;
+        korvane::TranslationRegistry::instance().setLocale(locale, [&](korvane::AppLocale) { set = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return set; }));
+        QCoreApplication::sendPostedEvents();
     }
     void waitForFlags(const std::function<bool(const korvane::SessionFlags&)>& wanted)
     {

@@ -21,7 +21,7 @@ TEST_F(DevicePageTest, pageRendersWithHeaderAndTheThreeBatteryCards)
     DeviceConfigEditorPage page(*container);
     page.resize(1100, 820);
     page.show();
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     QImage image(page.size(), QImage::Format_ARGB32);
     image.fill(QColor(0xf3, 0xf3, 0xf3));
     QPainter painter(&image);

@@ -198,7 +198,7 @@ TEST_F(DevicePageTest, uploadWritesTheEditedSettingsToTheKeyboard)
     EXPECT_FALSE(page.commandBar()->discardButton()->isEnabled());
     EXPECT_FALSE(page.commandBar()->resetButton()->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !controller().state().isLoading(); }, 60000));
-    QTest::qWait(1);
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(keyboard().settings, (keyboard_sim::DeviceSettings{25000, 900000, false}));
     EXPECT_FALSE(editor().state().isDirty());
     EXPECT_FALSE(page.commandBar()->showsDirtyBadge());
@@ -231,7 +231,7 @@ TEST_F(DevicePageTest, downloadAsksFirstOnlyWhenTheSettingsAreDirty)
     EXPECT_EQ(DialogScript::asked().size(), 2u);
     EXPECT_TRUE(controller().state().isLoading());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !controller().state().isLoading(); }, 60000));
-    QTest::qWait(1);
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(editor().state().edit().idleTime(), 10000);
     EXPECT_FALSE(editor().state().isDirty());
 }
@@ -252,7 +252,7 @@ TEST_F(DevicePageTest, manufactureResetAsksAndThenRestoresTheFactorySettings)
     DialogScript::answerNext(true);
     page.commandBar()->resetButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !controller().state().isLoading(); }, 60000));
-    QTest::qWait(1);
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(keyboard().settings, keyboard_sim::DeviceSettings{});
     EXPECT_EQ(page.batterySection()->idleRow()->value(), 10);
     EXPECT_EQ(page.batterySection()->sleepRow()->value(), 600);
@@ -303,18 +303,14 @@ TEST_F(DevicePageTest, aChangeOfLocaleRetitlesThePageAndKeepsTheCardsAsTheyWere)
     DeviceConfigEditorPage page(*container);
     page.batterySection()->idleCard()->setOpen(false);
     editor().setIdleTime(30000);
-    TranslationRegistry::instance().setLocale(AppLocale::ja);
-    QTest::qWait(1);
-    QCoreApplication::processEvents();
+    setLocale(AppLocale::ja);
     const QStringList japanese = [&] {
         QStringList texts;
         for (auto* label : page.batterySection()->findChildren<QLabel*>())
             texts << label->text();
         return texts;
     }();
-    TranslationRegistry::instance().setLocale(AppLocale::en);
-    QTest::qWait(1);
-    QCoreApplication::processEvents();
+    setLocale(AppLocale::en);
     EXPECT_TRUE(japanese.contains(QString::fromUtf8("バッテリー"))) << japanese.join("|").toStdString();
     EXPECT_EQ(page.commandBar()->uploadButton()->text(), "Upload");
     EXPECT_FALSE(page.batterySection()->idleCard()->isOpen());

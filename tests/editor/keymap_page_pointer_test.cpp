@@ -240,7 +240,7 @@ TEST_F(KeymapPagePointerTest, AClickOnTheKeycapUnderThePointerOpensItsDialogEver
         EXPECT_TRUE(sameBehavior(dialog->storedKeycap()->behavior(), keyAt(0, cell->keyPosition().index)));
         QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
         flushDeletes();
-        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         EXPECT_EQ(openDialog(), nullptr);
     }
     EXPECT_GT(clicked, 10);
@@ -280,7 +280,7 @@ TEST_F(KeymapPagePointerTest, ALayerSwitchRepaintsOnlyTheKeysThatDiffer)
         watchTree(cell->keycap(), &log);
         watched.insert(cell->keycap()->face());
     }
-    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     log.paints.clear();
 
     // Two layers that share some keys and differ in others.
@@ -360,7 +360,7 @@ TEST_F(KeymapPagePointerTest, ALoadOfTheSameModelUpdatesTheCellsInPlace)
     env.container.read<KorvaneConfigNotifier>().setFromOperation(
         other.container.read<KorvaneConfigNotifier>().state());
     env.container.read<EditorService>().resetAllEditors();
-    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
 
     EXPECT_EQ(cells(), before);
     for (LayerKeyCell* cell : before) {

@@ -139,7 +139,7 @@ protected:
 
     void settle()
     {
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         testing::flushDeletes();
     }
 
@@ -253,20 +253,30 @@ class MacroDialogCardTest : public StringDialogTest {
 protected:
     MacroDialogCardTest() { parent.resize(900, 760); }
 
-    static void settleLayouts()
+    static int wantedHeight(OverlayDialog& shown)
     {
-        // A size change climbs one widget per posted layout request.
-        for (int i = 0; i < 8; ++i)
-            QCoreApplication::processEvents();
+        QWidget* card = shown.card();
+        QLayout* layout = card->layout();
+        return layout->hasHeightForWidth() ? layout->totalHeightForWidth(card->width()) : layout->totalSizeHint().height();
+    }
+
+    // A size change climbs one widget per posted layout request: waits until the card has changed as
+    // `changed` says and come to the height of its content.
+    static void settleLayouts(OverlayDialog& shown, const std::function<bool()>& changed = [] { return true; })
+    {
+        ASSERT_NE(shown.card()->layout(), nullptr);
+        static_cast<void>(QTest::qWaitFor([&] {
+            const QRect card = shown.card()->geometry();
+            return changed() && std::abs(card.height() - wantedHeight(shown)) <= 3 && card.width() == 600
+                && std::abs(card.center().y() - shown.rect().center().y()) <= 1;
+        }));
     }
 
     static void expectFitsItsContent(OverlayDialog& shown)
     {
         QWidget* card = shown.card();
-        QLayout* layout = card->layout();
-        ASSERT_NE(layout, nullptr);
-        const int wanted = layout->hasHeightForWidth() ? layout->totalHeightForWidth(card->width())
-                                                       : layout->totalSizeHint().height();
+        ASSERT_NE(card->layout(), nullptr);
+        const int wanted = wantedHeight(shown);
         EXPECT_NEAR(card->height(), wanted, 3);
         EXPECT_LT(card->height(), shown.height() - 2 * OverlayDialog::windowMargin);
         EXPECT_EQ(card->width(), 600);
@@ -280,7 +290,7 @@ TEST_F(MacroDialogCardTest, SettingsCardFitsItsSectionsWithTheTitleAtTheTopAndSh
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
     EditMacroConfigDialog settings(env.container, 2, &parent);
     settings.open();
-    settleLayouts();
+    settleLayouts(settings);
     {
         SCOPED_TRACE("both sections open");
         expectFitsItsContent(settings);
@@ -298,7 +308,7 @@ TEST_F(MacroDialogCardTest, SettingsCardFitsItsSectionsWithTheTitleAtTheTopAndSh
     QToolButton* chevron = settings.waitSection()->expander()->chevron();
     ASSERT_NE(chevron, nullptr);
     testing::clickAt(&parent, testing::centreIn(&parent, chevron));
-    settleLayouts();
+    settleLayouts(settings, [&] { return card->height() < open; });
     EXPECT_LT(card->height(), open);
     SCOPED_TRACE("wait section closed");
     expectFitsItsContent(settings);
@@ -307,14 +317,14 @@ TEST_F(MacroDialogCardTest, SettingsCardFitsItsSectionsWithTheTitleAtTheTopAndSh
 TEST_F(MacroDialogCardTest, StringCardFitsItsContentAndGrowsWithTheKeycaps)
 {
     open(32);
-    settleLayouts();
+    settleLayouts(*dialog);
     {
         SCOPED_TRACE("empty");
         expectFitsItsContent(*dialog);
     }
     const int empty = dialog->card()->height();
     QTest::keyClicks(dialog->textBox(), "the quick brown fox jumps over t");
-    settleLayouts();
+    settleLayouts(*dialog, [&] { return dialog->card()->height() > empty + 100; });
     ASSERT_EQ(dialog->keyPresses().size(), 32u);
     EXPECT_GT(dialog->card()->height(), empty + 100);
     SCOPED_TRACE("32 keycaps");

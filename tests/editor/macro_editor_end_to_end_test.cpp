@@ -36,7 +36,7 @@ class MacroEditorEndToEndTest : public devicepagetest::DevicePageTest {
 protected:
     void settle()
     {
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         flushDeletes();
     }
 

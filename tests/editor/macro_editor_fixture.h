@@ -35,7 +35,7 @@ Dialog* visibleDialog()
 inline void movePointer(QWidget* window, QPoint point)
 {
     QTest::mouseMove(window, point);
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
 }
 
 inline QPoint centreIn(QWidget* window, QWidget* widget) { return widget->mapTo(window, widget->rect().center()); }

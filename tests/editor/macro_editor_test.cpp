@@ -65,7 +65,7 @@ protected:
     // Lays the added items out and lets replaced ones go.
     void settle()
     {
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         flushDeletes();
     }
 

@@ -45,10 +45,12 @@ TEST(EditorPageHeaders, KeymapAndDeviceConfigShareOneStyleInBothLanguages)
     KeymapPageContainer env;
     const QFont style = pageHeaderTextStyle();
     for (AppLocale locale : {AppLocale::en, AppLocale::ja}) {
-        TranslationRegistry::instance().setLocale(locale);
+        bool set = false;
+        TranslationRegistry::instance().setLocale(locale, [&](AppLocale) { set = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return set; }));
         KeymapEditorPage keymap(env.container);
         DeviceConfigEditorPage device(env.container);
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         for (const auto& [page, title] : {std::pair<QWidget*, QString>{&keymap, "KEYMAP"}, {&device, "DEVICE CONFIG"}}) {
             const Header header = headerOf(*page);
             EXPECT_EQ(header.text, title);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QSemaphore>
 #include <QDir>
 #include <QFile>
@@ -85,8 +86,8 @@ class EndToEndTest : public ::testing::Test {
   // Runs an operation to its end and lets the editors' refill run.
   void run(QFuture<void> operation) {
     ASSERT_TRUE(waitFor(operation, 60000));
-    QCoreApplication::processEvents();
-    QTest::qWait(1);
+    // Posted as the operation ends.
+    QCoreApplication::sendPostedEvents();
   }
   KeyboardErrorType failure() {
     const auto& state = controller().state();
@@ -272,7 +273,8 @@ TEST_F(EndToEndTest, loadingTheSameConfigurationAgainStillNotifiesAndFinishes) {
   int notified = 0;
   QObject context;
   QObject::connect(&container->read<KorvaneConfigNotifier>(), &Notifier::changed, &context, [&] { ++notified; });
-  QTest::qWait(2);
+  // The next load ends at a later time of the clock.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QDateTime::currentDateTime() > first; }));
   run(controller().loadConfigAll());
   EXPECT_TRUE(log->contains(Level::debug, "loadConfigAll: same config loaded"));
   EXPECT_EQ(notified, 1);

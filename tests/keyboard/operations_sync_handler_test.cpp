@@ -61,7 +61,7 @@ class EditorSyncHandlerTest : public ::testing::Test {
   }
 
   // Lets the deferred reset run.
-  void settle() { QTest::qWait(1); QCoreApplication::processEvents(); }
+  void settle() { QCoreApplication::sendPostedEvents(); }
 
   ProviderContainer container;
   ScriptedOperations operations;

@@ -115,7 +115,7 @@ protected:
         if (stream)
             return;
         ASSERT_TRUE(waitUntil([&] { return container->read<OnlineStatusStream>().latest().has_value(); }));
-        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
     }
 
     ConnectionStatusCard& card() { return *page->statusCard(); }
@@ -192,13 +192,13 @@ TEST_F(LoadPageTest, aPollWithTheSameAnswerKeepsTheShownViewAndANewAnswerReplace
     ASSERT_TRUE(shown);
 
     ASSERT_TRUE(pollAgain());
-    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(page->findChild<ConnectedKeyboardView*>(), shown.data());
     EXPECT_EQ(labelIn(chip("leftUnitChip"), "batteryText"), "63");
 
     Simulator::instance().keyboard(0).batteryLeft = 20;
     ASSERT_TRUE(pollAgain());
-    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(shown.isNull());
     EXPECT_EQ(labelIn(chip("leftUnitChip"), "batteryText"), "20");
     EXPECT_EQ(card().statusView()->outcome(), "connected");
@@ -332,7 +332,7 @@ TEST_F(LoadPageTest, loadFromKeyboardWithEditsAsksFirstAndCancelKeepsEverything)
     page->choices()->keyboardButton()->click();
     ASSERT_TRUE(waitUntil([&] { return container->read<KorvaneConfigNotifier>().state().has_value(); }, 60000));
     ASSERT_TRUE(waitUntil([&] { return !container->read<AppAsyncOperationController>().state().isLoading(); }));
-    QTest::qWait(1);
+    QCoreApplication::sendPostedEvents();
     const KorvaneConfig before = *container->read<KorvaneConfigNotifier>().state();
     container->read<LayersEditor>().edit(KeyPosition{0, 37}, *Behavior::fromRaw(BehaviorRaw(6, 0, 0x070005, 0)));
     ASSERT_TRUE(waitUntil([&] { return card().editedChip() != nullptr; }));
@@ -376,7 +376,7 @@ TEST_F(LoadPageTest, narrowWidthsStackTheChipsAndTheChoices)
     const auto widen = [&](WidthSwitch* target, int width) {
         for (int attempt = 0; attempt < 4 && target->width() != width; ++attempt) {
             page->resize(page->width() + width - target->width(), 3000);
-            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
         }
         return target->width();
     };

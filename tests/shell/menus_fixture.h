@@ -139,15 +139,14 @@ protected:
         stream.refresh();
         const bool heard = QTest::qWaitFor([&] { return statuses > 0 && flags().korvaneIsOnline == online; }, 20000);
         QObject::disconnect(counting);
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         return heard;
     }
     // Waits until the operation started last has finished and the editors have followed.
     void finish()
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !operations().state().isLoading(); }, 60000));
-        QCoreApplication::processEvents();
-        QTest::qWait(1);
+        QCoreApplication::sendPostedEvents();
     }
     AppOperationType finishedType()
     {
@@ -189,7 +188,7 @@ inline void clickEntry(QMenu* menu, QAction* action)
     const QPoint at = menu->actionGeometry(action).center();
     QTest::mouseMove(menu, at);
     QTest::mouseClick(menu, Qt::LeftButton, {}, at);
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
 }
 
 // The entries of a menu as a user reads them: texts, "|" for a separator.

@@ -82,7 +82,7 @@ void expectEveryPageWholeAtMinimum(AppLocale locale)
     bool translated = false;
     TranslationRegistry::instance().setLocale(locale, [&](AppLocale) { translated = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return translated; }));
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
 
     ProviderContainer container(shellOverrides(std::make_shared<FakeWindowManager>()));
     testsupport::loadPreset(container);

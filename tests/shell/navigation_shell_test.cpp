@@ -50,7 +50,7 @@ struct Shell {
     void finish(QFuture<void> future)
     {
         ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished() && !operations().state().isLoading(); }, 20000));
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
     }
 
     std::shared_ptr<FakeWindowManager> window;

@@ -634,13 +634,13 @@ TEST(RootAppTheme, DialogsTakeTheThemeLive)
     auto* text = new QLabel("Are you sure you want to quit the application?");
     dialog.setContent(text);
     dialog.show();
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     EXPECT_LT(dialog.palette().color(QPalette::Window).lightness(), 64);
     EXPECT_GT(text->palette().color(QPalette::WindowText).lightness(), 200);
 
     // Open while the user switches: the shown dialog follows.
     r.container.read<AppTheme>().setThemeMode(ThemeMode::light);
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     EXPECT_GT(dialog.palette().color(QPalette::Window).lightness(), 200);
     EXPECT_LT(text->palette().color(QPalette::WindowText).lightness(), 64);
     // The platform's own palette (light offscreen) is still read beneath the theme's.

@@ -62,7 +62,7 @@ private:
         bool done = false;
         korvane::TranslationRegistry::instance().setLocale(locale, [&](korvane::AppLocale) { done = true; });
         waitUntil([&] { return done; });
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
     }
 };
 

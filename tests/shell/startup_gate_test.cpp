@@ -64,7 +64,8 @@ struct Gate {
         gate.show();
     }
 
-    void settle() { QCoreApplication::processEvents(); }
+    // Start-up's end is a posted call.
+    void settle() { QCoreApplication::sendPostedEvents(); }
 
     std::shared_ptr<FakeWindowManager> window;
     int runs = 0;
@@ -139,8 +140,9 @@ TEST(AppStartupGate, AFrameDueOnceTheWorkHasEndedShowsTheRootApplication)
     ASSERT_EQ(gate.showing(), AppStartupGate::Showing::loaded);
     EXPECT_EQ(qobject_cast<QLabel*>(gate.current())->text(), "root application");
     EXPECT_TRUE(gate.current()->isVisible());
-    // The result's own turn, when it comes, finds it taken.
-    QCoreApplication::processEvents();
+    // The result's own turn, posted once the work is done, finds it taken.
+    ASSERT_TRUE(QTest::qWaitFor([] { return backgroundWorkPool().activeThreadCount() == 0; }));
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(finished, 1);
 }
 
@@ -451,7 +453,7 @@ TEST(QtToolkitTranslations, QtsOwnTextsFollowTheLocaleOfTheTables)
     EXPECT_TRUE(englishCancel.contains("Cancel")) << englishCancel.toStdString();
 
     registry.setLocale(AppLocale::ja);
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(toolkit.installed());
     EXPECT_TRUE(buttons.button(QDialogButtonBox::Cancel)->text().contains(QString::fromUtf8("キャンセル")));
     EXPECT_TRUE(buttons.button(QDialogButtonBox::Close)->text().contains(QString::fromUtf8("閉じる")));
@@ -460,7 +462,7 @@ TEST(QtToolkitTranslations, QtsOwnTextsFollowTheLocaleOfTheTables)
     EXPECT_TRUE(japaneseFileName.contains(QString::fromUtf8("ファイル"))) << japaneseFileName.toStdString();
 
     registry.setLocale(AppLocale::en);
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(toolkit.installed());
     EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), englishCancel);
     EXPECT_EQ(dialog.findChild<QLabel*>("fileNameLabel")->text(), englishFileName);

@@ -102,7 +102,7 @@ struct ThemedWindow {
     }
     ~ThemedWindow() { window.hide(); }
 
-    void settle() { QCoreApplication::processEvents(); }
+    void settle() { QCoreApplication::sendPostedEvents(); }
 
     // What `findings` finds once the page has settled: the posted polish and layout work of a
     // page change or a theme switch takes some turns of the event loop, more on a busy machine,

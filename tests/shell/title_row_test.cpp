@@ -59,7 +59,7 @@ TEST(TitleRow, MenuBarTitleAndCaptionButtonsShareOneRow)
     RootNavigationPage page(container, new QWidget);
     page.resize(1000, 700);
     page.show();
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
 
     const auto rows = page.findChildren<RootTitleBar*>();
     ASSERT_EQ(rows.size(), 1);
@@ -102,7 +102,7 @@ TEST(TitleRow, ANarrowWindowCutsTheTitleAndKeepsMenusAndButtonsWhole)
     RootNavigationPage page(container, new QWidget);
     page.resize(400, 700);
     page.show();
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     auto* buttons = page.findChild<WindowCaptionButtons*>();
     EXPECT_GE(page.menuBar()->width(), page.menuBar()->sizeHint().width());
     auto* row = page.findChild<RootTitleBar*>();

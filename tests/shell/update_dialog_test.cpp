@@ -79,7 +79,7 @@ struct DialogFixture {
     // The buttons on screen, once the ones added late have been shown.
     std::vector<QPushButton*> settledButtons(const QWidget& dialog)
     {
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         return buttons(dialog);
     }
 
@@ -338,7 +338,8 @@ TEST(UpdateNoticeListener, ShowsTheFirstResultWithAnUpdateOnceAndItsCheckOpensTh
 
     updateCheck.checkWithStatus(ConnectedKeyboard{});
     fixture.fetcher->answer(200, document());
-    QTest::qWait(20);
+    // A notice is shown in a posted call after the result.
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(shown.size(), 1u) << "at most once in the life of the shell";
 
     QTest::mouseClick(shown[0].first->findChild<QPushButton*>("checkButton"), Qt::LeftButton);
@@ -361,7 +362,7 @@ TEST(UpdateNoticeListener, NothingAfterTheShellIsGone)
     updateCheck.checkWithStatus(ConnectedKeyboard{});
     fixture.fetcher->answer(200, document());
     ASSERT_FALSE(shell) << "no result arrived";
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(shown, 0);
 }
 

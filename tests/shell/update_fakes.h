@@ -69,12 +69,11 @@ public:
     int cancelled = 0;
 
 private:
+    // The outcome is posted to the UI thread once the pool has read the answer.
     static void settle()
     {
-        for (int i = 0; i < 2000 && !QThreadPool::globalInstance()->waitForDone(10); ++i)
-            QCoreApplication::processEvents();
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
+        static_cast<void>(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }, 20000));
+        QCoreApplication::sendPostedEvents();
     }
 
     Request take()

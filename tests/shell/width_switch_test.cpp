@@ -28,21 +28,21 @@ TEST(WidthSwitch, EachChildIsBuiltOnceAndTheOneForTheWidthShows)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const auto shown = [&] { return qobject_cast<QLabel*>(widths->child()); };
 
-    QTRY_VERIFY(!widths->wide());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !widths->wide(); }));
     ASSERT_NE(shown(), nullptr);
     EXPECT_EQ(shown()->text(), "narrow");
-    QTRY_VERIFY(shown()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown()->isVisible(); }));
 
     window.resize(500, 100);
-    QTRY_VERIFY(widths->wide());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return widths->wide(); }));
     EXPECT_EQ(shown()->text(), "wide");
-    QTRY_VERIFY(shown()->isVisible());
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown()->isVisible(); }));
+    QCoreApplication::sendPostedEvents();
     for (auto* label : widths->findChildren<QLabel*>())
         EXPECT_EQ(label->isVisible(), label == shown()) << label->text().toStdString();
 
     window.resize(350, 100);
-    QTRY_VERIFY(!widths->wide());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !widths->wide(); }));
     EXPECT_TRUE(widths->findChild<QLabel*>() && shown()->isVisible());
     EXPECT_EQ(builds[true], 1);
     EXPECT_EQ(builds[false], 1);

@@ -29,7 +29,7 @@ struct Bar {
     void resizeTo(int width)
     {
         bar.resize(width, bar.sizeHint().height());
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
     }
     std::vector<QString> shown() const
     {

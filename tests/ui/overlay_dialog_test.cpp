@@ -88,7 +88,8 @@ TEST(OverlayDialog, DimsItsWindowFromInsideTheWindowWithoutTurningItBlack)
         Window window;
         auto dialog = c.make(window.below);
         dialog->open();
-        QApplication::processEvents();
+        // Its first frame turns its updates on.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->updatesEnabled(); }));
         EXPECT_FALSE(dialog->isWindow());
         EXPECT_EQ(dialog->parentWidget(), &window.widget);
         EXPECT_EQ(dialog->geometry(), window.widget.rect());
@@ -113,7 +114,7 @@ TEST(OverlayDialog, TakesThePointerFromTheWindowAndOnlyTheKeyActionDialogClosesO
         Window window;
         auto dialog = c.make(window.below);
         dialog->open();
-        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         // The button below is covered: the window delivers the click to the layer.
         QWindow* handle = window.widget.windowHandle();
         const QPoint onButton = window.below->mapTo(&window.widget, window.below->rect().center());
@@ -123,7 +124,7 @@ TEST(OverlayDialog, TakesThePointerFromTheWindowAndOnlyTheKeyActionDialogClosesO
         EXPECT_EQ(dialog->isVisible(), !c.dismissedByAClickBeside);
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
         dialog->reject();
-        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         QTest::mouseClick(handle, Qt::LeftButton, {}, onButton);
         EXPECT_EQ(window.clicks, 1) << "the window takes clicks again once the dialog is gone";
     }
@@ -138,7 +139,7 @@ TEST(OverlayDialog, KeepsTheFocusInsideWhileOpenAndGivesItBackWhenClosed)
         window.below->setFocus();
         auto dialog = c.make(window.below);
         dialog->open();
-        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         ASSERT_TRUE(dialog->isAncestorOf(QApplication::focusWidget()));
         for (int i = 0; i < 6; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -156,7 +157,7 @@ TEST(OverlayDialog, FollowsTheWindowsSize)
     auto dialog = lightDismissDialog(window.below);
     dialog->open();
     window.widget.resize(1200, 800);
-    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(dialog->geometry(), QRect(0, 0, 1200, 800));
     EXPECT_EQ(dialog->card()->width(), 600);
     EXPECT_EQ(dialog->card()->height(), 800 - 2 * OverlayDialog::windowMargin);
@@ -211,7 +212,7 @@ struct PatchedWindow {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&widget));
         widget.activateWindow();
         patches[0]->setFocus();
-        QApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
     }
 
     // What the window shows: its backing store's pixels.

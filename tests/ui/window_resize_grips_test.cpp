@@ -46,10 +46,10 @@ TEST(WindowResizeGrips, EdgesAndCornersShowTheResizeCursorsAndStartTheResize)
 
     // They follow the window's size, and a maximised window has no edges to drag.
     window.resize(700, 900);
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(window.childAt(QPoint(697, 897))->objectName(), "windowResizeGrip");
     window.setWindowState(Qt::WindowMaximized);
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
     for (QWidget* grip : grips.grips())
         EXPECT_FALSE(grip->isVisible());
 }
