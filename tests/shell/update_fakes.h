@@ -69,10 +69,12 @@ public:
     int cancelled = 0;
 
 private:
-    // The outcome is posted to the UI thread once the pool has read the answer.
+    // The outcome is posted to the UI thread once the pool has read the answer; the widgets it adds
+    // to a shown dialog are shown in a call Qt posts then.
     static void settle()
     {
         static_cast<void>(QTest::qWaitFor([] { return QThreadPool::globalInstance()->activeThreadCount() == 0; }, 20000));
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents();
     }
 
