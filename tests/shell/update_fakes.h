@@ -11,6 +11,7 @@
 #include <QThreadPool>
 
 #include <deque>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -121,6 +122,16 @@ inline ProviderOverrides withoutUpdateData(ProviderOverrides overrides)
     overrides.value<ReleaseFetcher>(std::make_shared<FakeReleaseFetcher>());
     overrides.value<KeyboardStatusSource>(std::make_shared<FakeStatusSource>());
     return overrides;
+}
+
+// The update check's error that a failure holds; one of another type goes on up.
+inline UpdateCheckError updateCheckError(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const UpdateCheckError& error) {
+        return error;
+    }
 }
 
 // Remembers every address it was asked to open.

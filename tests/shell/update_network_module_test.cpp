@@ -2,6 +2,7 @@
 #include "shell/update/update_check_error.h"
 #include "shell/update/update_check_repository.h"
 #include "support/log_capture.h"
+#include "update_fakes.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -30,11 +31,7 @@ Outcome check(UpdateCheckRepository& repository)
     bool done = false;
     repository.fetchLatestRelease([&](const LatestReleaseInfo&) { outcome.answered = done = true; },
                                   [&](std::exception_ptr failure) {
-                                      try {
-                                          std::rethrow_exception(failure);
-                                      } catch (const UpdateCheckError& e) {
-                                          outcome.error = e;
-                                      }
+                                      outcome.error = updatetest::updateCheckError(failure);
                                       done = true;
                                   });
     outcome.endedInsideTheCall = done;

@@ -3,6 +3,7 @@
 #include "shell/update/update_check_error.h"
 #include "shell/update/update_check_repository.h"
 #include "support/log_capture.h"
+#include "update_fakes.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -50,11 +51,7 @@ NetworkRun runCheck(LoopbackHttpsServer& server, std::chrono::milliseconds timeo
             done = true;
         },
         [&](std::exception_ptr failure) {
-            try {
-                std::rethrow_exception(failure);
-            } catch (const UpdateCheckError& e) {
-                run.error = e;
-            }
+            run.error = updatetest::updateCheckError(failure);
             done = true;
         });
     if (whileRunning)

@@ -35,11 +35,7 @@ struct RepositoryFixture {
             },
             [this](std::exception_ptr error) {
                 ++outcome.calls;
-                try {
-                    std::rethrow_exception(error);
-                } catch (const UpdateCheckError& e) {
-                    outcome.error = e;
-                }
+                outcome.error = updatetest::updateCheckError(error);
             });
     }
 
