@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QTimer>
@@ -344,17 +345,23 @@ bool OverlayDialog::focusFirstInput()
         return true;
     }
     QWidget* first = nullptr;
+    QWidget* defaultButton = nullptr;
     for (QWidget* stop : tabStopsIn(this)) {
         // A scroll area holding the content is no control of its own.
         if (!stop->isVisibleTo(this) || !stop->isEnabled() || qobject_cast<QScrollArea*>(stop))
             continue;
         if (takesInput(stop)) {
-            first = stop;
+            first = defaultButton = stop;
             break;
         }
+        if (auto* button = qobject_cast<QPushButton*>(stop); button && button->isDefault() && !defaultButton)
+            defaultButton = button;
         if (!first)
             first = stop;
     }
+    // Without an input, the default button: Return then does what it does, as Qt's dialogs have it.
+    if (defaultButton)
+        first = defaultButton;
     if (!first)
         return false;
     first->setFocus(Qt::OtherFocusReason);

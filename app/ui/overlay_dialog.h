@@ -38,8 +38,8 @@ public:
     void setVisible(bool visible) override;
     // The control that takes the focus when the dialog opens, in place of its first input.
     void setInitialFocus(QWidget* widget) { initialFocus_ = widget; }
-    // Puts the focus on the initial control, else the first text box or choice, else the first
-    // control that takes the focus. False when no control shows.
+    // Puts the focus on the initial control, else the first text box or choice, else the default
+    // button, else the first control that takes the focus. False when no control shows.
     bool focusFirstInput();
 
     // Readies, in idle turns after `window` has settled on a size, the buffer the first frame of a

@@ -151,6 +151,30 @@ TEST(OverlayDialog, KeepsTheFocusInsideWhileOpenAndGivesItBackWhenClosed)
     }
 }
 
+// The focus opens on the first box to type into; without one on the default button, wherever it
+// stands in the row, so that Return does what that button does.
+TEST(OverlayDialog, OpensWithTheFocusOnItsFirstInputElseItsDefaultButton)
+{
+    Window window;
+    window.widget.activateWindow();
+    for (const bool withInput : {true, false}) {
+        SCOPED_TRACE(withInput);
+        ContentDialog dialog(window.below);
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        column->addWidget(new QPushButton("Set default values"));
+        auto* box = new QLineEdit;
+        column->addWidget(box);
+        box->setVisible(withInput);
+        dialog.setContent(content);
+        dialog.addAction("Cancel", false, QDialog::Rejected);
+        QPushButton* go = dialog.addAction("Open Download Page", true, QDialog::Accepted);
+        dialog.open();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == (withInput ? static_cast<QWidget*>(box) : go); }));
+        dialog.reject();
+    }
+}
+
 TEST(OverlayDialog, FollowsTheWindowsSize)
 {
     Window window;
