@@ -231,16 +231,16 @@ struct SaveProcess {
 
 struct Kept {
   QString name;
-  enum Kind { file, link, fifo } kind;
-  QByteArray content;  // of the file, or of what the link leads to
+  enum Kind { file, link, fifo, folder } kind;
+  QByteArray content;  // of the file, of what the link leads to, or of the file in the folder
   uid_t owner;
   QString why;
 };
 
 // What stands beside the user's mykeys.config: the names people give their copies and notes, and
 // files named as this program's temporary files but not to be taken: of another owner, a link, a
-// FIFO, locked by a save this machine cannot see (another process namespace or machine), of a
-// running writer, a live save of another process stalled between writing and renaming. All of
+// FIFO, a folder, locked by a save this machine cannot see (another process namespace or machine),
+// of a running writer, a live save of another process stalled between writing and renaming. All of
 // them stay byte for byte; only what a killed save of this program left goes.
 TEST_F(AtomicWriteTest, aSaveChangesNoFileOfOthersAndRemovesOnlyWhatItsOwnKilledSavesLeft) {
   const QString path = dir.filePath("mykeys.config");
@@ -261,6 +261,7 @@ TEST_F(AtomicWriteTest, aSaveChangesNoFileOfOthersAndRemovesOnlyWhatItsOwnKilled
       {own(gone), Kept::file, envelope, other, "this program's name, of another owner"},
       {own(gone - 1), Kept::link, envelope, me, "this program's name, a link"},
       {own(gone - 2), Kept::fifo, "", me, "this program's name, a FIFO"},
+      {own(gone - 4), Kept::folder, envelope, me, "this program's name, a folder with a file in it"},
       {own(gone - 3), Kept::file, envelope.left(9), me,
        "this program's name, locked by a save of another namespace or machine"},
       {own(::getpid()), Kept::file, "", me, "this program's name, its writer runs and has not locked it yet"},
@@ -273,6 +274,10 @@ TEST_F(AtomicWriteTest, aSaveChangesNoFileOfOthersAndRemovesOnlyWhatItsOwnKilled
       case Kept::file: writePlain(file, k.content); break;
       case Kept::link: ASSERT_TRUE(QFile::link(elsewhere, file)); break;
       case Kept::fifo: ASSERT_EQ(::mkfifo(native.constData(), 0600), 0) << std::strerror(errno); break;
+      case Kept::folder:
+        ASSERT_TRUE(QDir(dir.path()).mkdir(k.name));
+        writePlain(file + "/inside", k.content);
+        break;
     }
     if (k.owner != me && ::lchown(native.constData(), k.owner, ~gid_t(0)) != 0) {
       ASSERT_EQ(errno, EPERM) << std::strerror(errno);
@@ -325,8 +330,11 @@ TEST_F(AtomicWriteTest, aSaveChangesNoFileOfOthersAndRemovesOnlyWhatItsOwnKilled
       case Kept::file: EXPECT_TRUE(S_ISREG(status.st_mode)) << row; break;
       case Kept::link: EXPECT_EQ(QFileInfo(file).symLinkTarget(), elsewhere) << row; break;
       case Kept::fifo: EXPECT_TRUE(S_ISFIFO(status.st_mode)) << row; break;
+      case Kept::folder: EXPECT_TRUE(S_ISDIR(status.st_mode)) << row; break;
     }
-    if (k.kind != Kept::fifo) {
+    if (k.kind == Kept::folder) {
+      EXPECT_EQ(readAll(file + "/inside"), k.content) << row;
+    } else if (k.kind != Kept::fifo) {
       EXPECT_EQ(readAll(file), k.content) << row;
     }
   }

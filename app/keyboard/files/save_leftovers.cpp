@@ -89,7 +89,8 @@ void removeSaveLeftovers(const QString& path) {
   const FileDescriptor folder(::open(QFile::encodeName(target.absolutePath()).constData(),
                                      O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.fd < 0) return;  // The save itself reports a folder it cannot use.
-  const int listed = ::dup(folder.fd);
+  // Not inherited by a program another thread starts meanwhile, as no descriptor of this program is.
+  const int listed = ::fcntl(folder.fd, F_DUPFD_CLOEXEC, 0);
   std::unique_ptr<DIR, int (*)(DIR*)> entries(listed >= 0 ? ::fdopendir(listed) : nullptr, &::closedir);
   if (!entries) {
     if (listed >= 0) ::close(listed);
