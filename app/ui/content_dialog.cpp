@@ -46,6 +46,9 @@ QPushButton* ContentDialog::addAction(const QString& label, bool filled, int res
     installFocusRing(button);
     if (filled)
         button->setStyleSheet(filledButtonStyleSheet());
+    // The row's height, the taller of the two: the filled button's padding makes it taller than
+    // a standard one, and two buttons of one row stand of one height.
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
     actions_->addWidget(button, 1);
     return button;

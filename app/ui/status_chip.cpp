@@ -1,10 +1,13 @@
 #include "status_chip.h"
 
+#include "ui/colour_contrast.h"
 #include "ui/rounded_box.h"
+#include "ui/ui_theme.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace korvane {
 
@@ -12,7 +15,18 @@ namespace {
 constexpr int iconSize = 14;
 constexpr int gap = 8;
 const QMargins inset(12, 6, 12, 6);
+constexpr float fillOpacity = 0.15f;
+constexpr double readableContrast = 4.5;
+
 } // namespace
+
+QColor StatusChip::fill() const
+{
+    QColor tint = color_;
+    tint.setAlphaF(fillOpacity);
+    const auto& theme = UiTheme::current();
+    return colourOver(tint, colourOver(theme.card(), theme.background()));
+}
 
 StatusChip::StatusChip(const QIcon& icon, const QString& label, const QColor& color, QWidget* parent)
     : QWidget(parent)
@@ -31,6 +45,28 @@ QFont StatusChip::labelFont() const
     return font;
 }
 
+QColor StatusChip::textColor() const
+{
+    const auto& theme = UiTheme::current();
+    if (textForDark_ == static_cast<int>(theme.dark()))
+        return text_;
+    const QColor fill = this->fill();
+    // Same hue and saturation; lighter on a dark fill, darker on a light one.
+    float hue = 0;
+    float saturation = 0;
+    float lightness = 0;
+    color_.getHslF(&hue, &saturation, &lightness);
+    const float step = relativeLuminance(fill) < 0.18 ? 0.01f : -0.01f;
+    QColor ink = color_;
+    while (contrastRatio(ink, fill) < readableContrast && lightness > 0 && lightness < 1) {
+        lightness = std::clamp(lightness + step, 0.0f, 1.0f);
+        ink = QColor::fromHslF(hue, saturation, lightness);
+    }
+    text_ = ink;
+    textForDark_ = static_cast<int>(theme.dark());
+    return text_;
+}
+
 QSize StatusChip::sizeHint() const
 {
     QFontMetrics metrics(labelFont());
@@ -46,7 +82,7 @@ void StatusChip::paintEvent(QPaintEvent*)
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const qreal radius = std::min(box.height(), box.width()) / 2; // a radius of 999 on a small box is a pill
     QColor fill = color_;
-    fill.setAlphaF(0.15f);
+    fill.setAlphaF(fillOpacity);
     QColor border = color_;
     border.setAlphaF(0.45f);
     // The pill's fill and stroke in one would go to the raster engine's thread pool.
@@ -56,7 +92,7 @@ void StatusChip::paintEvent(QPaintEvent*)
     QRect iconBox(inner.left(), inner.center().y() - iconSize / 2, iconSize, iconSize);
     icon_.paint(&painter, iconBox);
     painter.setFont(labelFont());
-    painter.setPen(color_);
+    painter.setPen(textColor());
     painter.drawText(inner.adjusted(iconSize + gap, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, label_);
 }
 

@@ -162,6 +162,12 @@ void UiStyle::drawControl(ControlElement element, const QStyleOption* option, QP
         drawMaybeInPieces(option, painter, [&] { QProxyStyle::drawControl(element, option, painter, widget); });
         return;
     }
+    if (element == CE_MenuBarEmptyArea) {
+        // No line under the menus: the bar in the title row is only as wide as its titles, so
+        // Fusion's line along its bottom stopped after the last one.
+        painter->fillRect(option->rect, option->palette.window());
+        return;
+    }
     QProxyStyle::drawControl(element, option, painter, widget);
 }
 

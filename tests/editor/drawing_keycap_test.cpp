@@ -209,8 +209,8 @@ TEST(KeycapLabelLines, LongLabelsStayWholeInsideTheCapOrEndWithAnEllipsis)
 TEST(KeycapTextLayout, LegendKeepsToTheLinesTheCapHasRoomFor)
 {
     for (const QSizeF box : {QSizeF(40, 40), QSizeF(45, 45)}) {
-        const auto legend = KeycapTextLayout::legend("Increase Brightness", 11, box);
-        const double lineHeight = QFontMetricsF(keycapLegendFont(11)).height();
+        const auto legend = KeycapTextLayout::legend("Increase the Brightness of the Screen", 11, box);
+        const double lineHeight = QFontMetricsF(legend->font()).height();
         ASSERT_FALSE(legend->lines().empty());
         EXPECT_LE(static_cast<double>(legend->lines().size()) * lineHeight, box.height());
         for (const auto& line : legend->lines()) {
@@ -220,6 +220,38 @@ TEST(KeycapTextLayout, LegendKeepsToTheLinesTheCapHasRoomFor)
         EXPECT_TRUE(legend->lines().back().text.text().endsWith(QChar(0x2026)))
             << legend->lines().back().text.text().toStdString();
     }
+}
+
+// A legend breaks only between words: a word wider than the cap is drawn smaller instead of
+// being broken inside ("Comm" / "and"), and still fits the cap.
+TEST(KeycapTextLayout, LegendBreaksOnlyBetweenWordsAndDrawsAWordTooWideSmaller)
+{
+    struct Case {
+        QString text;
+        int size;
+        QSizeF box;
+    };
+    const Case cases[] = {
+        {"Command", 14, QSizeF(45, 45)}, // a layer cell
+        {"Command", 14, QSizeF(40, 40)},
+        {"Command", 18, QSizeF(50, 50)}, // a macro step
+        {"Left Command", 14, QSizeF(45, 45)},
+        {"Option", 14, QSizeF(45, 45)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.text + " " + QString::number(c.size) + " " + QString::number(c.box.width())).toStdString());
+        const auto legend = KeycapTextLayout::legend(c.text, c.size, c.box);
+        ASSERT_FALSE(legend->lines().empty());
+        QStringList lines;
+        for (const auto& line : legend->lines()) {
+            lines << line.text.text();
+            EXPECT_LE(line.text.size().width(), c.box.width() + 0.5) << line.text.text().toStdString();
+        }
+        EXPECT_EQ(lines.join(' '), c.text) << lines.join('|').toStdString() << " at " << legend->font().pixelSize();
+        EXPECT_LE(legend->font().pixelSize(), c.size);
+    }
+    // A legend whose words fit keeps its size.
+    EXPECT_EQ(KeycapTextLayout::legend("Tab", 14, QSizeF(45, 45))->font().pixelSize(), 14);
 }
 
 TEST(KeycapTextLayout, LaidOutOncePerTextFontAndBoxAndSharedByEveryCap)

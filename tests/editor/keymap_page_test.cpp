@@ -217,6 +217,10 @@ TEST_F(KeymapPageTest, LayerChipsStackBottomUpWithTooltipsAndSelectTheLayerOfEve
     ASSERT_GE(chips.size(), 2u);
     EXPECT_TRUE(chips[0]->selected());
     EXPECT_GT(chips[0]->mapTo(&page, QPoint()).y(), chips[1]->mapTo(&page, QPoint()).y());
+    // 4 px above and below each chip: 8 between two chips, whether the column scrolls or not.
+    for (std::size_t i = 1; i < chips.size(); ++i)
+        EXPECT_EQ(chips[i - 1]->mapTo(&page, QPoint()).y() - chips[i]->mapTo(&page, QPoint()).y(),
+                  chips[i]->height() + 8) << "chips " << i - 1 << " and " << i;
     EXPECT_EQ(chips[1]->toolTip(), "Edit layer 1 .");
     QTest::mouseClick(chips[1], Qt::LeftButton);
     EXPECT_TRUE(chips[1]->selected());

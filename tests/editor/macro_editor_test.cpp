@@ -9,6 +9,7 @@
 #include "editor/macro_editor/macro_timing_section.h"
 #include "editor/param_editors/behavior_parameter_editor.h"
 #include "editor/param_editors/macro_time_editor.h"
+#include "../state/log_capture.h"
 #include "key_action_fixture.h"
 #include "support/keymap_page_container.h"
 #include "macro_editor_fixture.h"
@@ -297,6 +298,41 @@ TEST_F(MacroEditorTest, AddKeyAppendsAnEmptyKeyPressAndScrollsToTheEndOfThatMome
     EXPECT_EQ(macro(0).bindings().back(), BehaviorRaw(codeOf(BehaviorType::keyPress), 0, 0, 0));
     settle();
     EXPECT_EQ(view->items().size(), 29u);
+}
+
+// An empty key press is no error: "Add Key" logs its info line, or the limit's warning once the
+// macro is full, and no "Unknown keycode: 0" at error level, neither while adding nor while the
+// new step is shown.
+TEST_F(MacroEditorTest, AddKeyLogsTheAdditionOrTheLimitAndNoError)
+{
+    using Level = AppLogger::Level;
+    struct Case {
+        std::size_t steps;
+        const char* info;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {28, "Add macro:0 key:kp key:0, mods:0x0 to bindings:28}", nullptr},
+        {32, nullptr, "can not add macro, bindings limit over"},
+    };
+    auto& log = testing_log::LogCapture::install();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        macros().addBindings(0, keyPresses(static_cast<int>(c.steps - macro(0).bindings().size())));
+        if (!view)
+            show(QSize(700, 300));
+        settle();
+        log.clear();
+        if (view->addKeyButton()->isEnabled())
+            clickAt(&window, centreIn(&window, view->addKeyButton()));
+        else
+            macros().addKeyPress(0);
+        settle();
+        static_cast<void>(view->items());
+        EXPECT_EQ(log.messages(Level::error), std::vector<std::string>{});
+        EXPECT_EQ(log.messages(Level::info), c.info ? std::vector<std::string>{c.info} : std::vector<std::string>{});
+        EXPECT_EQ(log.messages(Level::warning), c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(MacroEditorTest, TheMacroTabBehindTheKeyActionDialogOfAStepStaysAsItWas)

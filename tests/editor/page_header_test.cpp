@@ -79,6 +79,37 @@ TEST(EditorPageHeaders, TheKeymapPageNamesTheEditedModelAndWarnsOfAMismatch)
     EXPECT_FALSE(label->showsMismatch());
 }
 
+// The model's name takes its own width up to 140; where the header has less room it is cut with
+// an ellipsis, the whole name in its tooltip, and never cut off at the label's edge.
+TEST(EditorPageHeaders, TheModelNameIsAtMost140WideAndCutWithAnEllipsis)
+{
+    KeymapPageContainer env;  // a JIS configuration
+    struct WidthCase {
+        int pageWidth;
+        bool cut;
+    };
+    // 352: the page's width in a window 400 wide, beside the compact pane.
+    for (const WidthCase c : {WidthCase{1252, false}, WidthCase{352, true}}) {
+        SCOPED_TRACE(c.pageWidth);
+        KeymapEditorPage page(env.container);
+        page.resize(c.pageWidth, 700);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        const auto* name = page.modelLabel()->findChild<QLabel*>("modelName");
+        ASSERT_NE(name, nullptr);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_LE(name->width(), 140);
+        EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->contentsRect().width()) << name->text().toStdString();
+        EXPECT_EQ(page.modelLabel()->name(), "KORVANE_JIS");
+        if (c.cut) {
+            EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
+            EXPECT_EQ(name->toolTip(), "KORVANE_JIS");
+        } else {
+            EXPECT_EQ(name->text(), "KORVANE_JIS");
+        }
+    }
+}
+
 namespace {
 
 QPoint headerPlace(QWidget& page)

@@ -65,13 +65,17 @@ class EditorSyncHandlerTest : public ::testing::Test {
 
   ProviderContainer container;
   ScriptedOperations operations;
-  EditorSyncHandler handler{operations, [this]() -> EditorService& { return container.read<EditorService>(); }};
+  int anotherConfigCalls = 0;
+  EditorSyncHandler handler{operations, [this]() -> EditorService& { return container.read<EditorService>(); },
+                            [this] { ++anotherConfigCalls; }};
 };
 
 struct ResetCase {
   AppOperationType type;
   bool keymapReset;
   bool deviceReset;
+  // Brings another configuration, so the page's layer and macro selections start again.
+  bool anotherConfig = false;
 };
 
 class ResetByTypeTest : public EditorSyncHandlerTest, public ::testing::WithParamInterface<ResetCase> {};
@@ -86,13 +90,14 @@ TEST_P(ResetByTypeTest, resetsExactlyTheEditorsTheOperationReplaced) {
   EXPECT_EQ(layersDirty(), !GetParam().keymapReset);
   EXPECT_EQ(macrosDirty(), !GetParam().keymapReset);
   EXPECT_EQ(deviceDirty(), !GetParam().deviceReset);
+  EXPECT_EQ(anotherConfigCalls, GetParam().anotherConfig ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AllOperations, ResetByTypeTest,
-    ::testing::Values(ResetCase{AppOperationType::loadConfigAll, true, true},
+    ::testing::Values(ResetCase{AppOperationType::loadConfigAll, true, true, true},
                       ResetCase{AppOperationType::flushConfigAll, true, true},
-                      ResetCase{AppOperationType::loadFile, true, true},
+                      ResetCase{AppOperationType::loadFile, true, true, true},
                       ResetCase{AppOperationType::saveToFile, true, true},
                       ResetCase{AppOperationType::manufactoryResetAll, true, true},
                       ResetCase{AppOperationType::loadKeymap, true, false},

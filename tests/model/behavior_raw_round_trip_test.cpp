@@ -50,7 +50,8 @@ const RoundTrip kCases[] = {
     {{6, 0, 0xFF0C00E9, 0}, CLASS(KeyPressBehavior), {6, 0, 0xFF0C00E9, 0}, "kp key:786665, mods:0xff", "kp"},
     {{6, 0, 0x02070033, 0}, CLASS(KeyPressBehavior), {6, 0, 0x02070033, 0}, "kp key:458803, mods:0x2", "kp"},
     {{6, 0, 0x0207FFFF, 0}, CLASS(KeyPressBehavior), {6, 0, 0, 0}, "kp key:0, mods:0x0", "kp", 1},
-    {{6, 0, 0, 0}, CLASS(KeyPressBehavior), {6, 0, 0, 0}, "kp key:0, mods:0x0", "kp", 1},
+    // The empty key of a step just added: no key, and no unknown one to log.
+    {{6, 0, 0, 0}, CLASS(KeyPressBehavior), {6, 0, 0, 0}, "kp key:0, mods:0x0", "kp", 0},
     {{6, 0, 0x100070004, 0}, CLASS(KeyPressBehavior), {6, 0, 0, 0}, "kp key:0, mods:0x0", "kp", 1},
     {{7, 0, 0, 0}, CLASS(KeyRepeatBehavior), {7, 0, 0, 0}, "key_repeat", "key_repeat"},
     {{8, 0, 0x070005, 0}, CLASS(KeyToggleBehavior), {8, 0, 0x070005, 0}, "kt key:458757, mods:0x0", "kt"},

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -84,6 +85,36 @@ TEST(LoadPagePieces, UnitChipsPaintTheirPixelsOnTheUiThread)
             EXPECT_FALSE(pool.waitedFor()) << c.name;
         }
         EXPECT_TRUE(pieces == rendered(reference)) << c.name;
+    }
+}
+
+// The "L" and "R" badges are pills in the fonts of both languages: no tint in their corners, the
+// tint along their middle from end to end.
+TEST(LoadPagePieces, UnitBadgesArePillsInBothLanguagesFonts)
+{
+    // The font a Japanese system picks is taller; where it is missing the default stands in.
+    for (const QString& family : {QApplication::font().family(), QStringLiteral("Noto Sans CJK JP")}) {
+        for (bool isRight : {false, true}) {
+            SCOPED_TRACE((family + (isRight ? " R" : " L")).toStdString());
+            UnitStatusChip chip(isRight, false, SplitCardSide::standalone, 0x010203, 80);
+            chip.setFont(QFont(family));
+            chip.resize(240, 150);
+            chip.ensurePolished();
+            auto* badge = chip.findChild<QLabel*>("unitBadge");
+            ASSERT_NE(badge, nullptr);
+            badge->ensurePolished();
+            badge->resize(badge->sizeHint());
+            QImage image(badge->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            badge->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            const int middle = image.height() / 2;
+            for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, 0), QPoint(0, image.height() - 1),
+                                        QPoint(image.width() - 1, image.height() - 1)})
+                EXPECT_EQ(image.pixelColor(corner).alpha(), 0) << corner.x() << "," << corner.y() << " of "
+                                                               << image.width() << "x" << image.height();
+            EXPECT_GT(image.pixelColor(1, middle).alpha(), 0);
+            EXPECT_GT(image.pixelColor(image.width() - 2, middle).alpha(), 0);
+        }
     }
 }
 

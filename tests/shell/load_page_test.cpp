@@ -42,6 +42,8 @@
 #include "update_fakes.h"
 
 #include <QLabel>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QPointer>
 #include <QToolButton>
 
@@ -349,6 +351,43 @@ TEST_F(LoadPageTest, loadFromKeyboardWithEditsAsksFirstAndCancelKeepsEverything)
     page->choices()->fileButton()->click();
     EXPECT_EQ(DialogScript::asked().size(), 1u);
     EXPECT_TRUE(waitUntil([&] { return dialogs->opens == 1; }));
+}
+
+// In a window of the minimum width (the page 352 wide beside the pane) the page keeps its side
+// margins of 24 and, with the "Edited" chip, still needs no sideways scroll: the refresh button
+// stays whole inside the card. In both languages.
+TEST_F(LoadPageTest, atTheMinimumWidthTheEditedChipFitsWithinMarginsOf24)
+{
+    for (AppLocale locale : {AppLocale::en, AppLocale::ja}) {
+        SCOPED_TRACE(locale == AppLocale::en ? "en" : "ja");
+        TranslationRegistry::instance().setLocale(locale);
+        build(352);
+        ASSERT_TRUE(waitUntil([&] { return page->choices()->keyboardButton()->isEnabled(); }));
+        page->choices()->keyboardButton()->click();
+        ASSERT_TRUE(waitUntil([&] { return container->read<KorvaneConfigNotifier>().state().has_value(); }, 60000));
+        ASSERT_TRUE(waitUntil([&] { return !container->read<AppAsyncOperationController>().state().isLoading(); }));
+        ASSERT_TRUE(waitUntil([&] { return container->read<LayersEditor>().state().history().empty(); }));
+        container->read<LayersEditor>().edit(KeyPosition{0, 37}, *Behavior::fromRaw(BehaviorRaw(6, 0, 0x070005, 0)));
+        ASSERT_TRUE(waitUntil([&] { return card().editedChip() != nullptr && card().editedChip()->isVisible(); }));
+
+        QWidget* viewport = page->viewport();
+        auto* refresh = card().findChild<QToolButton*>("refreshButton");
+        ASSERT_NE(refresh, nullptr);
+        const auto cardInView = [&] { return QRect(card().mapTo(viewport, QPoint(0, 0)), card().size()); };
+        // Laid out in posted turns: judged once the card stands 24 from both sides.
+        static_cast<void>(QTest::qWaitFor([&] {
+            return cardInView().left() == 24 && viewport->width() - 1 - cardInView().right() == 24;
+        }, 20000));
+        EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0) << "no sideways scroll";
+        EXPECT_EQ(cardInView().left(), 24);
+        EXPECT_EQ(viewport->width() - 1 - cardInView().right(), 24);
+        for (QWidget* part : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(card().editedChip())})
+            EXPECT_TRUE(card().rect().contains(QRect(part->mapTo(&card(), QPoint(0, 0)), part->size())))
+                << part->objectName().toStdString();
+        page.reset();
+        container.reset();
+    }
+    TranslationRegistry::instance().setLocale(AppLocale::en);
 }
 
 TEST_F(LoadPageTest, theCardsTitleStaysOnOneLineWhereItFitsAndWrapsWholeWhereItDoesNot)

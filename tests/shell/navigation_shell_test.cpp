@@ -1,4 +1,5 @@
 #include "shell_fixture.h"
+#include "support/dialog_buttons.h"
 #include "update_fakes.h"
 
 #include "i18n/translation_registry.h"
@@ -209,6 +210,21 @@ TEST(NavigationShell, CloseAfterStartUpAsksAndYesEndsWithCodeZero)
     EXPECT_EQ(DialogScript::asked().size(), 2u);
     EXPECT_EQ(shell.window->calls.back(), "destroy");
     EXPECT_EQ(exits, std::vector<int>{0});
+}
+
+// "Yes" and "Cancel" of the quit question stand in one row of one height.
+TEST(NavigationShell, TheQuitQuestionsButtonsAreOfOneHeight)
+{
+    Shell shell;
+    processExit() = [](int) { FAIL() << "no exit expected"; };
+    shell.window->setPreventClose(true);
+    shell.page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shell.page));
+    std::vector<int> heights;
+    testsupport::buttonHeightsWhenShown(heights, "Cancel");
+    shell.window->reportCloseRequest();
+    ASSERT_EQ(heights.size(), 2u);
+    EXPECT_EQ(heights[0], heights[1]);
 }
 
 TEST(NavigationShell, CloseWithoutPreventionAsksNothing)

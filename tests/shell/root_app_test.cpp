@@ -2,8 +2,14 @@
 #include "support/log_capture.h"
 
 #include "host_plugins.h"
+#include "menus_fixture.h"
+
+#include "keyboard/operations/app_async_operation_controller.h"
+#include "keyboard/operations/editor_sync_handler.h"
+#include "keyboard/presets/preset_type.h"
 
 #include "model/korvane_config.h"
+#include "model/profile/keyboard_model.h"
 #include "shell/files/qt_file_dialogs.h"
 #include "shell/root/root_app.h"
 #include "shell/router/app_router.h"
@@ -330,10 +336,12 @@ TEST(AppRouter, PagesBuiltAheadHaveTheirAccessibilityMadeBeforeTheirVisit)
     }
 }
 
-// Coming back to the keymap page, it shows layer and macro 0, as a page built anew does.
-TEST(AppRouter, TheKeymapPageComesBackAtLayerAndMacroZero)
+// The layer and macro picked on the keymap page are still picked when the user comes back from
+// another page, and a load of another configuration puts both back to 0.
+TEST(AppRouter, TheKeymapPageKeepsLayerAndMacroAcrossPagesUntilAnotherLoad)
 {
-    ProviderContainer container(ProviderOverrides().factory<AppRouter>([](ProviderContainer& c) {
+    ProviderOverrides overrides = shellOverrides(std::make_shared<FakeWindowManager>());
+    ProviderContainer container(std::move(overrides.factory<AppRouter>([](ProviderContainer& c) {
         auto routes = appRoutes();
         routes[0].page = [](ProviderContainer&, QWidget* parent) { return new QWidget(parent); };
         // Holds the selections while it stands, as the keymap page does.
@@ -344,16 +352,26 @@ TEST(AppRouter, TheKeymapPageComesBackAtLayerAndMacroZero)
             return page;
         };
         return new AppRouter(c, routes);
-    }).value<FileDialogs>(std::make_shared<CancellingFileDialogs>()));
+    })));
+    container.read<EditorSyncHandler>();
     RouterView view(container);
     auto& router = container.read<AppRouter>();
     router.go("/edit/keymap");
     container.watch<CurrentLayerIndex>()->set(5);
     container.watch<CurrentMacroIndex>()->set(3);
-    router.go("/");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    router.go("/edit/keymap");
-    EXPECT_EQ(container.watch<CurrentLayerIndex>()->state(), 0);
+    for (const char* elsewhere : {"/", "/edit/device_config", "/settings", "/tools/keyboard_event_test"}) {
+        SCOPED_TRACE(elsewhere);
+        router.go(elsewhere);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        router.go("/edit/keymap");
+        EXPECT_EQ(container.watch<CurrentLayerIndex>()->state(), 5);
+        EXPECT_EQ(container.watch<CurrentMacroIndex>()->state(), 3);
+    }
+
+    initMenuPresetResources();
+    keyboardModelList().fill();
+    container.read<AppAsyncOperationController>().loadFromPreset(PresetType::windowsUs);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return container.watch<CurrentLayerIndex>()->state() == 0; }, 20000));
     EXPECT_EQ(container.watch<CurrentMacroIndex>()->state(), 0);
 }
 

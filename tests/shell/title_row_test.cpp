@@ -78,6 +78,8 @@ TEST(TitleRow, MenuBarTitleAndCaptionButtonsShareOneRow)
     EXPECT_LE(inRow(row, page.menuBar()).right(), inRow(row, title).left());
     EXPECT_LE(inRow(row, title).right(), inRow(row, buttons).left());
     EXPECT_EQ(inRow(row, buttons).right(), row->width() - 1);
+    // The title is centred on the whole row, not in the room between the menus and the buttons.
+    EXPECT_NEAR(inRow(row, title).center().x(), row->width() / 2, 1);
     for (QWidget* part : {static_cast<QWidget*>(page.menuBar()), static_cast<QWidget*>(title), static_cast<QWidget*>(buttons)})
         EXPECT_TRUE(row->rect().contains(inRow(row, part))) << part->objectName().toStdString();
     // The page starts right under the row.

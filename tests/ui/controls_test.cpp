@@ -1,3 +1,5 @@
+#include "support/dialog_buttons.h"
+#include "ui/colour_contrast.h"
 #include "ui/content_dialog.h"
 #include "ui/custom_choice_chip.h"
 #include "ui/loading_page.h"
@@ -12,6 +14,9 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace korvane;
 
@@ -209,6 +214,28 @@ TEST(ConfirmDialog, DiscardDialogAsksWithItsTexts)
     EXPECT_EQ(content, "The state being edited will be discarded. Discard and reload?");
 }
 
+// The filled button and "Cancel" stand in one row of one height, in every confirmation.
+TEST(ConfirmDialog, BothButtonsAreOfOneHeight)
+{
+    struct Case {
+        const char* name;
+        QString answer;
+        std::function<bool()> ask;
+    };
+    const Case cases[] = {
+        {"confirm", "Cancel", [] { return showConfirmDialog(nullptr, "Manufacture Reset", "Reset the keyboard?"); }},
+        {"discard", "Cancel", [] { return showDiscardConfirmDialog(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> heights;
+        testsupport::buttonHeightsWhenShown(heights, c.answer);
+        EXPECT_FALSE(c.ask());
+        ASSERT_EQ(heights.size(), 2u);
+        EXPECT_EQ(heights[0], heights[1]);
+    }
+}
+
 TEST(ConfirmDialog, ScriptedAnswersSkipTheDialog)
 {
     DialogScript::clear();
@@ -218,6 +245,25 @@ TEST(ConfirmDialog, ScriptedAnswersSkipTheDialog)
     EXPECT_FALSE(showDiscardConfirmDialog(nullptr));
     EXPECT_EQ(DialogScript::asked(), (std::deque<QString>{"first", "The state being edited will be discarded. Discard and reload?"}));
     DialogScript::clear();
+}
+
+// The label reads on the chip's tinted face in both themes (4.5:1 at least), in the chip's hue.
+TEST(StatusChip, TheLabelReadsOnItsFaceInBothThemesInTheChipsHue)
+{
+    const QColor green(0x10, 0x7c, 0x10);
+    const QColor red(0xe8, 0x11, 0x23);
+    const QColor orange(0xf7, 0x63, 0x0c);
+    for (bool dark : {false, true}) {
+        UiTheme::current().set(dark, orange, orange.lighter(), orange.darker());
+        for (const QColor& colour : {green, red, orange}) {
+            SCOPED_TRACE((colour.name() + (dark ? " dark" : " light")).toStdString());
+            StatusChip chip(QIcon(), "Online", colour);
+            const QColor text = chip.textColor();
+            EXPECT_GE(contrastRatio(text, chip.fill()), 4.5) << text.name().toStdString() << " on " << chip.fill().name().toStdString();
+            EXPECT_NEAR(text.hslHueF(), colour.hslHueF(), 0.01);
+        }
+    }
+    UiTheme::current().set(false, orange, QColor(0xf9, 0x91, 0x54), QColor(0xd1, 0x54, 0x0a));
 }
 
 TEST(StatusChip, KeepsItsLabelAndColour)

@@ -41,19 +41,46 @@ QFont keycapLabelFont(int size)
     return font;
 }
 
+namespace {
+
+// A legend's text with its line feeds as line breaks, ready for a layout wrapped by `mode`.
+QString startLegendLayout(QTextLayout& layout, const QString& text, QTextOption::WrapMode mode)
+{
+    QString laidOut = text;
+    laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    layout.setText(laidOut);
+    QTextOption option;
+    option.setWrapMode(mode);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    return laidOut;
+}
+
+} // namespace
+
+bool legendWordsFit(const QString& text, const QFont& font, double width)
+{
+    QTextLayout layout(QString(), font);
+    const QString laidOut = startLegendLayout(layout, text, QTextOption::WordWrap);
+    // A word too long runs past the line's width (its natural width is cut to that width).
+    const QFontMetricsF metrics(font);
+    bool fits = true;
+    for (QTextLine line = layout.createLine(); line.isValid() && fits; line = layout.createLine()) {
+        line.setLineWidth(width);
+        fits = metrics.horizontalAdvance(laidOut.mid(line.textStart(), line.textLength()).trimmed()) <= width;
+    }
+    layout.endLayout();
+    return fits;
+}
+
 QStringList layoutLegendLines(const QString& text, const QFont& font, double width, int maxLines)
 {
     QStringList lines;
     if (text.isEmpty() || maxLines <= 0) {
         return lines;
     }
-    QString laidOut = text;
-    laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(laidOut, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
+    QTextLayout layout(QString(), font);
+    const QString laidOut = startLegendLayout(layout, text, QTextOption::WrapAtWordBoundaryOrAnywhere);
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         if (lines.size() == maxLines - 1) {

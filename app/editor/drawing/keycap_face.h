@@ -20,6 +20,9 @@ inline constexpr int keycapLegendMaxLines = 4;
 QFont keycapLegendFont(int size);
 QFont keycapLabelFont(int size);
 
+// Whether every word of the legend fits the width on a line of its own: breaking only between
+// words, no line runs wider.
+bool legendWordsFit(const QString& text, const QFont& font, double width);
 // The legend broken into at most `maxLines` lines of `width`; explicit newlines are kept and a cut
 // last line ends with an ellipsis.
 QStringList layoutLegendLines(const QString& text, const QFont& font, double width, int maxLines = keycapLegendMaxLines);

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace korvane {
@@ -44,6 +45,11 @@ LayoutCache& cache()
 
 std::size_t madeLayouts = 0;
 
+// A legend with a word wider than its cap is drawn smaller rather than broken inside the word
+// ("Comm" / "and"), down to half its size; below that the word breaks after all.
+constexpr double smallestLegendShare = 0.5;
+constexpr int smallestLegendPixels = 7;
+
 QStaticText preparedLine(const QString& text, const QFont& font)
 {
     QStaticText line(text);
@@ -79,6 +85,10 @@ struct KeycapTextLayoutBuilder {
 
     static void layOutLegend(KeycapTextLayout& layout, const QString& text, const QSizeF& box)
     {
+        const int size = layout.font_.pixelSize();
+        const int smallest = std::max(smallestLegendPixels, static_cast<int>(std::ceil(size * smallestLegendShare)));
+        for (int smaller = size - 1; smaller >= smallest && !legendWordsFit(text, layout.font_, box.width()); --smaller)
+            layout.font_.setPixelSize(smaller);
         const double lineHeight = QFontMetricsF(layout.font_).height();
         // No more lines than the cap is high: a line past its edge would be cut through its glyphs.
         const int fitting = std::clamp(static_cast<int>(box.height() / lineHeight), 1, keycapLegendMaxLines);

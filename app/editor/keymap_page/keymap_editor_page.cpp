@@ -99,25 +99,15 @@ void LayerIndexSelectView::rebuild()
     list->addStretch(1);
     const auto& texts = globalTranslations().layerIndexSelectView();
     chips_.resize(static_cast<std::size_t>(count));
-    // Where the column scrolls, each chip's row gets a share of the box so that the rows in view are
-    // whole: the top chip is not cut when the view starts at its lower end (taller in Japanese).
-    const int chipHeight = CustomChoiceChip(QStringLiteral("0"), false, {}, CustomChoiceChipDensity::roomy).sizeHint().height();
-    int pitch = chipHeight + 8;
-    int leftover = 0;
-    if (count * pitch > selectorBoxHeight) {
-        const int inView = std::max(1, selectorBoxHeight / pitch);
-        pitch = selectorBoxHeight / inView;
-        leftover = selectorBoxHeight - inView * pitch;
-    }
-    const int above = (pitch - chipHeight) / 2;
-    const int below = pitch - chipHeight - above;
+    // 4 px above and below each chip; with more layers than the box holds the column scrolls.
+    constexpr int chipMargin = 4;
     // Bottom-up: the highest layer first in the column.
     for (int i = count - 1; i >= 0; --i) {
         auto* chip = new CustomChoiceChip(QString::number(i), i == layer_->state(),
             [this, i](bool) { layer_->set(i); }, CustomChoiceChipDensity::roomy, column);
         chip->setToolTip(QString::fromStdString(texts.tooltip({.index = i})));
         auto* cell = new QVBoxLayout;
-        cell->setContentsMargins(0, above, 0, below + (i == 0 ? leftover : 0));
+        cell->setContentsMargins(0, chipMargin, 0, chipMargin);
         cell->addWidget(chip, 0, Qt::AlignHCenter);
         list->addLayout(cell);
         chips_[static_cast<std::size_t>(i)] = chip;

@@ -23,6 +23,7 @@
 #include "ui/ui_slices.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFrame>
 #include <QPointer>
 #include <QPushButton>
@@ -41,6 +42,14 @@ constexpr int stepGap = 8;
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
+// 400 wide where there is room, narrower in a narrow window: centred either way, never cut.
+class StepDivider : public QFrame {
+public:
+    using QFrame::QFrame;
+    QSize sizeHint() const override { return {stepBoxWidth, QFrame::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {0, QFrame::sizeHint().height()}; }
+};
+
 } // namespace
 
 MacroEditorView::MacroEditorView(ProviderContainer& container, QWidget* parent)
@@ -48,6 +57,7 @@ MacroEditorView::MacroEditorView(ProviderContainer& container, QWidget* parent)
     , container_(container)
     , macroIndex_(container.watch<CurrentMacroIndex>())
     , texts_(std::make_shared<LoadedConfigKeycapTextsSource>(container))
+    , stepBoxWidth_(stepBoxWidth)
 {
     logProviderBuild("MacroEditorView", this);
     // The window's colour, as the LAYER tab's body; the tab frame's own lighter colour would show here.
@@ -62,6 +72,8 @@ MacroEditorView::MacroEditorView(ProviderContainer& container, QWidget* parent)
 
     auto* buttons = new QWidget(this);
     auto* buttonFlow = new FlowLayout(buttons, 8);
+    // Where the buttons wrap, each row stands centred like the rest of the column.
+    buttonFlow->setCentred(true);
     addKey_ = newAccentFilledButton(QString(), buttons);
     addString_ = newAccentFilledButton(QString(), buttons);
     settings_ = newAccentFilledButton(QString(), buttons);
@@ -72,10 +84,9 @@ MacroEditorView::MacroEditorView(ProviderContainer& container, QWidget* parent)
     connect(addString_, &QPushButton::clicked, this, [this] { openStringToKeyPressDialog(); });
     connect(settings_, &QPushButton::clicked, this, [this] { openEditMacroConfigDialog(); });
 
-    auto* divider = new QFrame(this);
+    auto* divider = new StepDivider(this);
     divider->setFrameShape(QFrame::HLine);
     divider->setFrameShadow(QFrame::Plain);
-    divider->setFixedWidth(stepBoxWidth);
     column->addWidget(divider, 0, Qt::AlignHCenter);
 
     scroll_ = new QScrollArea(this);
@@ -98,6 +109,7 @@ MacroEditorView::MacroEditorView(ProviderContainer& container, QWidget* parent)
     // The scroll area paints its page; the tab's face should show through instead.
     page->setAutoFillBackground(false);
     column->addWidget(scroll_, 1);
+    scroll_->viewport()->installEventFilter(this);
 
     connect(macroIndex_.get(), &Notifier::changed, this, &MacroEditorView::watchMacro);
     connect(&container_.read<KorvaneConfigNotifier>(), &Notifier::changed, this, &MacroEditorView::refreshButtons);
@@ -161,6 +173,22 @@ void MacroEditorView::showEvent(QShowEvent* event)
     if (stepsBehind_)
         syncStepsWithin(std::chrono::microseconds::max());
     QWidget::showEvent(event);
+}
+
+bool MacroEditorView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize)
+        fitStepBox();
+    return QWidget::eventFilter(watched, event);
+}
+
+void MacroEditorView::fitStepBox()
+{
+    const int next = std::clamp(scroll_->viewport()->width(), 0, stepBoxWidth);
+    if (next == stepBoxWidth_)
+        return;
+    stepBoxWidth_ = next;
+    stepBox_->setFixedSize(next, steps_->heightForWidth(next));
 }
 
 void MacroEditorView::syncSteps()
@@ -229,7 +257,7 @@ bool MacroEditorView::syncStepsWithin(std::chrono::microseconds budget)
     done = done && static_cast<int>(items_.size()) == count;
     stepsBehind_ = !done;
     if (done)
-        stepBox_->setFixedHeight(steps_->heightForWidth(stepBoxWidth));
+        stepBox_->setFixedHeight(steps_->heightForWidth(stepBoxWidth_));
     refreshButtons();
     return done;
 }

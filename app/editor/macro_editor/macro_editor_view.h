@@ -49,6 +49,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void watchMacro();
@@ -59,6 +60,8 @@ private:
     void refreshButtons();
     void retranslate();
     void addKey();
+    // The divider and the step box are 400 wide, or as wide as there is room for.
+    void fitStepBox();
 
     ProviderContainer& container_;
     std::shared_ptr<CurrentMacroIndex> macroIndex_;
@@ -70,6 +73,7 @@ private:
     QPushButton* settings_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     QWidget* stepBox_ = nullptr;
+    int stepBoxWidth_;
     FlowLayout* steps_ = nullptr;
     std::vector<MacroBindingItem*> items_;
     // The items lag behind the macro's steps, and a slice work brings them up.

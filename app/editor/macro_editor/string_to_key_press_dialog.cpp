@@ -62,6 +62,8 @@ StringToKeyPressDialog::StringToKeyPressDialog(ProviderContainer& container, int
     keycapRow_ = new QWidget(page);
     keycapRow_->setObjectName("stringKeyPressRow");
     keycapFlow_ = new FlowLayout(keycapRow_, 8);
+    // The dialog's list is centred: so are the caps.
+    keycapFlow_->setCentred(true);
     column->addWidget(keycapRow_);
     column->addStretch(1);
     scroll_->setWidget(page);

@@ -6,6 +6,7 @@
 #include "i18n/translations.h"
 #include "state/config_view_state.h"
 #include "state/provider_container.h"
+#include "ui/elided_label.h"
 #include "ui/icon_glyph.h"
 #include "ui/rounded_box.h"
 #include "ui/ui_theme.h"
@@ -14,6 +15,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+#include <cmath>
 
 namespace korvane {
 
@@ -48,6 +54,29 @@ protected:
     }
 };
 
+constexpr int nameMaxWidth = 140;
+
+// The model's name at its own width up to 140; where the header has less room, cut with an ellipsis.
+class ModelName : public ElidedLabel {
+public:
+    explicit ModelName(QWidget* parent)
+        : ElidedLabel(QString(), parent)
+    {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        setMaximumWidth(nameMaxWidth);
+    }
+    QSize sizeHint() const override
+    {
+        const QMargins margins = contentsMargins();
+        const int text = static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(fullText())));
+        return {std::min(nameMaxWidth, text + margins.left() + margins.right()), QLabel::sizeHint().height()};
+    }
+    QSize minimumSizeHint() const override
+    {
+        return {fontMetrics().horizontalAdvance(QStringLiteral("\u2026")), QLabel::minimumSizeHint().height()};
+    }
+};
+
 } // namespace
 
 EditedModelLabel::EditedModelLabel(ProviderContainer& container, QWidget* parent)
@@ -60,13 +89,12 @@ EditedModelLabel::EditedModelLabel(ProviderContainer& container, QWidget* parent
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 4, 12, 4);
     row->setSpacing(8);
-    name_ = new QLabel(this);
+    name_ = new ModelName(this);
     name_->setObjectName("modelName");
     QFont font = name_->font();
     font.setPixelSize(14);
     font.setWeight(QFont::DemiBold);
     name_->setFont(font);
-    name_->setMaximumWidth(140);
     row->addWidget(name_);
     badge_ = new MismatchBadge(this);
     row->addWidget(badge_);
@@ -75,7 +103,7 @@ EditedModelLabel::EditedModelLabel(ProviderContainer& container, QWidget* parent
     refresh();
 }
 
-QString EditedModelLabel::name() const { return name_->toolTip().isEmpty() ? name_->text() : name_->toolTip(); }
+QString EditedModelLabel::name() const { return name_->fullText(); }
 
 bool EditedModelLabel::showsMismatch() const { return !badge_->isHidden(); }
 
@@ -84,10 +112,8 @@ void EditedModelLabel::refresh()
     std::string model;
     if (config_.value().loadedAt)
         model = productModelName(config_.value().config.firmware().productCode());
-    const QString full = model.empty() ? QStringLiteral("Not loaded") : QString::fromStdString(model);
-    const QString shown = name_->fontMetrics().elidedText(full, Qt::ElideRight, 140);
-    name_->setText(shown);
-    name_->setToolTip(shown == full ? QString() : full);
+    name_->setFullText(model.empty() ? QStringLiteral("Not loaded") : QString::fromStdString(model));
+    name_->updateGeometry();
     const bool mismatch = session_.state().flags.modelMismatch;
     badge_->setVisible(mismatch);
     setToolTip(mismatch ? QString::fromStdString(globalTranslations().configLoadPage().warn().notMatchedModel())

@@ -2,10 +2,9 @@
 
 #include <QFrame>
 
-class QLabel;
-
 namespace korvane {
 
+class ElidedLabel;
 class IconGlyphLabel;
 class KorvaneConfigViewState;
 class ProviderContainer;
@@ -30,7 +29,7 @@ private:
 
     SessionStatusNotifier& session_;
     KorvaneConfigViewState& config_;
-    QLabel* name_ = nullptr;
+    ElidedLabel* name_ = nullptr;
     QWidget* badge_ = nullptr;
 };
 

@@ -7,8 +7,12 @@
 namespace korvane {
 
 EditorSyncHandler::EditorSyncHandler(OperationStateNotifier& operations,
-                                     std::function<EditorService&()> editorService)
-    : operations_(operations), editorService_(std::move(editorService)), previous_(operations.state()) {
+                                     std::function<EditorService&()> editorService,
+                                     std::function<void()> anotherConfig)
+    : operations_(operations),
+      editorService_(std::move(editorService)),
+      anotherConfig_(std::move(anotherConfig)),
+      previous_(operations.state()) {
   // Not called for the current value: only operations that finish from now on count.
   connect(&operations_, &Notifier::changed, this, &EditorSyncHandler::onStateChanged);
 }
@@ -26,6 +30,8 @@ void EditorSyncHandler::onStateChanged() {
       this,
       [this, type] {
         EditorService& editors = editorService_();
+        if ((type == AppOperationType::loadConfigAll || type == AppOperationType::loadFile) && anotherConfig_)
+          anotherConfig_();
         switch (type) {
           case AppOperationType::loadConfigAll:
           case AppOperationType::flushConfigAll:

@@ -10,6 +10,9 @@ namespace korvane {
 
 KeyCode KeyCode::fromValue(std::int64_t value)
 {
+    // 0 is the empty key of a step just added ("Add Key"), not an unknown one.
+    if (value == 0)
+        return KeyCode();
     const std::int64_t usage = value & ~static_cast<std::int64_t>(0xFF000000);
     if (!isKnownKeyUsage(usage)) {
         appLogger().error("Unknown keycode: " + std::to_string(usage));

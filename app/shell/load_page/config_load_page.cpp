@@ -20,8 +20,8 @@ namespace korvane {
 
 namespace {
 
-// Keeps its content centred and at most 820 wide, with at least 24 at the sides (12 on a narrow
-// window) and 24 at the bottom.
+// Keeps its content centred and at most 820 wide, with at least 24 at the sides and 24 at the
+// bottom.
 class CentredBody : public QWidget {
 public:
     CentredBody() { setObjectName("configLoadPageBody"); }
@@ -30,8 +30,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QWidget::resizeEvent(event);
-        // Narrow windows give the card the room of the margins.
-        const int side = width() < 420 ? 12 : std::max(24, (width() - 820) / 2);
+        const int side = std::max(24, (width() - 820) / 2);
         layout()->setContentsMargins(side, 0, side, 24);
     }
 };

@@ -8,6 +8,7 @@
 #include "shell/update/update_check_refresh_coordinator.h"
 #include "state/dirty_flags.h"
 #include "state/provider_container.h"
+#include "ui/flow_layout.h"
 #include "ui/icon_glyph.h"
 #include "ui/rounded_box.h"
 #include "ui/status_chip.h"
@@ -52,9 +53,12 @@ ConnectionStatusCard::ConnectionStatusCard(ProviderContainer& container, QWidget
     // given just its preferred width wraps even where there is room.
     title->setWordWrap(true);
     header->addWidget(title, 1);
-    chips_ = new QHBoxLayout;
-    chips_->setSpacing(8);
-    header->addLayout(chips_);
+    // The chips stand side by side where the row has room; in a narrow window "Edited" goes
+    // under "Online" rather than push the refresh button past the card.
+    auto* chips = new QWidget(this);
+    chips_ = new FlowLayout(chips, 8);
+    chips_->setCentred(true);
+    header->addWidget(chips);
     refresh_ = new QToolButton(this);
     refresh_->setObjectName("refreshButton");
     refresh_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));

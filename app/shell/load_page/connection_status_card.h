@@ -9,6 +9,8 @@ class QToolButton;
 
 namespace korvane {
 
+class FlowLayout;
+
 class EditStateIsDirty;
 class KeyboardStatusView;
 class ProviderContainer;
@@ -36,7 +38,7 @@ private:
 
     ProviderContainer& container_;
     std::shared_ptr<EditStateIsDirty> dirty_;
-    QHBoxLayout* chips_ = nullptr;
+    FlowLayout* chips_ = nullptr;
     StatusChip* onlineChip_ = nullptr;
     StatusChip* editedChip_ = nullptr;
     QToolButton* refresh_ = nullptr;

@@ -31,6 +31,32 @@ QColor withAlpha(QColor color, double alpha)
 
 QColor dimmedText() { return withAlpha(UiTheme::current().text(), 0.65); }
 
+// "L" or "R" on a pill tinted with the chip's colour: half its height as the radius, whatever
+// height the language's font gives it (a style sheet's fixed radius too big for a low label
+// falls back to square corners).
+class UnitBadge : public QLabel {
+public:
+    UnitBadge(const QString& text, const QColor& color, QWidget* parent)
+        : QLabel(text, parent)
+        , tint_(withAlpha(color, 0.14))
+    {
+        setStyleSheet(QString("QLabel { font-weight: bold; color: %1; padding: 1px 8px; }").arg(color.name(QColor::HexArgb)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            QPainter painter(this);
+            paintRoundedBox(painter, rect(), (height() - 1) / 2.0, tint_, Qt::transparent);
+        }
+        QLabel::paintEvent(event);
+    }
+
+private:
+    QColor tint_;
+};
+
 // A battery drawn as a body with up to six bars; full fills the body, unknown shows a "?".
 QPixmap batteryPixmap(int bars, const QColor& color, int size)
 {
@@ -168,10 +194,8 @@ UnitStatusChip::UnitStatusChip(bool isRight, bool rightUnitMissing, SplitCardSid
 
     auto* top = new QHBoxLayout;
     top->setSpacing(0);
-    auto* badge = new QLabel(isRight ? "R" : "L", this);
+    auto* badge = new UnitBadge(isRight ? "R" : "L", color_, this);
     badge->setObjectName("unitBadge");
-    badge->setStyleSheet(QString("QLabel { font-weight: bold; color: %1; background: %2; border-radius: 9px; padding: 1px 8px; }")
-                             .arg(color_.name(QColor::HexArgb), withAlpha(color_, 0.14).name(QColor::HexArgb)));
     top->addWidget(badge);
     top->addStretch(1);
     const int bars = batteryIconBars(batteryLevel);

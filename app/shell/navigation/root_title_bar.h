@@ -6,8 +6,8 @@ namespace korvane {
 
 class WindowManager;
 
-// The window's one title row, 32 high: `leading` (the menu bar) at its start, `title` centred
-// in the room between, `actions` at its end. The rest of the row is the drag area: dragging
+// The window's one title row, 32 high: `leading` (the menu bar) at its start, `actions` at its
+// end, `title` centred on the whole row. The rest of the row is the drag area: dragging
 // moves the window and a double click maximises or restores it.
 class RootTitleBar : public QWidget {
     Q_OBJECT
@@ -21,9 +21,16 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void placeTitle();
+
     WindowManager& windowManager_;
+    QWidget* title_ = nullptr;
+    QWidget* leading_ = nullptr;
+    QWidget* actions_ = nullptr;
 };
 
 } // namespace korvane

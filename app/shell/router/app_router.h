@@ -13,15 +13,13 @@ namespace korvane {
 class ProviderContainer;
 
 // One page route of the table: its name, its path and what builds its page. A kept page is built
-// on its first visit and then only hidden and shown again, since its widgets follow the providers;
-// `leave` puts back what a new page would start with. A page that is not kept is disposed of
-// when it is left.
+// on its first visit and then only hidden and shown again, since its widgets follow the providers.
+// A page that is not kept is disposed of when it is left.
 struct AppRoute {
     const char* name;
     QString path;
     std::function<QWidget*(ProviderContainer&, QWidget* parent)> page;
     bool keepPage = true;
-    std::function<void(ProviderContainer&)> leave = nullptr;
 };
 
 // routerProvider: the application's router. It starts at "/" and knows the page routes of the

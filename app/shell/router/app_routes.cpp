@@ -6,7 +6,6 @@
 #include "shell/test_page/keyboard_event_test_page.h"
 
 #include "shell/load_page/config_load_page.h"
-#include "state/editor_selections.h"
 #include "state/provider_container.h"
 
 namespace korvane {
@@ -17,15 +16,7 @@ std::vector<AppRoute> appRoutes()
 {
     return {
         {"HomeRoute", "/", [](ProviderContainer& c, QWidget* p) -> QWidget* { return new ConfigLoadPage(c, p); }},
-        {"KeymapEditorRoute", "/edit/keymap", [](ProviderContainer& c, QWidget* p) -> QWidget* { return new KeymapEditorPage(c, p); },
-         true,
-         // A page built anew would start at layer and macro 0: their providers go with the last watcher.
-         [](ProviderContainer& c) {
-             if (auto layer = c.watch<CurrentLayerIndex>(); layer->state() != 0)
-                 layer->set(0);
-             if (auto macro = c.watch<CurrentMacroIndex>(); macro->state() != 0)
-                 macro->set(0);
-         }},
+        {"KeymapEditorRoute", "/edit/keymap", [](ProviderContainer& c, QWidget* p) -> QWidget* { return new KeymapEditorPage(c, p); }},
         {"DeviceConfigRoute", "/edit/device_config", [](ProviderContainer& c, QWidget* p) -> QWidget* { return new DeviceConfigEditorPage(c, p); }},
         {"KeyboardEventTestRoute", "/tools/keyboard_event_test",
          [](ProviderContainer& c, QWidget* p) -> QWidget* { return new KeyboardEventTestPage(c, p); },

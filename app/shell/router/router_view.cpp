@@ -59,8 +59,6 @@ void RouterView::leave(QWidget* page)
         pageHost_->layout()->removeWidget(page);
         page->deleteLater();
     }
-    if (route && route->leave)
-        route->leave(container_);
 }
 
 namespace {

@@ -7,14 +7,6 @@
 
 namespace korvane {
 
-double relativeLuminance(const QColor& color)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-}
-
 AccentColorButton::AccentColorButton(AccentColorType color, QWidget* parent)
     : QAbstractButton(parent), color_(color), swatch_(predefinedAccentSwatch(color))
 {

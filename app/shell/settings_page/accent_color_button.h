@@ -1,13 +1,11 @@
 #pragma once
 
 #include "shell/settings/accent_color_swatch.h"
+#include "ui/colour_contrast.h"
 
 #include <QAbstractButton>
 
 namespace korvane {
-
-// Relative luminance of a colour (sRGB channels linearised), 0 for black to 1 for white.
-double relativeLuminance(const QColor& color);
 
 // One predefined accent colour: 40 x 40, its normal shade, light while pressed, lighter while
 // hovered; the chosen one carries a check mark in black or white, whichever reads on it.

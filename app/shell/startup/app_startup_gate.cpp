@@ -1,9 +1,12 @@
 #include "app_startup_gate.h"
 
+#include "log/app_logger.h"
+#include "shell/settings/app_theme.h"
 #include "shell/startup/app_startup.h"
 #include "shell/startup/app_startup_views.h"
 #include "shell/startup/startup_scaffold.h"
 #include "state/provider_container.h"
+#include "ui/ui_theme.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
@@ -98,6 +101,19 @@ bool AppStartupGate::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void AppStartupGate::useThemeAccent()
+{
+    // The error view's filled button takes the accent of the theme settings, as every control
+    // after start-up does, rather than the colours the controls start with.
+    try {
+        const AccentColorSwatch swatch = container_.read<AppTheme>().swatch();
+        UiTheme& theme = UiTheme::current();
+        theme.set(theme.dark(), swatch.normal, swatch.light, swatch.dark);
+    } catch (const std::exception& error) {
+        appLogger().warning("The start-up error view keeps the first accent", error);
+    }
+}
+
 void AppStartupGate::rebuild()
 {
     Showing next = startup_.status() == AppStartup::Status::done     ? Showing::loaded
@@ -111,6 +127,7 @@ void AppStartupGate::rebuild()
     if (next == Showing::loaded) {
         view = onLoaded_ ? onLoaded_(this) : new QWidget(this);
     } else if (next == Showing::error) {
+        useThemeAccent();
         auto* error = new AppStartupErrorView(QString::fromStdString(startup_.error()), [this] { startup_.invalidate(); });
         view = new StartupScaffold(error, windowManager_, this);
     } else {

@@ -32,6 +32,7 @@ protected:
 
 private:
     void rebuild();
+    void useThemeAccent();
 
     ProviderContainer& container_;
     AppStartup& startup_;

@@ -129,6 +129,8 @@ QPushButton* UpdateCheckDialog::addButton(const QString& label, bool accent, boo
     }
     if (closes)
         connect(button, &QPushButton::clicked, this, &QDialog::reject);
+    // One row, one height: the filled button's padding would leave a standard one lower.
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     buttons_->addWidget(button, 1);
     return button;
 }
