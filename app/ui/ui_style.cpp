@@ -162,13 +162,16 @@ void UiStyle::drawControl(ControlElement element, const QStyleOption* option, QP
         drawMaybeInPieces(option, painter, [&] { QProxyStyle::drawControl(element, option, painter, widget); });
         return;
     }
+    // No line under the menus: the bar in the title row is only as wide as its titles, so Fusion's
+    // line along its bottom (under each title and the bar's empty rest) stopped after the last one.
     if (element == CE_MenuBarEmptyArea) {
-        // No line under the menus: the bar in the title row is only as wide as its titles, so
-        // Fusion's line along its bottom stopped after the last one.
         painter->fillRect(option->rect, option->palette.window());
         return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+    const bool open = (option->state & State_Selected) && (option->state & State_Sunken);
+    if (element == CE_MenuBarItem && !open)
+        painter->fillRect(QRect(option->rect.left(), option->rect.bottom(), option->rect.width(), 1), option->palette.window());
 }
 
 QIcon UiStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const

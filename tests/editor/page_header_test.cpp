@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTest>
 
@@ -85,22 +86,27 @@ TEST(EditorPageHeaders, TheModelNameIsAtMost140WideAndCutWithAnEllipsis)
 {
     KeymapPageContainer env;  // a JIS configuration
     struct WidthCase {
-        int pageWidth;
+        int rowWidth;
         bool cut;
     };
-    // 352: the page's width in a window 400 wide, beside the compact pane.
-    for (const WidthCase c : {WidthCase{1252, false}, WidthCase{352, true}}) {
-        SCOPED_TRACE(c.pageWidth);
-        KeymapEditorPage page(env.container);
-        page.resize(c.pageWidth, 700);
-        page.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-        const auto* name = page.modelLabel()->findChild<QLabel*>("modelName");
+    for (const WidthCase c : {WidthCase{400, false}, WidthCase{90, true}}) {
+        SCOPED_TRACE(c.rowWidth);
+        QWidget row;
+        auto* layout = new QHBoxLayout(&row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* label = new EditedModelLabel(env.container, &row);
+        layout->addWidget(label);
+        layout->addStretch(1);
+        row.resize(c.rowWidth, 40);
+        row.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&row));
+        layout->activate();
+        const auto* name = label->findChild<QLabel*>("modelName");
         ASSERT_NE(name, nullptr);
-        QCoreApplication::sendPostedEvents();
         EXPECT_LE(name->width(), 140);
+        EXPECT_LE(label->width(), c.rowWidth);
         EXPECT_LE(name->fontMetrics().horizontalAdvance(name->text()), name->contentsRect().width()) << name->text().toStdString();
-        EXPECT_EQ(page.modelLabel()->name(), "KORVANE_JIS");
+        EXPECT_EQ(label->name(), "KORVANE_JIS");
         if (c.cut) {
             EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
             EXPECT_EQ(name->toolTip(), "KORVANE_JIS");
