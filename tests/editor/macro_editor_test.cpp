@@ -9,7 +9,7 @@
 #include "editor/macro_editor/macro_timing_section.h"
 #include "editor/param_editors/behavior_parameter_editor.h"
 #include "editor/param_editors/macro_time_editor.h"
-#include "../state/log_capture.h"
+#include "support/log_capture.h"
 #include "key_action_fixture.h"
 #include "support/keymap_page_container.h"
 #include "macro_editor_fixture.h"
@@ -315,7 +315,7 @@ TEST_F(MacroEditorTest, AddKeyLogsTheAdditionOrTheLimitAndNoError)
         {28, "Add macro:0 key:kp key:0, mods:0x0 to bindings:28}", nullptr},
         {32, nullptr, "can not add macro, bindings limit over"},
     };
-    auto& log = testing_log::LogCapture::install();
+    auto& log = testsupport::LogCapture::install();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.steps);
         macros().addBindings(0, keyPresses(static_cast<int>(c.steps - macro(0).bindings().size())));

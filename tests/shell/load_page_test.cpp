@@ -366,7 +366,8 @@ TEST_F(LoadPageTest, atTheMinimumWidthTheEditedChipFitsWithinMarginsOf24)
         page->choices()->keyboardButton()->click();
         ASSERT_TRUE(waitUntil([&] { return container->read<KorvaneConfigNotifier>().state().has_value(); }, 60000));
         ASSERT_TRUE(waitUntil([&] { return !container->read<AppAsyncOperationController>().state().isLoading(); }));
-        ASSERT_TRUE(waitUntil([&] { return container->read<LayersEditor>().state().history().empty(); }));
+        // The editors are filled from the load in a turn after it ends.
+        ASSERT_TRUE(waitUntil([&] { return !container->read<LayersEditor>().state().editMap().empty(); }));
         container->read<LayersEditor>().edit(KeyPosition{0, 37}, *Behavior::fromRaw(BehaviorRaw(6, 0, 0x070005, 0)));
         ASSERT_TRUE(waitUntil([&] { return card().editedChip() != nullptr && card().editedChip()->isVisible(); }));
 
