@@ -68,22 +68,31 @@ int createUnderNewName(int folder, const QString& targetName, QByteArray& name) 
 // removed, so that no clean-up of another save takes it. Removed unless it was renamed.
 class TemporaryFile {
  public:
-  TemporaryFile(int folder, const QString& targetName, const QString& path)
-      : folder_(folder), file_(createUnderNewName(folder, targetName, name_)) {
-    if (file_.fd < 0) fail(path, systemReason(errno));
-    // Where the file system has no locks, this process running is what keeps the file.
-    ::flock(file_.fd, LOCK_EX | LOCK_NB);
+  TemporaryFile(int folder, const QString& targetName, const QString& path) : folder_(folder) {
+    // Between the making and the lock, a clean-up that cannot see this process (another process
+    // namespace) may take the file: then it holds the lock or has removed it, and a new name is tried.
+    for (int attempt = 0; attempt < maxNameAttempts; ++attempt) {
+      file_.reset(createUnderNewName(folder, targetName, name_));
+      if (file_.fd < 0) fail(path, systemReason(errno));
+      const bool locked = ::flock(file_.fd, LOCK_EX | LOCK_NB) == 0;
+      // Where the file system has no locks, this process running is what keeps the file.
+      if ((locked || errno != EWOULDBLOCK) && stillNamed()) return;
+    }
+    fail(path, systemReason(EEXIST));
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
   ~TemporaryFile() {
+    if (!renamed_ && file_.fd >= 0 && stillNamed()) ::unlinkat(folder_, name_.constData(), 0);
+  }
+
+  // Whether the file's name still leads to this very file.
+  bool stillNamed() const {
     struct stat mine {};
     struct stat there {};
-    if (!renamed_ && ::fstat(file_.fd, &mine) == 0 &&
-        ::fstatat(folder_, name_.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 && mine.st_dev == there.st_dev &&
-        mine.st_ino == there.st_ino)
-      ::unlinkat(folder_, name_.constData(), 0);
+    return ::fstat(file_.fd, &mine) == 0 && ::fstatat(folder_, name_.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+           mine.st_dev == there.st_dev && mine.st_ino == there.st_ino;
   }
 
   int fd() const { return file_.fd; }
@@ -97,7 +106,7 @@ class TemporaryFile {
  private:
   int folder_;
   QByteArray name_;
-  FileDescriptor file_;
+  FileDescriptor file_{-1};
   bool renamed_ = false;
 };
 

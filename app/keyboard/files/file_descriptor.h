@@ -10,8 +10,10 @@ struct FileDescriptor {
   explicit FileDescriptor(int opened) : fd(opened) {}
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
+  ~FileDescriptor() { reset(-1); }
+  void reset(int opened) {
     if (fd >= 0) ::close(fd);
+    fd = opened;
   }
 };
 
