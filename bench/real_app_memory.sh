@@ -5,6 +5,8 @@
 # (the mappings in <build-dir>/real-app-memory/smaps-<run>.txt) and, as the floor, the same two of an idle bare Qt window of the same size.
 # Usage: bench/real_app_memory.sh [build-dir]
 #   MEMORY_RUNS=3       runs of the application (each a fresh start with an empty home)
+#   MEMORY_DIALOG=1     then opens the key-action dialog on a key and closes it again (its first frame
+#                       paints over a copy of the window made for that frame)
 #   MEMORY_HEAPTRACK=F  runs the application once under heaptrack, its data in F.zst (no VmHWM then:
 #                       heaptrack's own memory would count)
 set -euo pipefail
@@ -55,6 +57,13 @@ visit_everything()
         press '^QToolButton$' "^$item\$"
         sleep 1
     done
+    if [ -n "${MEMORY_DIALOG:-}" ]; then
+        press 'LayerKeyCell' ''
+        wait_widget 'KeyActionDialog' '' 10 >/dev/null
+        sleep 1
+        key Escape
+        wait_gone 'KeyActionDialog' '' 5
+    fi
     # Idle work after the visits (kept buffers prepared in idle slices) counts too.
     sleep 3
 }

@@ -19,7 +19,6 @@
 #include "state/provider_container.h"
 #include "ui/first_frame.h"
 #include "ui/loading_page.h"
-#include "ui/overlay_dialog.h"
 #include "ui/window_resize_grips.h"
 
 #include "i18n/translation_registry.h"
@@ -136,13 +135,11 @@ void appMain(QObject* engine)
 
     QWidget* root = wrapInTranslationProvider(new AppStartupGate(*container, [container](QWidget* parent) -> QWidget* {
         auto* rootApp = new RootApp(*container, parent);
-        // None shows in the root application's first frame: the icon only in the task bar, the
-        // keycap font only once a configuration is loaded, the dialogs' copy of the window only
-        // when one opens.
-        afterFirstPaintOf(rootApp, [rootApp] {
+        // Neither shows in the root application's first frame: the icon only in the task bar, the
+        // keycap font only once a configuration is loaded.
+        afterFirstPaintOf(rootApp, [] {
             setApplicationIcon();
             loadKeycapFont();
-            OverlayDialog::preparePixelsOf(rootApp->window());
         });
         return rootApp;
     }));

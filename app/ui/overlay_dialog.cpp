@@ -2,7 +2,6 @@
 
 #include "ui/focus_chain.h"
 #include "ui/rounded_box.h"
-#include "ui/ui_slices.h"
 #include "ui/ui_theme.h"
 #include "ui/window_frames.h"
 
@@ -23,9 +22,14 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace korvane {
 
@@ -51,14 +55,6 @@ QWidget* hostWindowOf(QWidget* parent)
     return parent ? parent->window() : nullptr;
 }
 
-// One buffer for every dialog's copy of its window: a new one as large as the window costs a page
-// fault for every 4 KB of it.
-QImage& keptPixels()
-{
-    static QImage kept;
-    return kept;
-}
-
 // The window's pixels as its backing store holds them, or none when they are not an image.
 const QImage* storedPixels(const QWidget* window)
 {
@@ -69,95 +65,41 @@ const QImage* storedPixels(const QWidget* window)
     return static_cast<const QImage*>(device);
 }
 
-// Lays the kept buffer out as `pixels`, made anew when it is not; false, with no buffer kept, when
-// the store's rows are laid out apart from an image's own (a copy of its own is needed then).
-bool keepLike(const QImage& pixels)
+std::atomic<int> windowCopies{0};
+
+// A copy of the window's pixels for one first frame, freed with it. Memory is not kept for it
+// between dialogs: a buffer of the window's size held for the next opening was 4.4 MB of the
+// process (1300 x 890) all the time, for some 3 ms of that frame (the page faults of a new buffer
+// of that size, with its pages made in one call where the system offers it).
+QImage copyForOneFrame(const QImage& pixels)
 {
-    QImage& kept = keptPixels();
-    const auto fits = [&] {
-        return kept.size() == pixels.size() && kept.format() == pixels.format() && kept.bytesPerLine() == pixels.bytesPerLine();
+#ifdef __linux__
+    struct Mapping {
+        void* memory;
+        std::size_t bytes;
     };
-    if (fits())
-        return true;
-    kept = QImage(pixels.size(), pixels.format());
-    if (fits())
-        return true;
-    kept = QImage();
-    return false;
+    const auto bytes = static_cast<std::size_t>(pixels.sizeInBytes());
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (memory != MAP_FAILED) {
+        std::memcpy(memory, pixels.constBits(), bytes);
+        const auto unmap = [](void* info) {
+            auto* mapping = static_cast<Mapping*>(info);
+            munmap(mapping->memory, mapping->bytes);
+            delete mapping;
+            --windowCopies;
+        };
+        QImage copy(static_cast<uchar*>(memory), pixels.width(), pixels.height(), pixels.bytesPerLine(),
+            pixels.format(), unmap, new Mapping{memory, bytes});
+        ++windowCopies;
+        copy.setDevicePixelRatio(pixels.devicePixelRatio());
+        return copy;
+    }
+#endif
+    // Elsewhere the allocator's buffer; it may keep the memory for the next one.
+    QImage copy = pixels.copy();
+    copy.setDevicePixelRatio(pixels.devicePixelRatio());
+    return copy;
 }
-
-// Sizes the kept buffer to the window's pixels and touches its pages while the window is idle, a
-// part a slice, once the window has settled on a size: otherwise the first dialog's copy takes those
-// page faults in its opening frame (some 20 ms for a window of 1280 x 800).
-class PixelsAhead : public QObject {
-public:
-    static constexpr const char* name = "overlayPixelsAhead";
-    static constexpr qsizetype bytesPerSlice = 512 * 1024;
-
-    explicit PixelsAhead(QWidget* window)
-        : QObject(window)
-        , window_(window)
-    {
-        setObjectName(name);
-        settle_.setSingleShot(true);
-        settle_.setInterval(std::chrono::milliseconds(300));
-        connect(&settle_, &QTimer::timeout, this, [this] { start(); });
-        window->installEventFilter(this);
-        start();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == window_ && event->type() == QEvent::Resize)
-            settle_.start();
-        return false;
-    }
-
-private:
-    void start()
-    {
-        if (running_)
-            return;
-        running_ = true;
-        runInSlices(this, [this](std::chrono::microseconds) {
-            running_ = !step();
-            return !running_;
-        });
-    }
-
-    // Whether the buffer is ready (or cannot be made ready here).
-    bool step()
-    {
-        const QImage* pixels = storedPixels(window_);
-        if (!pixels || pixels->isNull())
-            return true;
-        QImage& kept = keptPixels();
-        // A dialog's frame holds it: a write now would copy it.
-        if (!kept.isNull() && !kept.isDetached())
-            return false;
-        // Otherwise the opening makes a copy of its own.
-        if (!keepLike(*pixels))
-            return true;
-        // A buffer made since (by a dialog at another size) is touched from its start. Its serial
-        // number tells it apart: a new buffer can be given a freed one's address.
-        const qint64 serial = kept.cacheKey() >> 32;
-        if (touchedSerial_ != serial || touched_ > kept.sizeInBytes()) {
-            touchedSerial_ = serial;
-            touched_ = 0;
-        }
-        const qsizetype part = std::min(kept.sizeInBytes() - touched_, bytesPerSlice);
-        std::memset(kept.bits() + touched_, 0, static_cast<std::size_t>(part));
-        touched_ += part;
-        return touched_ >= kept.sizeInBytes();
-    }
-
-    QWidget* window_;
-    QTimer settle_;
-    bool running_ = false;
-    qint64 touchedSerial_ = -1;
-    qsizetype touched_ = 0;
-};
 
 // The keyboard half of the dialogs' modality. A dialog is a child of its window, so Qt's own
 // modality, made for windows, leaves the window's other widgets and shortcuts open to keys; this
@@ -460,23 +402,12 @@ QImage OverlayDialog::windowPixels() const
     const QImage* pixels = storedPixels(host_);
     if (!pixels || geometry() != host_->rect() || pixels->deviceIndependentSize() != QSizeF(size()))
         return {};
-    if (!keepLike(*pixels))
-        return pixels->copy();
-    QImage& kept = keptPixels();
-    std::memcpy(kept.bits(), pixels->constBits(), static_cast<std::size_t>(pixels->sizeInBytes()));
-    kept.setDevicePixelRatio(pixels->devicePixelRatio());
-    return kept;
+    return copyForOneFrame(*pixels);
 }
 
-void OverlayDialog::preparePixelsOf(QWidget* window)
+int OverlayDialog::windowCopiesHeld()
 {
-    if (window && !window->findChild<QObject*>(PixelsAhead::name, Qt::FindDirectChildrenOnly))
-        new PixelsAhead(window);
-}
-
-const QImage& OverlayDialog::keptWindowPixels()
-{
-    return keptPixels();
+    return windowCopies;
 }
 
 void OverlayDialog::coverWindow()

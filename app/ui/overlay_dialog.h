@@ -42,11 +42,8 @@ public:
     // button, else the first control that takes the focus. False when no control shows.
     bool focusFirstInput();
 
-    // Readies, in idle turns after `window` has settled on a size, the buffer the first frame of a
-    // dialog over it copies the window's pixels into, so that the opening does not make it.
-    static void preparePixelsOf(QWidget* window);
-    // That buffer, shared by every dialog (null before the first).
-    static const QImage& keptWindowPixels();
+    // Copies of a window's pixels alive: a dialog's first frame paints over one and frees it.
+    static int windowCopiesHeld();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -11,6 +11,8 @@
 #include "macro_editor_fixture.h"
 #include "model/behavior/key_behaviors.h"
 #include "model/edit/key_position.h"
+#include "model/keygroups/categorized_key_map.h"
+#include "model/keygroups/current_category.h"
 #include "model/keys/key_name_map.h"
 #include "model/profile/keyboard_model.h"
 #include "state/editor_selections.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 namespace korvane {
 namespace {
@@ -112,10 +115,12 @@ TEST(LoadEnd, TheFirstLoadShowsNoCapByItselfAndLaysNoCapOut)
     }
 }
 
-// Before the first load the cells built ahead have each of the connected model's keys laid out on
-// their caps, in the cells' legend size and at each of their sizes: the load's end gives a cap a
-// key pressed alone without shaping its legend, and the first frame finds its glyphs drawn.
-TEST(LoadEnd, BeforeTheFirstLoadTheModelsKeysAreLaidOutOnTheCaps)
+// Before the first load the cells built ahead have the keys of the connected model's own layout (the
+// picker's first category) laid out on their caps, in the cells' legend size and at each of their
+// sizes: the load's end gives a cap such a key pressed alone without shaping its legend, and the
+// first frame finds its glyphs drawn. The other keys the key-name map knows (the international and
+// language keys) wait until a cap shows them: laid out ahead, they held megabytes, a CJK font among them.
+TEST(LoadEnd, BeforeTheFirstLoadTheKeysOfTheModelsLayoutAreLaidOutOnTheCaps)
 {
     KeymapPageContainer env;
     auto& config = env.container.read<KorvaneConfigNotifier>();
@@ -131,18 +136,37 @@ TEST(LoadEnd, BeforeTheFirstLoadTheModelsKeysAreLaidOutOnTheCaps)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !page.findChildren<LayerKeyCell*>().empty(); }, 20000));
     ASSERT_TRUE(waitForSlices());
 
-    const KeyNameMap& names =
-        selectKeyNameMap(env.container.read<AppKeyboard>().state(), findKeyboardModel(productCode).profile.modelType());
-    ASSERT_FALSE(names.empty());
+    const KorvaneModelType modelType = findKeyboardModel(productCode).profile.modelType();
+    const KeyNameMap& names = selectKeyNameMap(env.container.read<AppKeyboard>().state(), modelType);
+    std::set<std::string> layout;
+    const CategorizedKeyMap map = categorizedKeyMapFor(productCode);
+    for (const KeyGroup& group : categoryGroups(map, defaultCategoryFor(modelType)).groups)
+        for (const BehaviorPtr& behavior : group.behaviors)
+            if (behavior)
+                if (std::string legend = keycapLegend(*behavior, names); !legend.empty())
+                    layout.insert(legend);
+    std::set<std::string> others;
+    for (const HidKey& key : names)
+        if (std::string legend = keycapLegend(*KeyPressBehavior::of(KeyCode(key.code(), 0)), names);
+            !legend.empty() && !layout.contains(legend))
+            others.insert(legend);
+    ASSERT_FALSE(layout.empty());
+    ASSERT_FALSE(others.empty());
+
+    const auto cells = page.findChildren<LayerKeyCell*>();
     const std::size_t before = KeycapTextLayout::made();
-    for (LayerKeyCell* cell : page.findChildren<LayerKeyCell*>()) {
+    for (LayerKeyCell* cell : cells) {
         const KeycapFace* face = cell->keycap()->face();
-        for (const HidKey& key : names) {
-            const std::string legend = keycapLegend(*KeyPressBehavior::of(KeyCode(key.code(), 0)), names);
+        for (const std::string& legend : layout)
             KeycapTextLayout::legend(QString::fromStdString(legend), face->options().legendSize, QSizeF(face->size()));
-        }
     }
     EXPECT_EQ(KeycapTextLayout::made(), before) << "laid out only when asked";
+    const KeycapFace* face = cells.front()->keycap()->face();
+    for (const std::string& legend : others) {
+        const std::size_t made = KeycapTextLayout::made();
+        KeycapTextLayout::legend(QString::fromStdString(legend), face->options().legendSize, QSizeF(face->size()));
+        EXPECT_EQ(KeycapTextLayout::made(), made + 1) << legend << " was laid out ahead";
+    }
 }
 
 // What happens to the macros while the MACRO tab is hidden and its items are still being built.

@@ -401,16 +401,11 @@ TEST(OverlayDialog, ClosedBeforeItsFirstFrameItOpensAgainDimmingTheWindow)
     dialog->reject();
 }
 
-// The buffer a dialog's first frame copies the window into is made, its pages touched, while the
-// window is idle after it settles on a size: made at the opening, a window-sized buffer's page
-// faults were most of the first dialog's frame. The opening then uses that buffer as it is.
-TEST(OverlayDialog, TheCopyOfTheWindowIsReadiedBeforeADialogOpens)
+// A dialog's first frame paints over a copy of the window made for that frame and freed after it:
+// no memory of the window's size is kept between dialogs, at any size of the window.
+TEST(OverlayDialog, TheCopyOfTheWindowLastsOnlyItsFirstFrame)
 {
     PatchedWindow window;
-    OverlayDialog::preparePixelsOf(&window.widget);
-    OverlayDialog::preparePixelsOf(&window.widget); // a second call adds nothing
-    EXPECT_EQ(window.widget.findChildren<QObject*>("overlayPixelsAhead", Qt::FindDirectChildrenOnly).size(), 1);
-    // A size no other dialog here has had, so the buffer can only follow it by being readied.
     for (const QSize size : {QSize(1013, 687), QSize(877, 633)}) {
         SCOPED_TRACE(size.width());
         window.widget.resize(size);
@@ -419,15 +414,14 @@ TEST(OverlayDialog, TheCopyOfTheWindowIsReadiedBeforeADialogOpens)
             return device && device->devType() == QInternal::Image ? static_cast<const QImage*>(device)->size() : QSize();
         };
         ASSERT_TRUE(QTest::qWaitFor([&] { return stored() == size * window.widget.devicePixelRatio(); }));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return OverlayDialog::keptWindowPixels().size() == stored() && !slicesPending(); }))
-            << "the buffer did not follow the window's size";
-        const uchar* readied = OverlayDialog::keptWindowPixels().constBits();
+        const int beneathPaints = window.patches[1]->paints;
 
         auto dialog = lightDismissDialog(window.patches[0]);
         PaintCount dialogPaints(dialog.get());
         dialog->open();
         ASSERT_TRUE(dialogPaints.waitForPaint());
-        EXPECT_EQ(OverlayDialog::keptWindowPixels().constBits(), readied) << "the opening made a buffer of its own";
+        EXPECT_EQ(window.patches[1]->paints, beneathPaints) << "the window beneath was painted again";
+        EXPECT_EQ(OverlayDialog::windowCopiesHeld(), 0) << "the copy outlived the first frame";
         EXPECT_TRUE(window.pixels() == window.pixelsRepaintedLive()) << "the first frame differs from a live paint";
         dialog->reject();
     }

@@ -15,17 +15,15 @@
 #include "i18n/translations.h"
 #include "keyboard/online/session_status_notifier.h"
 #include "log/app_logger.h"
-#include "model/behavior/key_behaviors.h"
+#include "model/keygroups/categorized_key_map.h"
+#include "model/keygroups/current_category.h"
 #include "model/keyboard_error.h"
-#include "model/keys/key_name_map.h"
 #include "model/edit/key_position.h"
 #include "model/profile/keyboard_model.h"
 #include "state/config_view_state.h"
 #include "state/editor_selections.h"
 #include "state/provider_container.h"
 #include "state/provider_log.h"
-#include "state/settings/app_keyboard.h"
-#include "state/settings/key_name_selection.h"
 #include "ui/custom_choice_chip.h"
 #include "ui/focus_chain.h"
 #include "ui/header_row.h"
@@ -267,12 +265,17 @@ void LayerEditorView::prepareKeyboard()
 
 void LayerEditorView::warmUpKeyTexts()
 {
-    // What a load most often gives the caps: each of the model's keys pressed alone, on a cap of
-    // each size of the drawing.
+    // What a load most often gives the caps: the keys of the model's own layout (the picker's first
+    // category), each pressed alone, on a cap of each size of the drawing. Not every key the
+    // key-name map knows: their layouts held some 3 MB, and the names of the international keys
+    // brought in a CJK font of 4 MB that a US keyboard's caps seldom need.
     std::set<QString> legends;
-    const KeyNameMap& names = selectKeyNameMap(container_.read<AppKeyboard>().state(), preparedModel_->profile.modelType());
-    for (const HidKey& key : names)
-        legends.insert(QString::fromStdString(texts_->contentOf(*KeyPressBehavior::of(KeyCode(key.code(), 0))).legend));
+    const CategorizedKeyMap map = categorizedKeyMapFor(preparedCode_);
+    for (const KeyGroup& group : categoryGroups(map, defaultCategoryFor(preparedModel_->profile.modelType())).groups)
+        for (const BehaviorPtr& behavior : group.behaviors)
+            if (behavior)
+                if (std::string legend = texts_->contentOf(*behavior).legend; !legend.empty())
+                    legends.insert(QString::fromStdString(legend));
     std::set<std::pair<int, int>> faces;
     int legendSize = 0;
     for (QWidget* view : prepared_->keyViews()) {
