@@ -123,12 +123,15 @@ void appMain(QObject* engine)
     if (!preferences)
         throw std::runtime_error("No preference store: the host registered no shared_preferences plug-in");
 
+    auto store = std::make_shared<PluginPreferenceStore>(*preferences);
+
     ProviderOverrides overrides;
     overrides.value<PackageInfo>(std::make_shared<PackageInfo>(packageInfo));
-    overrides.value<PreferenceStore>(std::make_shared<PluginPreferenceStore>(*preferences));
+    overrides.value<PreferenceStore>(store);
     overrides.value<SystemAccentColor>(std::shared_ptr<SystemAccentColor>(accent, [](SystemAccentColor*) {}));
     overrides.value<WindowManager>(windowManager);
-    overrides.value<FileDialogs>(std::make_shared<QtFileDialogs>());
+    // Owned by the main window, so that a click on the window leaves them in front.
+    overrides.value<FileDialogs>(std::make_shared<QtFileDialogs>(view->window(), store));
     overrides.factory<KeyboardStatusSource>([](ProviderContainer& c) { return new OnlineStatusKeyboardSource(c); });
     // Lives for the rest of the process, never disposed.
     auto* container = new ProviderContainer(std::move(overrides));

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,19 @@
 #include <QWidget>
 
 namespace {
+
+// A menu's text as it reads: the mnemonic's mark taken out, a doubled ampersand one.
+QString shownText(const QString& text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 
 QString clean(QString text)
 {
@@ -37,6 +51,8 @@ QString widgetText(const QWidget* widget)
         return label->text();
     if (auto* edit = qobject_cast<const QLineEdit*>(widget))
         return edit->text();
+    if (auto* combo = qobject_cast<const QComboBox*>(widget))
+        return combo->currentText();
     const QVariant text = widget->property("text");
     if (text.canConvert<QString>() && !text.toString().isEmpty())
         return text.toString();
@@ -84,13 +100,13 @@ void dump(const QString& path)
         if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
             for (QAction* action : bar->actions())
                 if (action->isVisible() && !bar->actionGeometry(action).isEmpty())
-                    row(out, QStringLiteral("MenuBarItem"), QString(), action->text(),
+                    row(out, QStringLiteral("MenuBarItem"), QString(), shownText(action->text()),
                         globalRect(bar, bar->actionGeometry(action)), action->isEnabled(), false, action->toolTip(),
                         globalRect(bar, bar->actionGeometry(action) & visible));
         } else if (auto* menu = qobject_cast<QMenu*>(widget)) {
             for (QAction* action : menu->actions())
                 if (action->isVisible() && !action->isSeparator())
-                    row(out, QStringLiteral("MenuItem"), QString(), action->text(),
+                    row(out, QStringLiteral("MenuItem"), QString(), shownText(action->text()),
                         globalRect(menu, menu->actionGeometry(action)), action->isEnabled(), false, action->toolTip(),
                         globalRect(menu, menu->actionGeometry(action) & visible));
         } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {

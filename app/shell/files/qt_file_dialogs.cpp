@@ -1,6 +1,11 @@
 #include "shell/files/qt_file_dialogs.h"
 
+#include "shell/files/backup_folder.h"
+#include "state/settings/preference_store.h"
+
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPromise>
 
 #include <memory>
@@ -15,42 +20,51 @@ QString nameFilter(const FileTypeGroup& type) {
   return type.label + " (" + patterns.join(' ') + ")";
 }
 
-QFuture<std::optional<QString>> runDialog(QFileDialog* dialog) {
+}  // namespace
+
+QtFileDialogs::QtFileDialogs(QWidget* window, std::shared_ptr<PreferenceStore> store)
+    : window_(window), store_(std::move(store)) {}
+
+QString QtFileDialogs::startFolder() const {
+  return store_ ? backupStartFolder(*store_) : QDir::homePath();
+}
+
+QFuture<std::optional<QString>> QtFileDialogs::run(QFileDialog* dialog) {
   auto promise = std::make_shared<QPromise<std::optional<QString>>>();
   promise->start();
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   // Qt's own size leaves the date column and the side bar cut, the more so with Japanese texts.
   dialog->resize(dialog->sizeHint().expandedTo(QSize(820, 520)));
-  QObject::connect(dialog, &QFileDialog::finished, dialog, [promise, dialog](int result) {
+  std::shared_ptr<PreferenceStore> store = store_;
+  QObject::connect(dialog, &QFileDialog::finished, dialog, [promise, dialog, store](int result) {
     const QStringList chosen = dialog->selectedFiles();
-    if (result == QDialog::Accepted && !chosen.isEmpty())
+    if (result == QDialog::Accepted && !chosen.isEmpty()) {
+      if (store) rememberBackupFolder(*store, chosen.first());
       promise->addResult(std::optional<QString>(chosen.first()));
-    else
+    } else {
       promise->addResult(std::optional<QString>());
+    }
     promise->finish();
   });
   dialog->open();
   return promise->future();
 }
 
-}  // namespace
-
-QtFileDialogs::QtFileDialogs(QWidget* parent) : parent_(parent) {}
-
 QFuture<std::optional<QString>> QtFileDialogs::chooseSaveLocation(const FileTypeGroup& type,
                                                                   const QString& suggestedName) {
-  auto* dialog = new QFileDialog(parent_, QString(), suggestedName, nameFilter(type));
+  const QString start = QFileInfo(suggestedName).isAbsolute() ? suggestedName : QDir(startFolder()).filePath(suggestedName);
+  auto* dialog = new QFileDialog(window_, QString(), start, nameFilter(type));
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setFileMode(QFileDialog::AnyFile);
   if (!type.extensions.isEmpty()) dialog->setDefaultSuffix(type.extensions.first());
-  return runDialog(dialog);
+  return run(dialog);
 }
 
 QFuture<std::optional<QString>> QtFileDialogs::chooseFileToOpen(const FileTypeGroup& type) {
-  auto* dialog = new QFileDialog(parent_, QString(), QString(), nameFilter(type));
+  auto* dialog = new QFileDialog(window_, QString(), startFolder(), nameFilter(type));
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);
-  return runDialog(dialog);
+  return run(dialog);
 }
 
 }  // namespace korvane
