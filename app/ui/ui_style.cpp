@@ -197,6 +197,11 @@ int UiStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget
 {
     if (hint == SH_ToolTip_WakeUpDelay)
         return 0;
+#ifndef Q_OS_MACOS
+    // Alt pressed and released alone takes the keyboard to the menu bar, as elsewhere on Linux.
+    if (hint == SH_MenuBar_AltKeyNavigation)
+        return 1;
+#endif
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

@@ -115,9 +115,13 @@ TEST_F(MenuBarTest, HoldsTheMenusGroupsAndTextsWithoutShortcuts)
 {
     std::vector<QString> titles;
     for (QAction* menu : bar().actions())
-        titles.push_back(menu->text());
+        titles.push_back(QString(menu->text()).remove('&'));
     EXPECT_EQ(titles, (std::vector<QString>{"File", "Keyboard", "Window", "Help"}));
+#ifdef Q_OS_MACOS
     EXPECT_EQ(entryTexts(bar().fileMenu()), (std::vector<QString>{"Save", "Open", "|", "Preset"}));
+#else
+    EXPECT_EQ(entryTexts(bar().fileMenu()), (std::vector<QString>{"Save", "Open", "|", "Preset", "|", "Quit"}));
+#endif
     EXPECT_EQ(entryTexts(bar().presetMenu()),
               (std::vector<QString>{"Windows JIS", "Windows US", "|", "macOS JIS", "macOS US"}));
     EXPECT_EQ(entryTexts(bar().keyboardMenu()), (std::vector<QString>{"Upload All", "Download All", "|", "Reset All"}));

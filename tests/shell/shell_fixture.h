@@ -1,5 +1,7 @@
 #pragma once
 
+#include "i18n/app_locale.h"
+#include "i18n/translation_registry.h"
 #include "keyboard/files/file_dialogs.h"
 #include "keyboard/online/online_status_stream.h"
 #include "model/keyboard_error.h"
@@ -7,6 +9,9 @@
 #include "shell/window/window_manager.h"
 #include "state/provider_container.h"
 #include "state/settings/in_memory_preference_store.h"
+
+#include <QCoreApplication>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -54,6 +59,16 @@ public:
         return QtFuture::makeReadyFuture(std::optional<QString>());
     }
 };
+
+// Switches the process's texts to `locale`; false when the switch did not come.
+inline bool switchLocale(korvane::AppLocale locale)
+{
+    bool done = false;
+    korvane::TranslationRegistry::instance().setLocale(locale, [&](korvane::AppLocale) { done = true; });
+    const bool switched = QTest::qWaitFor([&] { return done; });
+    QCoreApplication::processEvents();
+    return switched;
+}
 
 inline std::shared_ptr<korvane::OnlineStatusStream> offlineStream()
 {

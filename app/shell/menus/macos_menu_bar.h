@@ -4,6 +4,10 @@
 
 #include <QMenuBar>
 
+#include <map>
+
+class QShortcut;
+
 namespace korvane {
 
 class WindowManager;
@@ -23,11 +27,19 @@ public:
     QAction* minimizeAction() const { return minimize_; }
     QAction* maximizeAction() const { return maximize_; }
     QAction* docsAction() const { return docs_; }
+    // File > Quit off macOS, where the platform has no application menu: the window's close.
+    QAction* quitAction() const { return quit_; }
     // How many times the enabling was applied: once per change of the flags.
     int enablingRebuilds() const { return rebuilds_; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void retranslate() override;
+    void setMenuTitle(QMenu* menu, const QString& title);
+    // Opens the menu of `letter` (F, K, W, H), as Alt and that letter do.
+    bool openMenuOf(QChar letter);
     void applyEnabling() override;
     void updateWindowEntries();
 
@@ -39,6 +51,9 @@ private:
     QAction* maximize_ = nullptr;
     QAction* bringAllToFront_ = nullptr;
     QAction* docs_ = nullptr;
+    QAction* quit_ = nullptr;
+    // Alt and the letter of a menu whose title lacks it.
+    std::map<QMenu*, QShortcut*> altShortcuts_;
 };
 
 } // namespace korvane

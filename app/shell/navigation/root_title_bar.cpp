@@ -3,6 +3,7 @@
 #include "shell/window/window_manager.h"
 #include "ui/elided_label.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 
@@ -70,17 +71,45 @@ void RootTitleBar::placeTitle()
         title_->setGeometry(place);
 }
 
+// The window system's move takes the pointer for as long as the button is held, so a move begun
+// at the press would swallow the second click of a double click: it begins once the pointer moves.
 void RootTitleBar::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
-        windowManager_.startDragging();
+    if (event->button() == Qt::LeftButton) {
+        pressedAt_ = event->position().toPoint();
+        event->accept();
+        return;
+    }
     QWidget::mousePressEvent(event);
+}
+
+void RootTitleBar::mouseMoveEvent(QMouseEvent* event)
+{
+    if (pressedAt_ && (event->buttons() & Qt::LeftButton)
+        && (event->position().toPoint() - *pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
+        pressedAt_.reset();
+        windowManager_.startDragging();
+        event->accept();
+        return;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void RootTitleBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressedAt_.reset();
+    QWidget::mouseReleaseEvent(event);
 }
 
 void RootTitleBar::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        pressedAt_.reset();
         windowManager_.toggleMaximized();
+        event->accept();
+        return;
+    }
     QWidget::mouseDoubleClickEvent(event);
 }
 

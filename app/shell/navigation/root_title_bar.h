@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
+
+#include <optional>
 
 namespace korvane {
 
@@ -20,6 +23,8 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,6 +36,8 @@ private:
     QWidget* title_ = nullptr;
     QWidget* leading_ = nullptr;
     QWidget* actions_ = nullptr;
+    // Where the left button went down, until the pointer moves off far enough to drag.
+    std::optional<QPoint> pressedAt_;
 };
 
 } // namespace korvane
