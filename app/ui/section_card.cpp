@@ -1,5 +1,6 @@
 #include "section_card.h"
 
+#include "ui/accessible_control.h"
 #include "ui/rounded_box.h"
 #include "ui/ui_theme.h"
 
@@ -29,6 +30,9 @@ SectionCard::SectionCard(QWidget* content, QWidget* trailing, QWidget* parent)
         content_->setParent(this);
     if (trailing_)
         trailing_->setParent(this);
+    // A switch or an icon button at the end is named by the card's text.
+    if (content_ && trailing_)
+        nameUnnamedControls(trailing_, shownLabelText(content_));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     arrange(false);
 }

@@ -1,5 +1,6 @@
 #include "status_chip.h"
 
+#include "ui/accessible_control.h"
 #include "ui/colour_contrast.h"
 #include "ui/rounded_box.h"
 #include "ui/ui_theme.h"
@@ -35,6 +36,8 @@ StatusChip::StatusChip(const QIcon& icon, const QString& label, const QColor& co
     , color_(color)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // Painted, so assistive technology learns its state from its label.
+    makeAccessibleControl(this, {QAccessible::StaticText, [this] { return label_; }, {}, {}});
 }
 
 QFont StatusChip::labelFont() const

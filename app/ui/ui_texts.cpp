@@ -12,6 +12,7 @@ QString english(const char* key)
         const char* text;
     } texts[] = {
         {"common.widget.cancel", "Cancel"},
+        {"controlNames.clear", "Clear"},
         {"common.widget.discardDialog.button", "Discard and reload"},
         {"common.widget.discardDialog.content", "The state being edited will be discarded. Discard and reload?"},
     };

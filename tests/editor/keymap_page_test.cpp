@@ -5,6 +5,7 @@
 #include "editor/drawing/keycap.h"
 #include "editor/drawing/keycap_texts_source.h"
 #include "editor/key_picker/key_picker_panel.h"
+#include "editor/key_picker/key_picker_search_box.h"
 #include "editor/key_picker/picker_keyboard.h"
 #include "editor/key_picker/picker_keycap.h"
 #include "editor/key_action/behavior_type_selector.h"
@@ -13,6 +14,8 @@
 #include "editor/keymap_page/keymap_editor_page.h"
 #include "editor/keymap_page/layer_key_cell.h"
 #include "key_action_fixture.h"
+#include "i18n/app_locale.h"
+#include "i18n/translation_registry.h"
 #include "model/edit/key_position.h"
 #include "state/dirty_flags.h"
 #include "state/editor_selections.h"
@@ -22,7 +25,10 @@
 #include "ui/custom_choice_chip.h"
 #include "ui/ui_theme.h"
 
+#include <QAccessible>
+#include <QToolButton>
 #include <QApplication>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -475,3 +481,83 @@ TEST_F(KeymapPageTest, TheResetQuestionStartsOnCancelSoReturnCancels)
 
 } // namespace
 } // namespace korvane
+
+namespace {
+
+// A cell is a button named by its layer, its key and what its cap shows, described by the cap's
+// tooltip, pressed as a click; the picker's keys and search box are named by what they show.
+TEST_F(KeymapPageTest, KeyCellsAndPickerKeysAreNamedForAssistiveTechnologyInBothLanguages)
+{
+    KeymapEditorPage page(env.container);
+    page.resize(1100, 700);
+    page.show();
+    const auto cells = page.layerEditor()->keyboard()->keyViews();
+    ASSERT_FALSE(cells.empty());
+    struct Case {
+        AppLocale locale;
+        QString pattern;
+    };
+    for (const Case& c : {Case{AppLocale::en, "Layer %1, key %2: %3"}, Case{AppLocale::ja, QString::fromUtf8("レイヤー %1、キー %2: %3")}}) {
+        bool switched = false;
+        TranslationRegistry::instance().setLocale(c.locale, [&](AppLocale) { switched = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return switched; }));
+        for (int layer : {0, 1}) {
+            QTest::mouseClick(page.layerEditor()->layerSelector()->chips()[layer], Qt::LeftButton);
+            for (QWidget* view : cells) {
+                auto* cell = qobject_cast<LayerKeyCell*>(view);
+                QAccessibleInterface* node = QAccessible::queryAccessibleInterface(cell);
+                ASSERT_NE(node, nullptr);
+                const QString shown = QString::fromStdString(keycapShownText(cell->keycap()->content()));
+                ASSERT_FALSE(shown.isEmpty());
+                EXPECT_EQ(node->text(QAccessible::Name), c.pattern.arg(layer).arg(cell->keyPosition().index).arg(shown));
+                EXPECT_EQ(node->text(QAccessible::Description), cell->keycap()->toolTip());
+                EXPECT_EQ(node->role(), QAccessible::Button);
+                EXPECT_EQ(node->childCount(), 0);
+            }
+        }
+    }
+    QTest::mouseClick(page.layerEditor()->layerSelector()->chips()[0], Qt::LeftButton);
+    bool back = false;
+    TranslationRegistry::instance().setLocale(AppLocale::en, [&](AppLocale) { back = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return back; }));
+
+    // The letter Q on layer 0, as a screen reader reads it.
+    QStringList names;
+    for (QWidget* view : cells)
+        names << QAccessible::queryAccessibleInterface(view)->text(QAccessible::Name);
+    EXPECT_EQ(names.filter(QRegularExpression("^Layer 0, key \\d+: Q$")).size(), 1) << names.join("; ").toStdString();
+
+    // Pressing the cell as assistive technology does opens its dialog.
+    auto* first = qobject_cast<LayerKeyCell*>(cells.front());
+    QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(first)->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    KeyActionDialog* dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* found = top->findChild<KeyActionDialog*>(); found && found->isVisible())
+                dialog = found;
+        return dialog != nullptr;
+    }));
+    dialog->reject();
+    flushDeletes();
+
+    // The picker's keys by what they show; its search box and clear button by their texts.
+    const auto pickerKeys = page.layerEditor()->picker()->findChildren<PickerKeycap*>();
+    ASSERT_FALSE(pickerKeys.empty());
+    for (PickerKeycap* key : pickerKeys) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(key);
+        EXPECT_EQ(node->text(QAccessible::Name), QString::fromStdString(keycapShownText(key->content())));
+        EXPECT_FALSE(node->text(QAccessible::Name).isEmpty());
+    }
+    KeyPickerSearchBox* search = page.layerEditor()->picker()->searchBox();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(search)->text(QAccessible::Name), "Search keys");
+    QStringList buttons;
+    for (QToolButton* button : search->findChildren<QToolButton*>())
+        buttons << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Clear search", "Search keys"}));
+}
+
+} // namespace

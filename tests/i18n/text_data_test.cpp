@@ -71,18 +71,23 @@ TextArguments sampleArguments(const ModelKey& key, std::size_t kind)
 TEST(TextData, EachLanguageHoldsTheKeyTreeOfTheProduct)
 {
     const std::string ownSection = "settingsFile.";
+    const std::string namesSection = "controlNames.";
     for (const char* name : {"en.txt", "ja.txt"}) {
         SCOPED_TRACE(name);
         std::vector<std::string> product;
         std::set<std::string> own;
         for (const auto& key : keysOf(table(name)))
-            key.starts_with(ownSection) || key == "core.hidAccessDenied" ? void(own.insert(key)) : product.push_back(key);
+            key.starts_with(ownSection) || key.starts_with(namesSection) || key == "core.hidAccessDenied"
+                ? void(own.insert(key))
+                : product.push_back(key);
         const KeyTreeCounts counts = countKeyTree(product);
         EXPECT_EQ(counts.topLevelSections, 25u);
         EXPECT_EQ(counts.sections, 106u);
         EXPECT_EQ(counts.keys, 193u);
         EXPECT_EQ(own, (std::set<std::string>{"settingsFile.notRead.title", "settingsFile.notRead.reason",
-                                              "settingsFile.notRead.sessionOnly", "core.hidAccessDenied"}));
+                                              "settingsFile.notRead.sessionOnly", "core.hidAccessDenied",
+                                              "controlNames.keyCell", "controlNames.refresh", "controlNames.searchKeys",
+                                              "controlNames.clearSearch", "controlNames.clear"}));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "editor/device_page/settings_expander_card.h"
 
+#include "ui/accessible_control.h"
 #include "ui/rounded_box.h"
 #include "ui/ui_theme.h"
 
@@ -79,6 +80,8 @@ SettingsExpanderCard::SettingsExpanderCard(QWidget* header, QWidget* trailing, Q
     column->addWidget(body);
     content_ = body;
 
+    // The chevron, the switch and the number boxes show no text of their own: the card's title names them.
+    nameUnnamedControls(this, shownLabelText(header));
     connect(chevron_, &QToolButton::toggled, this, &SettingsExpanderCard::setOpen);
     open_ = !initiallyOpen;
     setOpen(initiallyOpen);

@@ -2,6 +2,8 @@
 
 #include "model/keys/key_name_map.h"
 
+#include <algorithm>
+
 namespace korvane {
 
 namespace {
@@ -31,6 +33,15 @@ std::string keycapLegend(const Behavior& behavior, const KeyNameMap& keyNames)
         return *first->sublegend() + "\n" + first->symbol();
     }
     return first->symbol();
+}
+
+std::string keycapShownText(const KeycapContent& content)
+{
+    std::string shown = content.showLabel ? content.label : std::string();
+    if (!content.legend.empty())
+        shown += (shown.empty() ? "" : " ") + content.legend;
+    std::replace(shown.begin(), shown.end(), '\n', ' ');
+    return shown.empty() ? content.tooltip : shown;
 }
 
 KeycapContent keycapContentOf(const Behavior& behavior, const KeyNameMap& keyNames, const KorvaneSpec* spec)

@@ -21,6 +21,10 @@ struct KeycapContent {
     bool operator==(const KeycapContent&) const = default;
 };
 
+// The cap's texts as one line, as the cap shows them: the label, then the legend; the description
+// when the cap shows no text.
+std::string keycapShownText(const KeycapContent& content);
+
 // The legend from the catalogue entries of the behavior's keys in the current key-name map.
 std::string keycapLegend(const Behavior& behavior, const KeyNameMap& keyNames);
 

@@ -3,6 +3,7 @@
 #include "editor/drawing/keycap_face.h"
 #include "editor/key_picker/behavior_mime_data.h"
 #include "editor/key_picker/key_picker_panel.h"
+#include "ui/accessible_control.h"
 #include "ui/drag_image_window.h"
 #include "ui/focus_ring.h"
 #include "ui/key_navigation.h"
@@ -76,6 +77,9 @@ PickerKeycap::PickerKeycap(
 {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    // Named by what the cap shows, described by its tooltip; it is dragged, not pressed.
+    makeAccessibleControl(this, {QAccessible::Button, [this] { return QString::fromStdString(keycapShownText(content())); },
+                                    [this] { return QString::fromStdString(content().tooltip); }, {}});
     connect(&UiTheme::current(), &UiTheme::changed, this, &PickerKeycap::restyle);
 }
 

@@ -13,6 +13,9 @@
 #include "state/layer_key_providers.h"
 #include "state/layers_editor.h"
 #include "state/provider_container.h"
+#include "i18n/translation_registry.h"
+#include "i18n/translations.h"
+#include "ui/accessible_control.h"
 #include "ui/focus_ring.h"
 #include "ui/key_navigation.h"
 #include "ui/ui_theme.h"
@@ -53,6 +56,9 @@ LayerKeyCell::LayerKeyCell(ProviderContainer& container, const KeyPosition& keyP
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAcceptDrops(true);
+    makeAccessibleControl(this, {QAccessible::Button, [this] { return accessibleText(); },
+                                    [this] { return keycap_ && keycap_->isVisible() ? keycap_->toolTip() : QString(); },
+                                    [this] { openKeyActionDialog(); }});
     watchKey();
     // A key the loaded layers lack still gets its cap, hidden: the cap is never made on the fly.
     const BehaviorPtr shown = behavior_->error() ? Behavior::fromRaw(BehaviorRaw()) : behavior_->value();
@@ -81,6 +87,13 @@ void LayerKeyCell::setLayer(int layer)
     showColour();
 }
 
+QString LayerKeyCell::accessibleText() const
+{
+    const std::string shown = keycap_ && keycap_->isVisibleTo(this) ? keycapShownText(keycap_->content()) : std::string();
+    return QString::fromStdString(
+        globalTranslations().controlNames().keyCell({.layer = layer_, .index = index_, .key = shown}));
+}
+
 void LayerKeyCell::watchKey()
 {
     disconnect(behaviorChanged_);
@@ -106,12 +119,14 @@ void LayerKeyCell::showBehavior()
 {
     if (behavior_->error()) {
         keycap_->hide();
+        accessibleNameChanged(this);
         return;
     }
     BehaviorPtr next = behavior_->value();
     if (!sameBehavior(next, keycap_->behavior()))
         keycap_->setBehavior(std::move(next));
     keycap_->show();
+    accessibleNameChanged(this);
 }
 
 void LayerKeyCell::showColour()

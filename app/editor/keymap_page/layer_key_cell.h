@@ -40,6 +40,8 @@ public:
     // The one cap of this cell; hidden while the loaded layers lack the key.
     Keycap* keycap() const { return keycap_; }
     QColor capColour() const;
+    // Its name for assistive technology: the layer, the key's index and what its cap shows.
+    QString accessibleText() const;
 
     // What a click does; public so that tests and the keyboard focus path share it.
     void openKeyActionDialog();

@@ -53,6 +53,8 @@ StringToKeyPressDialog::StringToKeyPressDialog(ProviderContainer& container, int
     field->addWidget(label_);
     textBox_ = new QPlainTextEdit(page);
     textBox_->setPlaceholderText(fromText(t.placeholder()));
+    // Named by the label above it.
+    textBox_->setAccessibleName(label_->text());
     textBox_->setTabChangesFocus(true);
     textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textBox_->setReadOnly(maxLength_ < 1);

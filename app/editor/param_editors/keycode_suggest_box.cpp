@@ -2,6 +2,7 @@
 
 #include "editor/param_editors/bold_label.h"
 #include "model/keygroups/hid_key_matches_query.h"
+#include "ui/accessible_control.h"
 #include "ui/auto_suggest_box.h"
 
 #include <QVBoxLayout>
@@ -18,8 +19,10 @@ KeycodeSuggestBox::KeycodeSuggestBox(std::shared_ptr<const KeyNameMap> keys, std
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    layout->addWidget(boldLabel(label.value_or("Key code"), this));
+    const QString title = label.value_or("Key code");
+    layout->addWidget(boldLabel(title, this));
     layout->addWidget(box_);
+    nameLineEdit(box_->lineEdit(), title);
     box_->setPlaceholderText(placeholder.value_or("Type a Keycode"));
     connect(box_, &AutoSuggestBox::textEdited, this, &KeycodeSuggestBox::filter);
     connect(box_, &AutoSuggestBox::suggestionChosen, this, [this](int row) {

@@ -63,6 +63,9 @@ ConnectionStatusCard::ConnectionStatusCard(ProviderContainer& container, QWidget
     refresh_->setObjectName("refreshButton");
     refresh_->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     refresh_->setAutoRaise(true);
+    const QString refreshText = text(globalTranslations().controlNames().refresh());
+    refresh_->setToolTip(refreshText);
+    refresh_->setAccessibleName(refreshText);
     header->addWidget(refresh_);
     column->addLayout(header);
 

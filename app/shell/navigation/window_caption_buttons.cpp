@@ -50,10 +50,14 @@ void WindowCaptionButtons::applyIcons()
     minimize_->setIcon(iconGlyphIcon(IconGlyph::chromeMinimize, ink, 10));
     maximize_->setIcon(iconGlyphIcon(maximized ? IconGlyph::chromeRestore : IconGlyph::chromeMaximize, ink, 10));
     close_->setIcon(iconGlyphIcon(IconGlyph::chromeClose, ink, 10));
-    minimize_->setToolTip(QCoreApplication::translate("QMdiSubWindow", "Minimize"));
-    maximize_->setToolTip(maximized ? QCoreApplication::translate("QMdiSubWindow", "Restore")
-                                    : QCoreApplication::translate("QMdiSubWindow", "Maximize"));
-    close_->setToolTip(QCoreApplication::translate("QMdiSubWindow", "Close"));
+    const auto named = [](QToolButton* button, const QString& name) {
+        button->setToolTip(name);
+        button->setAccessibleName(name);
+    };
+    named(minimize_, QCoreApplication::translate("QMdiSubWindow", "Minimize"));
+    named(maximize_, maximized ? QCoreApplication::translate("QMdiSubWindow", "Restore")
+                               : QCoreApplication::translate("QMdiSubWindow", "Maximize"));
+    named(close_, QCoreApplication::translate("QMdiSubWindow", "Close"));
 }
 
 void WindowCaptionButtons::showEvent(QShowEvent* event)

@@ -23,10 +23,12 @@ namespace {
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
-QToolButton* iconButton(const char* objectName, QStyle::StandardPixmap icon, QWidget* parent)
+// Named for assistive technology by the text of its row.
+QToolButton* iconButton(const char* objectName, QStyle::StandardPixmap icon, const QString& name, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(objectName);
+    button->setAccessibleName(name);
     button->setIcon(parent->style()->standardIcon(icon));
     button->setAutoRaise(true);
     return button;
@@ -66,7 +68,7 @@ void ApplicationInformationCard::build()
     column_->addWidget(new SectionCard(rowContent(text(section.version().title())), version, this));
     column_->addSpacing(8);
 
-    auto* licenses = iconButton("licensesButton", QStyle::SP_FileDialogDetailedView, this);
+    auto* licenses = iconButton("licensesButton", QStyle::SP_FileDialogDetailedView, text(section.license().title()), this);
     column_->addWidget(new SectionCard(rowContent(text(section.license().title())), licenses, this));
     connect(licenses, &QToolButton::clicked, this, [this] {
         auto* page = new LicensePage(container_.read<PackageInfo>(), window());
@@ -75,7 +77,7 @@ void ApplicationInformationCard::build()
     });
     column_->addSpacing(8);
 
-    auto* check = iconButton("checkForUpdatesButton", QStyle::SP_BrowserReload, this);
+    auto* check = iconButton("checkForUpdatesButton", QStyle::SP_BrowserReload, text(t.updateCheck().menu().label()), this);
     column_->addWidget(new SectionCard(rowContent(text(t.updateCheck().menu().label())), check, this));
     connect(check, &QToolButton::clicked, this, [this] { showUpdateCheckDialog(this, container_); });
     column_->addSpacing(8);

@@ -1,5 +1,6 @@
 #include "shell/settings_page/settings_expander.h"
 
+#include "ui/accessible_control.h"
 #include "ui/rounded_box.h"
 #include "ui/ui_theme.h"
 
@@ -27,6 +28,8 @@ SettingsExpander::SettingsExpander(QWidget* header, QWidget* content, bool expan
     column->addWidget(headerRow);
     content_->setParent(this);
     column->addWidget(content_);
+    // Named after the title its header shows.
+    nameUnnamedControls(headerRow, shownLabelText(header));
     connect(chevron_, &QToolButton::clicked, this, [this] { setExpanded(!expanded_); });
     setExpanded(expanded);
 }

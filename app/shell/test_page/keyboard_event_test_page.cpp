@@ -54,6 +54,8 @@ void KeyboardEventTestPage::build()
 {
     const auto& texts = globalTranslations().keyboardEventTestPage();
     title_->setText(QString::fromStdString(texts.title()));
+    // The node that takes the keys is told by the page's title.
+    focusNode_->setAccessibleName(title_->text());
     notice_->setText(QString::fromStdString(texts.debugOnly()));
 }
 
