@@ -1,6 +1,6 @@
 # A double click on the empty part of the title row maximises the window, a second one restores it;
 # a press dragged past the drag distance there still moves the window (by the way the pointer went
-# after that distance), and a drag back returns it about where it was.
+# after that distance), and a drag back returns it about where it was; then it is put back exactly.
 dbl_main=$(xdotool search --name '^Korvane Tool$' | head -n1)
 [ -n "$dbl_main" ] || fail "no window named Korvane Tool"
 dbl_geometry() { xdotool getwindowgeometry "$dbl_main" | awk '/Position/ { split($2, p, ","); x = p[1]; y = p[2] } /Geometry/ { split($2, s, "x"); print x, y, s[1], s[2] }'; }
@@ -51,4 +51,9 @@ sleep 0.5
 read -r bx by _ _ < <(dbl_geometry)
 [ $((bx - rx)) -ge -24 ] && [ $((bx - rx)) -le 24 ] && [ $((by - ry)) -ge -24 ] && [ $((by - ry)) -le 24 ] ||
     fail "dragged back to $bx,$by, not about $rx,$ry"
+# The steps after this one find the pages where they were: the window goes back to its very place.
+xdotool windowmove --sync "$dbl_main" "$rx" "$ry" 2>/dev/null || xdotool windowmove "$dbl_main" "$rx" "$ry"
+sleep 0.5
+read -r bx by _ _ < <(dbl_geometry)
+[ "$bx" -eq "$rx" ] && [ "$by" -eq "$ry" ] || fail "the window did not go back to $rx,$ry ($bx,$by)"
 if dbl_maximised; then fail "the drag maximised the window"; fi

@@ -44,7 +44,7 @@ front_pane=$(widget_rows 'QToolButton' '^Home$' | awk -F'\t' 'NR == 1 { print $4
 click $(centre $front_pane)
 sleep 0.5
 front_assert_in_front "after a click on the main window"
-shot 77-file-dialog-after-click >/dev/null
+shot 74-file-dialog-after-click >/dev/null
 
 # Alt+F4 with the Open dialog up: the window system closes the dialog, the active window, as
 # Escape would; where the main window takes it instead, the quit question's Cancel leaves the
@@ -57,7 +57,7 @@ if [ -n "$(widget_rows '^QLabel$' '^Are you sure you want to quit the applicatio
     sleep 0.5
     [ -n "$(widget_rows 'QFileDialog')" ] || fail "the Open dialog went with the quit question's Cancel"
     front_assert_in_front "after Alt+F4 and Cancel"
-    shot 77-file-dialog-after-alt-f4 >/dev/null
+    shot 74-file-dialog-after-alt-f4 >/dev/null
     xdotool windowactivate --sync "$front_dialog" 2>/dev/null || true
     key Escape
 fi
