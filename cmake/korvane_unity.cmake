@@ -4,19 +4,12 @@
 # in the folder its author works in, whatever is added elsewhere.
 option(KORVANE_UNITY "Compile the .cpp files of each folder together (faster cold builds)" OFF)
 # Files compiled alone, relative to the source root: each has a helper in its anonymous namespace
-# whose name another file of its folder uses too (mostly the one-line `text()` of std::string to QString).
+# whose name another file of its folder uses too.
 set(korvane_unity_alone
   app/keyboard/version/parsed_version.cpp
   app/ui/loading_page.cpp
   app/ui/status_chip.cpp
-  app/editor/device_page/device_config_command_bar.cpp
-  app/editor/macro_editor/macro_timing_section.cpp
-  app/shell/load_page/keyboard_info_bars.cpp
   app/shell/load_page/keyboard_status_view.cpp
-  app/shell/menus/macos_menu_bar.cpp
-  app/shell/navigation/root_navigation_page.cpp
-  app/shell/settings_page/app_theme_settings_section.cpp
-  app/shell/update/update_check_result_view.cpp
   tests/model/behavior_checks_texts_test.cpp
   tests/model/behavior_raw_round_trip_test.cpp
   tests/model/behavior_type_test.cpp

@@ -8,6 +8,9 @@
 
 namespace korvane::host {
 
+// Every plug-in of the host, in its fixed order. The application calls no channel of three of them
+// (file selector, screen retriever, URL launcher: it uses Qt's own dialogs, screens and URL opening);
+// they are registered all the same, as the host has always offered them.
 void RegisterGeneratedPlugins(AppViewController& registry, MainWindow& window)
 {
     FileSelectorPlugin::registerWithRegistrar(registry.registrarForPlugin("FileSelectorPlugin"));

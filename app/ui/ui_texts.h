@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 namespace korvane {
 
@@ -12,5 +13,11 @@ namespace korvane {
 using UiTextResolver = std::function<QString(const char* key)>;
 void setUiTextResolver(UiTextResolver resolver);
 QString uiText(const char* key);
+
+// A text of the text tables (UTF-8) as Qt shows it.
+inline QString text(const std::string& value)
+{
+    return QString::fromStdString(value);
+}
 
 } // namespace korvane

@@ -10,6 +10,7 @@
 #include "ui/label_field_row.h"
 #include "ui/number_input_row.h"
 #include "ui/section_card.h"
+#include "ui/ui_texts.h"
 #include "ui/ui_theme.h"
 
 #include <QCheckBox>
@@ -22,8 +23,6 @@
 namespace korvane {
 
 namespace {
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
 
 int secondsWithin(std::int64_t ms, const SettingsValue& setting)
 {

@@ -8,15 +8,10 @@
 #include "state/dirty_flags.h"
 #include "state/provider_container.h"
 #include "ui/content_dialog.h"
+#include "ui/ui_texts.h"
 #include <QToolButton>
 
 namespace korvane {
-
-namespace {
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
-
-} // namespace
 
 DeviceConfigCommandBar::DeviceConfigCommandBar(ProviderContainer& container, QWidget* parent)
     : CommandBar(parent)

@@ -11,6 +11,7 @@
 #include "i18n/translations.h"
 #include "ui/flow_layout.h"
 #include "ui/icon_glyph.h"
+#include "ui/ui_texts.h"
 #include "ui/ui_theme.h"
 
 #include <QFrame>
@@ -23,8 +24,6 @@
 namespace korvane {
 
 namespace {
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
 
 QFrame* divider(QWidget* parent)
 {

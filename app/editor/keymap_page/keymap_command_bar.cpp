@@ -10,16 +10,11 @@
 #include "state/macros_editor.h"
 #include "state/provider_container.h"
 #include "ui/content_dialog.h"
+#include "ui/ui_texts.h"
 
 #include <QToolButton>
 
 namespace korvane {
-
-namespace {
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
-
-} // namespace
 
 KeymapCommandEnablement keymapCommandEnablement(const SessionFlags& flags, bool keymapIsDirty, bool layerTabShown)
 {

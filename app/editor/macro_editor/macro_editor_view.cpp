@@ -21,6 +21,7 @@
 #include "ui/built_ahead.h"
 #include "ui/flow_layout.h"
 #include "ui/ui_slices.h"
+#include "ui/ui_texts.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -39,8 +40,6 @@ namespace {
 
 constexpr int stepBoxWidth = 400;
 constexpr int stepGap = 8;
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
 
 // 400 wide where there is room, narrower in a narrow window: centred either way, never cut.
 class StepDivider : public QFrame {

@@ -9,6 +9,7 @@
 #include "state/provider_container.h"
 #include "ui/label_field_row.h"
 #include "ui/number_input_row.h"
+#include "ui/ui_texts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,8 +18,6 @@
 namespace korvane {
 
 namespace {
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
 
 struct SectionTexts {
     QString title;

@@ -13,6 +13,7 @@
 #include "ui/rounded_box.h"
 #include "ui/status_chip.h"
 #include "ui/themed_style_sheet.h"
+#include "ui/ui_texts.h"
 #include "ui/ui_theme.h"
 
 #include <QHBoxLayout>
@@ -23,12 +24,6 @@
 #include <QVBoxLayout>
 
 namespace korvane {
-
-namespace {
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
-
-} // namespace
 
 ConnectionStatusCard::ConnectionStatusCard(ProviderContainer& container, QWidget* parent)
     : QFrame(parent), container_(container), dirty_(container.watch<EditStateIsDirty>())

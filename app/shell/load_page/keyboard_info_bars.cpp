@@ -6,6 +6,7 @@
 #include "shell/update/update_check_result.h"
 #include "shell/update/url_launcher.h"
 #include "ui/icon_glyph.h"
+#include "ui/ui_texts.h"
 #include "ui/ui_theme.h"
 
 #include <QHBoxLayout>
@@ -19,8 +20,6 @@ namespace korvane {
 namespace {
 
 constexpr std::int64_t unknownVersion = 0xFFFFFFFF;
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
 
 } // namespace
 

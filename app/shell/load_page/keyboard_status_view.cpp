@@ -13,6 +13,7 @@
 #include "state/provider_container.h"
 #include "ui/first_frame.h"
 #include "ui/themed_style_sheet.h"
+#include "ui/ui_texts.h"
 #include "ui/ui_theme.h"
 
 #include <QHBoxLayout>
@@ -35,8 +36,6 @@ constexpr int connectedSpacing = 12;
 constexpr int unitRowMinWidth = 420;
 constexpr int unitRowHeight = 122;
 constexpr int stackedChipSpacing = 8;
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
 
 // The theme's text colour at `alpha`, as a style sheet.
 QString dimmedColourSheet(float alpha)

@@ -9,16 +9,11 @@
 #include "state/dirty_flags.h"
 #include "state/provider_container.h"
 #include "ui/content_dialog.h"
+#include "ui/ui_texts.h"
 
 #include <QWidget>
 
 namespace korvane {
-
-namespace {
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
-
-} // namespace
 
 MenuBarEnablement menuBarEnablement(const SessionFlags& flags)
 {

@@ -4,6 +4,7 @@
 #include "i18n/translations.h"
 #include "shell/window/window_manager.h"
 #include "state/provider_container.h"
+#include "ui/ui_texts.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -18,8 +19,6 @@
 namespace korvane {
 
 namespace {
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
 
 // The letter of each menu for Alt and that letter, in every language: a title that holds it is
 // underlined there, one that does not (the Japanese) is still reached by it.

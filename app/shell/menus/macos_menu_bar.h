@@ -24,8 +24,6 @@ public:
 
     QMenu* windowMenu() const { return window_; }
     QMenu* helpMenu() const { return help_; }
-    QAction* minimizeAction() const { return minimize_; }
-    QAction* maximizeAction() const { return maximize_; }
     QAction* docsAction() const { return docs_; }
     // File > Quit off macOS, where the platform has no application menu: the window's close.
     QAction* quitAction() const { return quit_; }

@@ -4,6 +4,7 @@
 #include "i18n/translations.h"
 #include "shell/window/window_manager.h"
 #include "ui/content_dialog.h"
+#include "ui/ui_texts.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -16,11 +17,6 @@ bool& closeGuard()
 {
     static bool asking = false;
     return asking;
-}
-
-QString text(const std::string& value)
-{
-    return QString::fromStdString(value);
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "ui/elided_label.h"
 #include "ui/focus_ring.h"
 #include "ui/loading_page.h"
+#include "ui/ui_texts.h"
 #include "ui/ui_theme.h"
 
 #include <QFrame>
@@ -35,11 +36,6 @@
 namespace korvane {
 
 namespace {
-
-QString text(const std::string& value)
-{
-    return QString::fromStdString(value);
-}
 
 const char* boolText(bool value)
 {

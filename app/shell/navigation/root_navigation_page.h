@@ -57,7 +57,6 @@ public:
     bool updateNoticeShown() const;
     MacosMenuBar* menuBar() const { return menuBar_; }
     // Only with the shell option that shows it.
-    GlobalActionMenu* actionMenu() const { return actionMenu_; }
     // The colour the pane's icons are drawn in for the current theme.
     static QColor paneIconInk();
 

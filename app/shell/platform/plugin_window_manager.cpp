@@ -22,7 +22,6 @@ void PluginWindowManager::ensureInitialized()
 
 void PluginWindowManager::waitUntilReadyToShow(const WindowOptions& options, std::function<void()> ready)
 {
-    options_ = options;
     // In the order the window manager applies them.
     channel_.invoke("setTitleBarStyle", {options.titleBarStyle == TitleBarStyle::hidden, options.windowButtonVisibility});
     channel_.invoke("restore");

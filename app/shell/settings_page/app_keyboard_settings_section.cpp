@@ -6,18 +6,13 @@
 #include "state/provider_container.h"
 #include "state/settings/app_keyboard.h"
 #include "ui/section_card.h"
+#include "ui/ui_texts.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace korvane {
-
-namespace {
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
-
-} // namespace
 
 AppKeyboardSettingsSection::AppKeyboardSettingsSection(ProviderContainer& container, QWidget* parent)
     : QWidget(parent)

@@ -9,6 +9,7 @@
 #include "shell/settings_page/settings_rows.h"
 #include "state/provider_container.h"
 #include "ui/section_card.h"
+#include "ui/ui_texts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -20,8 +21,6 @@
 namespace korvane {
 
 namespace {
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
 
 // The current accent's base colour in a 25 x 25 square with rounded corners.
 class AccentSquare : public QWidget {

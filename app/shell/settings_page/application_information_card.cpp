@@ -11,6 +11,7 @@
 #include "shell/update/url_launcher.h"
 #include "state/provider_container.h"
 #include "ui/section_card.h"
+#include "ui/ui_texts.h"
 
 #include <QLabel>
 #include <QStyle>
@@ -20,8 +21,6 @@
 namespace korvane {
 
 namespace {
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
 
 // Named for assistive technology by the text of its row.
 QToolButton* iconButton(const char* objectName, QStyle::StandardPixmap icon, const QString& name, QWidget* parent)

@@ -9,6 +9,7 @@
 #include "shell/update/url_launcher.h"
 #include "state/provider_container.h"
 #include "ui/progress_ring.h"
+#include "ui/ui_texts.h"
 #include "ui/ui_theme.h"
 
 #include <QHBoxLayout>
@@ -23,8 +24,6 @@
 namespace korvane {
 
 namespace {
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
 
 bool isTimeout(std::exception_ptr error)
 {

@@ -3,6 +3,7 @@
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
 #include "shell/update/update_check_result.h"
+#include "ui/ui_texts.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -10,8 +11,6 @@
 namespace korvane {
 
 namespace {
-
-QString text(const std::string& value) { return QString::fromStdString(value); }
 
 QLabel* label(const QString& content, const char* name, QWidget* parent)
 {

@@ -7,9 +7,8 @@
 
 namespace korvane {
 
-void WindowManager::waitUntilReadyToShow(const WindowOptions& options, std::function<void()> ready)
+void WindowManager::waitUntilReadyToShow(const WindowOptions&, std::function<void()> ready)
 {
-    options_ = options;
     if (ready)
         QTimer::singleShot(0, this, std::move(ready));
 }

@@ -38,7 +38,7 @@ public:
     virtual void destroy(std::function<void()> done);
     virtual void startDragging() {}
     // Resizes the window by the pointer from the given edges, as the window system does it.
-    virtual void startResizing(Qt::Edges edges) { lastResizeEdges_ = edges; }
+    virtual void startResizing(Qt::Edges) {}
     virtual void minimize() {}
     virtual void toggleMaximized() { maximized_ = !maximized_; }
     virtual bool isMaximized() const { return maximized_; }
@@ -46,8 +46,6 @@ public:
     virtual void close() { reportCloseRequest(); }
 
     bool visible() const { return visible_; }
-    const WindowOptions& appliedOptions() const { return options_; }
-    Qt::Edges lastResizeEdges() const { return lastResizeEdges_; }
 
     void addListener(WindowListener* listener);
     void removeListener(WindowListener* listener);
@@ -57,11 +55,9 @@ public:
     void reportCloseRequest();
 
 protected:
-    WindowOptions options_;
     bool visible_ = false;
     bool preventClose_ = false;
     bool maximized_ = false;
-    Qt::Edges lastResizeEdges_;
 
 private:
     std::vector<WindowListener*> listeners_;
