@@ -2,15 +2,21 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QLayout>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QWidget>
 
 namespace korvane {
 
-void sendPendingGeometryEvents(QWidget* widget)
+namespace {
+
+void sendPendingGeometryEventsOf(QWidget* widget)
 {
-    // As the show would send them: the position twice, the size without an old one.
+    // As QWidget's show does for each widget it shows (the pending move and resize events, then
+    // the layout): the position twice, the size without an old one. The resize event lays out the
+    // widget's layout; activate() does it for one asked to again without a new size, and is
+    // nothing for one already laid out.
     if (widget->testAttribute(Qt::WA_PendingMoveEvent)) {
         QMoveEvent event(widget->pos(), widget->pos());
         QCoreApplication::sendEvent(widget, &event);
@@ -21,11 +27,45 @@ void sendPendingGeometryEvents(QWidget* widget)
         QCoreApplication::sendEvent(widget, &event);
         widget->setAttribute(Qt::WA_PendingResizeEvent, false);
     }
+    if (QLayout* layout = widget->layout())
+        layout->activate();
+    // The children the show would show with it: not windows of their own, not hidden by a hide()
+    // or made under a shown parent and never shown.
     for (QObject* child : widget->children()) {
         auto* inner = qobject_cast<QWidget*>(child);
-        if (inner && !inner->isWindow())
-            sendPendingGeometryEvents(inner);
+        if (inner && !inner->isWindow() && !inner->isHidden())
+            sendPendingGeometryEventsOf(inner);
     }
+}
+
+} // namespace
+
+void readyForFirstShow(QWidget* widget)
+{
+    for (FirstShowPart part : {FirstShowPart::polish, FirstShowPart::layout, FirstShowPart::accessibility})
+        readyForFirstShow(widget, part);
+}
+
+void readyForFirstShow(QWidget* widget, FirstShowPart part)
+{
+    switch (part) {
+    case FirstShowPart::polish:
+        // The widget and, inside the call, every widget in it.
+        widget->ensurePolished();
+        return;
+    case FirstShowPart::layout:
+        sendPendingGeometryEvents(widget);
+        return;
+    case FirstShowPart::accessibility:
+        prepareAccessibility(widget);
+        return;
+    }
+}
+
+void sendPendingGeometryEvents(QWidget* widget)
+{
+    if (!widget->isVisible())
+        sendPendingGeometryEventsOf(widget);
 }
 
 void prepareAccessibility(QWidget* widget)

@@ -1,6 +1,8 @@
 #include "ui/built_ahead.h"
 
+#include <QLabel>
 #include <QResizeEvent>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -63,4 +65,38 @@ TEST(SendPendingGeometryEvents, AHiddenTreeIsLaidOutOnceAndItsShowSendsNoMore)
     sendPendingGeometryEvents(cell);
     EXPECT_EQ(cell->resizes, (std::vector<QSize>{QSize(50, 40), QSize(60, 40)}));
     EXPECT_EQ(face->resizes.back(), QSize(56, 36));
+}
+
+// Readied whole, a hidden page is polished and laid out at the size it was given, as its show would
+// leave it: its layout placed the widgets, their own layouts placed theirs, and the show lays out
+// nothing more. A child hidden on its own is left to the show that shows it.
+TEST(ReadyForFirstShow, AHiddenPageIsPolishedAndLaidOutAndAHiddenChildIsLeft)
+{
+    QWidget window;
+    auto* page = new QWidget(&window);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* row = new Logged;
+    auto* rowLayout = new QVBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    auto* label = new QLabel("a text");
+    rowLayout->addWidget(label);
+    layout->addWidget(row);
+    auto* hiddenAlone = new Logged;
+    layout->addWidget(hiddenAlone);
+    hiddenAlone->hide();
+    page->hide();
+    page->setGeometry(0, 0, 200, 100);
+
+    readyForFirstShow(page);
+    EXPECT_TRUE(label->testAttribute(Qt::WA_WState_Polished));
+    EXPECT_EQ(row->resizes, std::vector<QSize>{QSize(200, 100)});
+    EXPECT_EQ(label->geometry(), QRect(0, 0, 200, 100)) << "the row's layout ran at the size the page's gave it";
+    EXPECT_TRUE(hiddenAlone->resizes.empty());
+    EXPECT_FALSE(page->isVisible());
+
+    window.show();
+    page->show();
+    EXPECT_EQ(row->resizes.size(), 1u) << "its show had nothing left to send";
+    EXPECT_EQ(label->geometry(), QRect(0, 0, 200, 100));
 }

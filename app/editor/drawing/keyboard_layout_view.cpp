@@ -3,7 +3,6 @@
 #include "editor/drawing/keyboard_layout_placement.h"
 #include "editor/drawing/keycap_box.h"
 #include "editor/drawing/painter_frame_canvas.h"
-#include "ui/built_ahead.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
@@ -43,7 +42,7 @@ void KeyboardLayoutView::rebuild()
     buildKeys();
 }
 
-bool KeyboardLayoutView::buildKeys(std::chrono::microseconds budget)
+bool KeyboardLayoutView::buildKeys(Build build, std::chrono::microseconds budget)
 {
     QElapsedTimer clock;
     clock.start();
@@ -59,17 +58,14 @@ bool KeyboardLayoutView::buildKeys(std::chrono::microseconds budget)
             view->raise();
             keyViews_.push_back(view);
             keyIndices_.push_back(key.index);
-            // Built in slices, possibly hidden: the turn that shows the keys has no polish, no
-            // first layout and no accessibility interface left to make.
-            if (budget != std::chrono::microseconds::max()) {
-                view->ensurePolished();
-                if (!view->isVisible())
-                    sendPendingGeometryEvents(view);
-                prepareAccessibility(view);
+            // Built in slices, possibly hidden: the turn that shows the keys has nothing left to
+            // make but the show, the caps' backgrounds included.
+            if (build == Build::inSlices) {
+                readyForFirstShow(view);
                 prepareCapsToPaint(view);
             }
         }
-        if (clock.nsecsElapsed() / 1000 >= budget.count())
+        if (build == Build::inSlices && clock.nsecsElapsed() / 1000 >= budget.count())
             break;
     }
     return keysBuilt();

@@ -6,6 +6,7 @@
 #include "model/layout/layout_geometry.h"
 
 #include "editor/drawing/keyboard_layout_placement.h"
+#include "ui/built_ahead.h"
 
 #include <QSizeF>
 #include <QWidget>
@@ -33,10 +34,10 @@ public:
 
     // Drops every key view and asks the builder again, in row and key order.
     void rebuild();
-    // Builds the keys not built yet, in order, until `budget` is spent (at least one key): a large
-    // drawing built over several turns of the event loop, each key polished as it comes. True
-    // once every key is built.
-    bool buildKeys(std::chrono::microseconds budget = std::chrono::microseconds::max());
+    // Builds the keys not built yet, in order: `now`, all of them; `inSlices`, until `budget` is
+    // spent (at least one key), a large drawing built hidden over several turns of the event
+    // loop, each key readied for its first show as it comes. True once every key is built.
+    bool buildKeys(Build build = Build::now, std::chrono::microseconds budget = {});
     bool keysBuilt() const { return nextKey_ >= placements_.size(); }
 
     const KeyboardLayout& layout() const { return layout_; }

@@ -210,7 +210,7 @@ void KeyPickerPanel::rebuildPages()
     // The same product code gives the same categorized map: the page built ahead is this load's.
     if (prepared && builtFrom_
         && preparedFor_ == container_.read<KorvaneConfigViewState>().value().config.firmware().productCode()) {
-        prepared->buildKeys(std::chrono::microseconds::max());
+        prepared->buildKeys(Build::now);
         placePage(preparedCategory_, prepared);
         applyFilter();
         buildPage(category_.state());
@@ -273,7 +273,7 @@ void KeyPickerPanel::prepareFor(std::int64_t productCode, const KeyboardModel& m
     runInSlices(preparedPage_, [this, page = preparedPage_](std::chrono::microseconds remaining) {
         if (page != preparedPage_)
             return true;
-        if (!page->buildKeys(remaining))
+        if (!page->buildKeys(Build::inSlices, remaining))
             return false;
         // Then the keys' texts, laid out and their glyphs drawn off screen for the first frame.
         std::vector<KeycapText> texts;

@@ -66,9 +66,9 @@ const FilteredKeyGroup& PickerKeyboard::groupOf(const FilteredKeyCategory& categ
     return *found;
 }
 
-bool PickerKeyboard::buildKeys(std::chrono::microseconds budget)
+bool PickerKeyboard::buildKeys(Build build, std::chrono::microseconds budget)
 {
-    return keyboard_->keysBuilt() || keyboard_->buildKeys(budget);
+    return keyboard_->keysBuilt() || keyboard_->buildKeys(build, budget);
 }
 
 PickerKeycap* PickerKeyboard::keycap(int index) const

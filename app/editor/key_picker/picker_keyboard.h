@@ -31,8 +31,8 @@ public:
     PickerKeycap* keycap(int index) const;
 
     void apply(const FilteredKeyCategory& category, bool searchActive);
-    // Builds keys until `budget` is spent, each polished as it comes; true once all are built.
-    bool buildKeys(std::chrono::microseconds budget);
+    // Builds the keys not built yet as KeyboardLayoutView::buildKeys does; true once all are built.
+    bool buildKeys(Build build, std::chrono::microseconds budget = {});
 
 private:
     const FilteredKeyGroup& groupOf(const FilteredKeyCategory& category) const;

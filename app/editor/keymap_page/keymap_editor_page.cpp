@@ -254,7 +254,7 @@ void LayerEditorView::prepareKeyboard()
     runInSlices(prepared_, [this, keyboard = prepared_](std::chrono::microseconds remaining) {
         if (keyboard != prepared_ || keyboard->keysBuilt())
             return true;
-        if (!keyboard->buildKeys(remaining))
+        if (!keyboard->buildKeys(Build::inSlices, remaining))
             return false;
         // Then the picker's first page, in slices of its own, and the caps' texts.
         picker_->prepareFor(preparedCode_, *preparedModel_);

@@ -162,7 +162,7 @@ void MacroEditorView::watchMacro()
 const std::vector<MacroBindingItem*>& MacroEditorView::items()
 {
     if (stepsBehind_)
-        syncStepsWithin(std::chrono::microseconds::max());
+        syncStepsWithin(Build::now);
     return items_;
 }
 
@@ -170,7 +170,7 @@ void MacroEditorView::showEvent(QShowEvent* event)
 {
     // The tab shows the macro as it is, whatever the slices have not done yet.
     if (stepsBehind_)
-        syncStepsWithin(std::chrono::microseconds::max());
+        syncStepsWithin(Build::now);
     QWidget::showEvent(event);
 }
 
@@ -200,7 +200,7 @@ void MacroEditorView::syncSteps()
         syncStepsInSlices();
         return;
     }
-    syncStepsWithin(std::chrono::microseconds::max());
+    syncStepsWithin(Build::now);
 }
 
 void MacroEditorView::syncStepsInSlices()
@@ -209,17 +209,17 @@ void MacroEditorView::syncStepsInSlices()
         return;
     stepsInSlices_ = true;
     runInSlices(this, [this](std::chrono::microseconds remaining) {
-        const bool done = !stepsBehind_ || syncStepsWithin(remaining);
+        const bool done = !stepsBehind_ || syncStepsWithin(Build::inSlices, remaining);
         stepsInSlices_ = !done;
         return done;
     });
 }
 
-bool MacroEditorView::syncStepsWithin(std::chrono::microseconds budget)
+bool MacroEditorView::syncStepsWithin(Build build, std::chrono::microseconds budget)
 {
     QElapsedTimer clock;
     clock.start();
-    const auto spent = [&] { return clock.nsecsElapsed() / 1000 >= budget.count(); };
+    const auto spent = [&] { return build == Build::inSlices && clock.nsecsElapsed() / 1000 >= budget.count(); };
     // Each pass reads the macro as it is now: an edit or a load meanwhile is what the next pass builds.
     const int macro = macroIndex_->state();
     const auto count = static_cast<int>(macro_->value().bindings().size());
@@ -237,10 +237,9 @@ bool MacroEditorView::syncStepsWithin(std::chrono::microseconds budget)
         steps_->addWidget(item);
         item->show();
         items_.push_back(item);
-        // Built in slices, hidden: the tab's show then has no polish and no first layout left.
-        if (budget != std::chrono::microseconds::max()) {
-            item->ensurePolished();
-            sendPendingGeometryEvents(item);
+        // Built in slices, hidden: the tab's show then has nothing left to make but the show.
+        if (build == Build::inSlices) {
+            readyForFirstShow(item);
             prepareCapsToPaint(item);
         }
         done = !spent();

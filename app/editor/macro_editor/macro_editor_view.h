@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/built_ahead.h"
+
 #include <QWidget>
 
 #include <chrono>
@@ -54,8 +56,9 @@ protected:
 private:
     void watchMacro();
     void syncSteps();
-    // Brings the items up to the shown macro's steps, until the budget is spent; whether they are.
-    bool syncStepsWithin(std::chrono::microseconds budget);
+    // Brings the items up to the shown macro's steps: `now`, all; `inSlices`, until the budget is
+    // spent, each new item readied for its first show. Whether they are.
+    bool syncStepsWithin(Build build, std::chrono::microseconds budget = {});
     void syncStepsInSlices();
     void refreshButtons();
     void retranslate();

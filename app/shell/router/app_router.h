@@ -13,7 +13,8 @@ namespace korvane {
 class ProviderContainer;
 
 // One page route of the table: its name, its path and what builds its page. A kept page is built
-// on its first visit and then only hidden and shown again, since its widgets follow the providers.
+// once: hidden, in the idle turns after the window's first frame, or at its first visit when that
+// comes first; then it is only hidden and shown again, since its widgets follow the providers.
 // A page that is not kept is disposed of when it is left.
 struct AppRoute {
     const char* name;

@@ -61,28 +61,10 @@ void RouterView::leave(QWidget* page)
     }
 }
 
-namespace {
-
-// Lays out a hidden page and every widget in it, parents before children, as a show would: a
-// hidden widget gets no resize events, so the layouts inside it run only when asked.
-void layOutHidden(QWidget* page, const QRect& place)
-{
-    page->setGeometry(place);
-    if (page->layout())
-        page->layout()->activate();
-    for (QWidget* child : page->findChildren<QWidget*>()) {
-        if (child->isWindow() || child->isHidden() || !child->layout())
-            continue;
-        child->layout()->activate();
-    }
-}
-
-} // namespace
-
-// A step a slice: build a kept page hidden; polish it; lay it out at the page host's size, still
-// hidden; make its accessibility interfaces; so that its first visit only shows it; the next page. A page built ahead is never
-// shown before its visit: shown anywhere, even outside the host's area, it counts as visible, and
-// a frame painted meanwhile can hold it.
+// A step a slice: build a kept page hidden; then ready it for its first show at the page host's
+// size, one part of that a step; the next page. A page built ahead is never shown before its
+// visit: shown anywhere, even outside the host's area, it counts as visible, and a frame painted
+// meanwhile can hold it.
 bool RouterView::prebuildStep()
 {
     QWidget* page = prebuilt_;
@@ -97,24 +79,26 @@ bool RouterView::prebuildStep()
                 continue;
             // Hidden before it joins the host's layout: a widget added to a shown layout shows itself.
             prebuilt_ = pageFor(&route, true);
-            prebuiltPolished_ = false;
-            prebuiltLaidOut_ = false;
+            prebuiltNext_ = FirstShowPart::polish;
             return false;
         }
         return true;
     }
-    if (!prebuiltPolished_) {
-        page->ensurePolished();
-        prebuiltPolished_ = true;
-        return false;
+    const FirstShowPart part = prebuiltNext_;
+    switch (part) {
+    case FirstShowPart::polish:
+        prebuiltNext_ = FirstShowPart::layout;
+        break;
+    case FirstShowPart::layout:
+        // The host's layout passes over a hidden page: the page takes the place it will have.
+        page->setGeometry(pageHost_->contentsRect());
+        prebuiltNext_ = FirstShowPart::accessibility;
+        break;
+    case FirstShowPart::accessibility:
+        prebuilt_ = nullptr;
+        break;
     }
-    if (!prebuiltLaidOut_) {
-        layOutHidden(page, pageHost_->contentsRect());
-        prebuiltLaidOut_ = true;
-        return false;
-    }
-    prepareAccessibility(page);
-    prebuilt_ = nullptr;
+    readyForFirstShow(page, part);
     return false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/built_ahead.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -11,9 +13,9 @@ class AppRouter;
 class ProviderContainer;
 struct AppRoute;
 
-// Shows the router's current page inside the shell route's frame. Kept pages are built on their
-// first visit and shown again later; the others are built on each visit. After the first frame the
-// kept pages not visited yet are built, polished and laid out hidden, in slices of the event loop's
+// Shows the router's current page inside the shell route's frame. A kept page is built once and
+// shown again later; the others are built on each visit. After the first frame the kept pages not
+// visited yet are built hidden and readied for their first show, in slices of the event loop's
 // turns, so that a first visit only shows its page.
 class RouterView : public QWidget {
     Q_OBJECT
@@ -42,8 +44,7 @@ private:
     // The kept page being built ahead, hidden until its visit, and how far it has been prepared.
     QPointer<QWidget> prebuilt_;
     bool nextShowInOwnTurn_ = false;
-    bool prebuiltPolished_ = false;
-    bool prebuiltLaidOut_ = false;
+    FirstShowPart prebuiltNext_ = FirstShowPart::polish;
 };
 
 } // namespace korvane

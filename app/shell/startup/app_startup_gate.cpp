@@ -17,36 +17,51 @@ namespace korvane {
 
 namespace {
 
-// Counts what settles a layout: layout requests, and the calls a scroll area queues to itself to
-// show or hide its bars once their ranges change.
+// Counts the layout requests and queued calls delivered while it is installed: only those of the
+// widgets settled are sent meanwhile.
 class SettlingSeen : public QObject {
 public:
     int seen = 0;
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::LayoutRequest
-            || (event->type() == QEvent::MetaCall && qobject_cast<QAbstractScrollArea*>(watched)))
+        if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::MetaCall)
             ++seen;
         return false;
     }
 };
 
-// Lays out what was just shown until nothing of that is left: a frame due before the next turn
-// (the window's first) would otherwise show it mid-layout, a scroll area's bars still there for a
-// size it no longer has. Each pass may ask for another (a bar shown or hidden asks its area).
+// Inner layouts first, a view is laid out in one pass and a pass that delivers nothing ends it:
+// two for the root application at start. A scroll area whose bars its new size shows or hides asks
+// for one more: three. One more for an area inside an area. A view still asking after that (bars
+// that come and go with each other) is left to the next turn, as Qt would leave it.
+constexpr int maxSettlingPasses = 4;
+
+// Does for what was just shown what the next turn would, before the frame due in this one (the
+// window's first) shows it mid-layout, a scroll area's bars still there for a size it no longer
+// has: it delivers the layout requests Qt posted for it (a layout asked to lay out again, whose
+// widget's QLayout does so when the request comes), and the calls its scroll areas queued to
+// themselves to show or hide their bars once their ranges change (QAbstractScrollArea). Only to
+// the view and the widgets that place it, from the view up to the window: nothing else of the
+// application runs here. Each pass may ask for another: a bar shown or hidden asks its area.
 void settleLayouts(QWidget* view)
 {
+    QList<QWidget*> placing;
+    for (QWidget* outer = view->parentWidget(); outer; outer = outer->isWindow() ? nullptr : outer->parentWidget())
+        placing.prepend(outer);
     SettlingSeen settling;
     QCoreApplication::instance()->installEventFilter(&settling);
-    for (int pass = 0; pass < 16; ++pass) {
+    for (int pass = 0; pass < maxSettlingPasses; ++pass) {
         settling.seen = 0;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QList<QAbstractScrollArea*> areas = view->findChildren<QAbstractScrollArea*>();
-        if (auto* area = qobject_cast<QAbstractScrollArea*>(view))
-            areas.push_back(area);
-        for (QAbstractScrollArea* area : areas)
-            QCoreApplication::sendPostedEvents(area, QEvent::MetaCall);
+        QList<QWidget*> widgets = placing;
+        widgets.push_back(view);
+        widgets.append(view->findChildren<QWidget*>());
+        // Inner first: a layout laid out asks its widget's parent again, which then comes after it.
+        for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget)
+            QCoreApplication::sendPostedEvents(*widget, QEvent::LayoutRequest);
+        for (QWidget* widget : widgets)
+            if (qobject_cast<QAbstractScrollArea*>(widget))
+                QCoreApplication::sendPostedEvents(widget, QEvent::MetaCall);
         if (settling.seen == 0)
             break;
     }
