@@ -3,8 +3,10 @@
 #include "editor/drawing/keycap_face.h"
 #include "editor/drawing/keycap_text_layout.h"
 
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QWidget>
 
 namespace korvane {
 
@@ -20,14 +22,21 @@ std::vector<KeycapText> keycapTextsOf(const KeycapFace& face)
     return texts;
 }
 
-KeycapTextWarmup::KeycapTextWarmup(std::vector<KeycapText> texts)
+KeycapTextWarmup::KeycapTextWarmup(std::vector<KeycapText> texts, const QWidget* paintedIn)
     : texts_(std::move(texts))
 {
     QSize largest(1, 1);
     for (const KeycapText& text : texts_)
         largest = largest.expandedTo(text.face);
-    // The window's own format: glyphs are kept per format. A glyph outside the canvas is not drawn.
-    canvas_ = QImage(largest, QImage::Format_RGB32);
+    // The window's own format: the raster engine keeps glyphs per kind of target (subpixel ones
+    // for an opaque one, grey for one with alpha). The main window is translucent. A glyph outside
+    // the canvas is not drawn.
+    QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+    QBackingStore* store = paintedIn ? paintedIn->window()->backingStore() : nullptr;
+    if (QPaintDevice* pixels = store ? store->paintDevice() : nullptr; pixels && pixels->devType() == QInternal::Image)
+        format = static_cast<const QImage*>(pixels)->format();
+    canvas_ = QImage(largest, format);
+    canvas_.fill(Qt::transparent);
 }
 
 bool KeycapTextWarmup::step(std::chrono::microseconds budget)

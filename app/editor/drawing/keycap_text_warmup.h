@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <vector>
 
+class QWidget;
+
 namespace korvane {
 
 class KeycapFace;
@@ -29,7 +31,14 @@ std::vector<KeycapText> keycapTextsOf(const KeycapFace& face);
 // nor their first frame renders the glyphs.
 class KeycapTextWarmup {
 public:
-    explicit KeycapTextWarmup(std::vector<KeycapText> texts);
+    // `paintedIn`: a widget of the window the caps paint in, whose pixel format the glyphs are drawn in.
+    KeycapTextWarmup(std::vector<KeycapText> texts, const QWidget* paintedIn);
+
+    // The format the texts are drawn in: the window's, ARGB32 premultiplied (a translucent
+    // window's) when it has no image of its pixels yet.
+    QImage::Format format() const { return canvas_.format(); }
+    // What the texts were drawn on, each over the last, from its top-left corner.
+    const QImage& canvas() const { return canvas_; }
 
     // Works until `budget` is spent (at least one text); true once every text is done.
     bool step(std::chrono::microseconds budget);

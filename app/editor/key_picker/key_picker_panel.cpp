@@ -280,7 +280,7 @@ void KeyPickerPanel::prepareFor(std::int64_t productCode, const KeyboardModel& m
         for (const KeycapFace* face : page->findChildren<KeycapFace*>())
             for (KeycapText& text : keycapTextsOf(*face))
                 texts.push_back(std::move(text));
-        auto warmup = std::make_shared<KeycapTextWarmup>(std::move(texts));
+        auto warmup = std::make_shared<KeycapTextWarmup>(std::move(texts), page);
         runInSlices(page, [warmup](std::chrono::microseconds left) { return warmup->step(left); });
         return true;
     });

@@ -289,7 +289,7 @@ void LayerEditorView::warmUpKeyTexts()
     for (const QString& legend : legends)
         for (const auto& [width, height] : faces)
             texts.push_back({false, legend, legendSize, QSize(width, height)});
-    auto warmup = std::make_shared<KeycapTextWarmup>(std::move(texts));
+    auto warmup = std::make_shared<KeycapTextWarmup>(std::move(texts), prepared_);
     runInSlices(prepared_, [warmup](std::chrono::microseconds remaining) { return warmup->step(remaining); });
 }
 
