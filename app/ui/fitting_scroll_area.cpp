@@ -9,6 +9,8 @@ FittingScrollArea::FittingScrollArea(QWidget* parent)
 {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    // No Tab stop of its own: it shows no focus, its content takes it.
+    setFocusPolicy(Qt::NoFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The card's face shows through.
     viewport()->setAutoFillBackground(false);

@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -67,7 +68,9 @@ void walk(QAccessibleInterface* node, QStringList& unnamed, QStringList& texts, 
     if (!node || !node->isValid() || depth > 64 || node->state().invisible)
         return;
     const QString name = node->text(QAccessible::Name).trimmed();
-    if ((isControl(node->role()) || (node->state().focusable && node->childCount() == 0)) && name.isEmpty())
+    // A scroll area that takes Tab is a stop with no name that shows no focus.
+    const bool scrollStop = node->state().focusable && qobject_cast<QScrollArea*>(node->object());
+    if ((isControl(node->role()) || (node->state().focusable && node->childCount() == 0) || scrollStop) && name.isEmpty())
         unnamed << describe(node);
     if (node->role() == QAccessible::StaticText && !name.isEmpty())
         texts << name;

@@ -43,6 +43,8 @@ ConfigLoadPage::ConfigLoadPage(ProviderContainer& container, QWidget* parent)
     setObjectName("configLoadPage");
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    // No Tab stop of its own: it shows no focus, its buttons take it.
+    setFocusPolicy(Qt::NoFocus);
     // Narrower than its content, the page scrolls sideways rather than cut the card off.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto* body = new CentredBody;
