@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,6 +52,26 @@ protected:
     }
 };
 
+void ensureVisibleInScrollAreas(QWidget* widget)
+{
+    for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(parent); scroll && scroll->widget() && scroll->widget()->isAncestorOf(widget))
+            scroll->ensureWidgetVisible(widget, 8, 8);
+}
+
+class TabFocusScrollsIntoView : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                ensureVisibleInScrollAreas(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+};
+
 // Where `rect` lies from `from` along the arrow's direction: how far ahead its centre is, how far
 // the two overlap across the direction (negative: the gap between them) and how far apart their
 // centres are across it.
@@ -81,6 +102,15 @@ void installReturnPressesButtons()
     if (filter)
         return;
     filter = new ReturnPressesButtons;
+    qApp->installEventFilter(filter);
+}
+
+void installTabFocusScrollsIntoView()
+{
+    static TabFocusScrollsIntoView* filter = nullptr;
+    if (filter)
+        return;
+    filter = new TabFocusScrollsIntoView;
     qApp->installEventFilter(filter);
 }
 
@@ -120,9 +150,7 @@ bool focusNearestKey(QWidget* from, const QKeyEvent* event, const std::vector<QW
     // The ring shows as after a Tab, also when the last focus came by a click.
     window->setAttribute(Qt::WA_KeyboardFocusChange);
     best->setFocus(Qt::OtherFocusReason);
-    for (QWidget* parent = best->parentWidget(); parent; parent = parent->parentWidget())
-        if (auto* scroll = qobject_cast<QScrollArea*>(parent); scroll && scroll->widget() && scroll->widget()->isAncestorOf(best))
-            scroll->ensureWidgetVisible(best, 8, 8);
+    ensureVisibleInScrollAreas(best);
     return true;
 }
 

@@ -12,6 +12,11 @@ namespace korvane {
 // left to it: there they press the dialog's default button, or the focused push button.
 void installReturnPressesButtons();
 
+// A control that Tab or Shift+Tab gives the focus scrolls into view in every scroll area holding
+// it. Qt does so only for a Tab from inside the area: one coming from outside (Shift+Tab from the
+// tab bar to the last layer chip) left the focus on a control out of view.
+void installTabFocusScrollsIntoView();
+
 // Moves the keyboard focus from `from` to the nearest of `keys` in the direction of an arrow key
 // pressed alone, preferring a key that lies level with it (in the same row for Left and Right, the
 // same column for Up and Down). False when the key is no such arrow or nothing lies that way.

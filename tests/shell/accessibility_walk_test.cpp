@@ -16,7 +16,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -68,9 +67,8 @@ void walk(QAccessibleInterface* node, QStringList& unnamed, QStringList& texts, 
     if (!node || !node->isValid() || depth > 64 || node->state().invisible)
         return;
     const QString name = node->text(QAccessible::Name).trimmed();
-    // A scroll area that takes Tab is a stop with no name that shows no focus.
-    const bool scrollStop = node->state().focusable && qobject_cast<QScrollArea*>(node->object());
-    if ((isControl(node->role()) || (node->state().focusable && node->childCount() == 0) || scrollStop) && name.isEmpty())
+    // Whatever takes the focus is told by name, a container too (a scroll area, a tab view).
+    if ((isControl(node->role()) || node->state().focusable) && name.isEmpty())
         unnamed << describe(node);
     if (node->role() == QAccessible::StaticText && !name.isEmpty())
         texts << name;

@@ -357,6 +357,8 @@ KeymapEditorPage::KeymapEditorPage(ProviderContainer& container, QWidget* parent
 
     tabs_ = new QTabWidget(this);
     tabs_->setTabsClosable(false);
+    // Focusable (its tab bar takes the focus for it): named for assistive technology as the page.
+    tabs_->setAccessibleName(QStringLiteral("KEYMAP"));
     // On the tab bar alone: a style sheet on the tab widget would put every key cell and picker key
     // under the style-sheet style, which costs on each build, show and paint.
     tabs_->tabBar()->setStyleSheet("QTabBar::tab { min-width: 80px; max-width: 240px; }");

@@ -36,6 +36,7 @@ RootApp::RootApp(ProviderContainer& container, QWidget* parent)
     // Before the pages are built, so that they are polished once: tooltips without a waiting time.
     installUiStyle();
     installReturnPressesButtons();
+    installTabFocusScrollsIntoView();
     // So is the theme: the pages are built in it, instead of every widget hearing of the change.
     applyTheme();
 
