@@ -5,13 +5,6 @@
 
 namespace korvane {
 
-QColor colourOver(const QColor& top, const QColor& below)
-{
-    const double a = top.alphaF();
-    const auto mix = [a](double upper, double lower) { return static_cast<float>(upper * a + lower * (1 - a)); };
-    return QColor::fromRgbF(mix(top.redF(), below.redF()), mix(top.greenF(), below.greenF()), mix(top.blueF(), below.blueF()));
-}
-
 double relativeLuminance(const QColor& color)
 {
     const auto linear = [](double channel) {

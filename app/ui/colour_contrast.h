@@ -4,8 +4,6 @@
 
 namespace korvane {
 
-// `top` laid over the opaque `below` by its opacity.
-QColor colourOver(const QColor& top, const QColor& below);
 // Relative luminance of a colour (sRGB channels linearised), 0 for black to 1 for white.
 double relativeLuminance(const QColor& color);
 // The contrast ratio of two opaque colours, 1 to 21; text reads well from 4.5 on.

@@ -5,6 +5,7 @@
 #include "ui/rounded_box.h"
 #include "ui/ui_theme.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -26,7 +27,15 @@ QColor StatusChip::fill() const
     QColor tint = color_;
     tint.setAlphaF(fillOpacity);
     const auto& theme = UiTheme::current();
-    return colourOver(tint, colourOver(theme.card(), theme.background()));
+    // Blended as the raster engine paints it: its 8-bit alpha and rounding make the face a shade
+    // lighter than the exact mix, enough to take a label worked out on the mix below 4.5:1.
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(theme.background());
+    QPainter painter(&pixel);
+    painter.fillRect(0, 0, 1, 1, theme.card());
+    painter.fillRect(0, 0, 1, 1, tint);
+    painter.end();
+    return pixel.pixelColor(0, 0);
 }
 
 StatusChip::StatusChip(const QIcon& icon, const QString& label, const QColor& color, QWidget* parent)

@@ -62,6 +62,21 @@ QIcon readOwnIcon(QStyle::StandardPixmap which)
     return QIcon();
 }
 
+// `icon`'s shape in `colour`, at the sizes it has.
+QIcon iconInColour(const QIcon& icon, const QColor& colour)
+{
+    QIcon tinted;
+    for (const QSize& size : icon.availableSizes()) {
+        QPixmap pixmap = icon.pixmap(size);
+        QPainter painter(&pixmap);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(pixmap.rect(), colour);
+        painter.end();
+        tinted.addPixmap(pixmap);
+    }
+    return tinted;
+}
+
 // `over` painted on an opaque `under`, as the raster engine blends it; the last answer is kept,
 // since a panel is painted in one colour until the theme changes.
 QColor blended(const QColor& under, const QColor& over)
@@ -167,6 +182,16 @@ void UiStyle::drawControl(ControlElement element, const QStyleOption* option, QP
     if (element == CE_MenuBarEmptyArea) {
         painter->fillRect(option->rect, option->palette.window());
         return;
+    }
+    // The menu bar's overflow mark is Qt's dark picture, which on the dark title row hardly shows:
+    // drawn in the row's text colour instead.
+    if (element == CE_ToolButtonLabel && widget && widget->objectName() == QLatin1String("qt_menubar_ext_button")) {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionToolButton*>(option)) {
+            QStyleOptionToolButton tinted = *button;
+            tinted.icon = iconInColour(button->icon, button->palette.color(QPalette::ButtonText));
+            QProxyStyle::drawControl(element, &tinted, painter, widget);
+            return;
+        }
     }
     QProxyStyle::drawControl(element, option, painter, widget);
     const bool open = (option->state & State_Selected) && (option->state & State_Sunken);

@@ -9,12 +9,14 @@
 
 #include <QApplication>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -247,7 +249,8 @@ TEST(ConfirmDialog, ScriptedAnswersSkipTheDialog)
     DialogScript::clear();
 }
 
-// The label reads on the chip's tinted face in both themes (4.5:1 at least), in the chip's hue.
+// The label reads on the chip's tinted face in both themes (4.5:1 at least), in the chip's hue, as
+// worked out and as painted.
 TEST(StatusChip, TheLabelReadsOnItsFaceInBothThemesInTheChipsHue)
 {
     const QColor green(0x10, 0x7c, 0x10);
@@ -261,6 +264,22 @@ TEST(StatusChip, TheLabelReadsOnItsFaceInBothThemesInTheChipsHue)
             const QColor text = chip.textColor();
             EXPECT_GE(contrastRatio(text, chip.fill()), 4.5) << text.name().toStdString() << " on " << chip.fill().name().toStdString();
             EXPECT_NEAR(text.hslHueF(), colour.hslHueF(), 0.01);
+            // On the painted pixels too: the raster engine's blend of the tint over the card, and the
+            // label's solid strokes (the pixels that differ most from the face).
+            chip.resize(chip.sizeHint());
+            QImage image(chip.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(UiTheme::current().background());
+            {
+                QPainter card(&image);
+                card.fillRect(image.rect(), UiTheme::current().card());
+            }
+            chip.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+            const QColor face = image.pixelColor(image.width() - 8, image.height() / 2);
+            double painted = 1;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    painted = std::max(painted, contrastRatio(image.pixelColor(x, y), face));
+            EXPECT_GE(painted, 4.5) << "painted, on " << face.name().toStdString();
         }
     }
     UiTheme::current().set(false, orange, QColor(0xf9, 0x91, 0x54), QColor(0xd1, 0x54, 0x0a));

@@ -6,10 +6,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace korvane;
@@ -119,4 +122,34 @@ TEST(UiStyle, ItsOwnStandardIconsAreTheBaseStylesImages)
                       base.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied))
                 << icon << " at " << size.width();
     }
+}
+
+// The menu bar's overflow mark takes the text colour of its palette: Qt's picture of it is dark,
+// which on the dark title row hardly showed. The other tool buttons keep their icons as they are.
+TEST(UiStyle, DrawsTheMenuBarsOverflowMarkInTheTextColour)
+{
+    UiStyle style;
+    const auto brightest = [&style](const char* name) {
+        QToolButton button;
+        button.setObjectName(QLatin1String(name));
+        QStyleOptionToolButton option;
+        option.initFrom(&button);
+        option.rect = QRect(0, 0, 24, 24);
+        option.icon = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+        option.iconSize = QSize(16, 16);
+        option.toolButtonStyle = Qt::ToolButtonIconOnly;
+        option.palette.setColor(QPalette::ButtonText, Qt::white);
+        QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(0x20, 0x20, 0x20));
+        QPainter painter(&image);
+        style.drawControl(QStyle::CE_ToolButtonLabel, &option, &painter, &button);
+        painter.end();
+        int best = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                best = std::max(best, qGray(image.pixel(x, y)));
+        return best;
+    };
+    EXPECT_GT(brightest("qt_menubar_ext_button"), 200);
+    EXPECT_LT(brightest("someOtherButton"), 120);
 }
