@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace korvane;
 using testsupport::HeldThreadPool;
 
@@ -119,6 +121,34 @@ TEST(LoadPagePieces, UnitBadgesArePillsInBothLanguagesFonts)
 }
 
 // The load buttons paint as the push button they are, with the same style sheet.
+// The dimmed icons (the info icon, the unknown battery) follow a switch of the theme: built in the
+// dark theme and shown in the light one, they are drawn dark, as the light theme's text.
+TEST(LoadPagePieces, UnitChipIconsFollowTheTheme)
+{
+    const UiTheme& theme = UiTheme::current();
+    const QColor accent = theme.accent();
+    UiTheme::current().set(true, accent, theme.accentLight(), theme.accentDark());
+    UnitStatusChip chip(false, false, SplitCardSide::standalone, 0x010203, UnitStatusChip::unknownBattery);
+    UiTheme::current().set(false, accent, theme.accentLight(), theme.accentDark());
+    for (const char* name : {"versionInfo", "batteryIcon"}) {
+        SCOPED_TRACE(name);
+        const auto* icon = chip.findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(icon, nullptr);
+        const QImage image = icon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        int lightest = 0;
+        int shown = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 100) {
+                    lightest = std::max(lightest, qGray(image.pixel(x, y)));
+                    ++shown;
+                }
+        EXPECT_GT(shown, 0);
+        EXPECT_LT(lightest, 100);
+    }
+    UiTheme::current().resetForTests();
+}
+
 TEST(LoadPagePieces, LoadButtonsPaintTheirPixelsOnTheUiThread)
 {
     for (bool primary : {true, false}) {

@@ -202,13 +202,19 @@ UnitStatusChip::UnitStatusChip(bool isRight, bool rightUnitMissing, SplitCardSid
     auto* battery = new QLabel(this);
     battery->setObjectName("batteryIcon");
     battery->setProperty("bars", bars);
-    battery->setPixmap(batteryPixmap(bars, bars < 0 ? dimmedText() : withAlpha(color_, 0.9), 16));
     top->addWidget(battery);
     top->addSpacing(8);
     auto* info = new QLabel(this);
     info->setObjectName("versionInfo");
-    info->setPixmap(iconGlyphPixmap(IconGlyph::info, dimmedText(), 16));
     info->setToolTip(versionTooltip());
+    // The dimmed icons take the theme's text colour: drawn again when the theme changes, or after
+    // a switch from dark to light they stayed white on the light card.
+    const auto paintIcons = [this, battery, info, bars] {
+        battery->setPixmap(batteryPixmap(bars, bars < 0 ? dimmedText() : withAlpha(color_, 0.9), 16));
+        info->setPixmap(iconGlyphPixmap(IconGlyph::info, dimmedText(), 16));
+    };
+    paintIcons();
+    connect(&UiTheme::current(), &UiTheme::changed, this, paintIcons);
     top->addWidget(info);
     column->addLayout(top);
     column->addSpacing(8);
