@@ -313,17 +313,24 @@ TEST(LicensePage, NamesEveryLinkedComponentWithItsLicenceText)
 
 TEST(LicensePage, TitleAndCloseFollowTheLocale)
 {
+    registerThirdPartyLicenses();
     const PackageInfo package{"Korvane Tool", "1.0.0", "1"};
     LicensePage page(package);
     auto* close = page.findChild<QDialogButtonBox*>("licenseButtons")->button(QDialogButtonBox::Close);
     const QString english = close->text();
     EXPECT_EQ(page.windowTitle(), "Licenses");
+    // The list and the text are named for assistive technology: the title, the row shown.
+    EXPECT_EQ(page.packageList()->accessibleName(), "Licenses");
+    ASSERT_NE(page.packageList()->currentItem(), nullptr);
+    EXPECT_EQ(page.licenseText()->accessibleName(), page.packageList()->currentItem()->text().replace('\n', ", "));
+    EXPECT_FALSE(page.licenseText()->accessibleName().isEmpty());
     {
         QtToolkitTranslations toolkit(TranslationRegistry::instance());
         LocaleScope japanese(AppLocale::ja);
         ASSERT_TRUE(waitUntil([&] { return page.windowTitle() == QString::fromUtf8("ライセンス"); }))
             << page.windowTitle().toStdString();
         EXPECT_TRUE(close->text().contains(QString::fromUtf8("閉じる"))) << close->text().toStdString();
+        EXPECT_EQ(page.packageList()->accessibleName(), QString::fromUtf8("ライセンス"));
     }
     ASSERT_TRUE(waitUntil([&] { return page.windowTitle() == "Licenses"; }));
     EXPECT_EQ(close->text(), english);

@@ -80,11 +80,16 @@ void LicensePage::showLicense(int row)
 {
     // Plain text lays out only what is in view, so even Qt's long copyright file opens at once.
     text_->setPlainText(row >= 0 && row < texts_.size() ? texts_[row] : QString());
+    // Told to assistive technology as the list names it: the components and their licence.
+    text_->setAccessibleName(row >= 0 && row < packages_->count() ? packages_->item(row)->text().replace('\n', ", ") : QString());
 }
 
 void LicensePage::retranslate()
 {
-    setWindowTitle(QString::fromStdString(globalTranslations().applicationInfomation().license().title()));
+    const QString title = QString::fromStdString(globalTranslations().applicationInfomation().license().title());
+    setWindowTitle(title);
+    if (packages_)
+        packages_->setAccessibleName(title);
 }
 
 } // namespace korvane
