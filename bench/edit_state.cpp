@@ -100,8 +100,7 @@ void BM_OneKeyEditAndUndoWithNotification(benchmark::State& state)
         editor.edit({3, 50}, *a);
         editor.undo();
     }
-    state.counters["notifications per pair"] =
-        static_cast<double>(keyboard.notifications) / static_cast<double>(state.iterations());
+    state.counters["notifications per pair"] = static_cast<double>(keyboard.notifications) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OneKeyEditAndUndoWithNotification)->Unit(benchmark::kMicrosecond);
 

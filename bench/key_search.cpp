@@ -38,7 +38,6 @@ void suggestKeystroke(benchmark::State& state, const char* query)
 
 } // namespace
 
-
 BENCHMARK_CAPTURE(searchKeystroke, single_letter_a, "a", &hidKeyNamesUsMacOs);
 BENCHMARK_CAPTURE(searchKeystroke, vol, "vol", &hidKeyNamesUsMacOs);
 BENCHMARK_CAPTURE(searchKeystroke, command_windows, "command", &hidKeyNamesUsWindows);

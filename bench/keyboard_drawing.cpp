@@ -71,7 +71,8 @@ std::unique_ptr<KeyboardLayoutView> layerKeyboard(const KeyboardLayout& layout, 
     const KorvaneLayoutUiConfig& ui = usLayoutUiConfig();
     KeycapOptions options;
     options.labelBackground = QColor(0, 0, 0, 128);
-    return std::make_unique<KeyboardLayoutView>(layout, QSizeF(ui.size.width, ui.size.height),
+    return std::make_unique<KeyboardLayoutView>(
+        layout, QSizeF(ui.size.width, ui.size.height),
         [&layer, options](QWidget* parent, int index, const KeycapShape& shape) {
             const BehaviorPtr& behavior = layer.at(static_cast<std::size_t>(index));
             return new Keycap(behavior, makeKeycapStyle<ShadedKeycapStyle>(QColor(0x2A, 0x2A, 0x2A), shape, 4.0),

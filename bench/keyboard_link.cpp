@@ -32,7 +32,7 @@ int storagePolls()
 
 // The floor of an iteration: two pauses per exchange and storagePauseSeconds before each poll.
 void report(benchmark::State& state, int exchanges, double seconds, std::int64_t delayMicros, int polls = 0,
-            double storagePauseSeconds = 0)
+    double storagePauseSeconds = 0)
 {
     const double iterations = static_cast<double>(state.iterations());
     const double total = static_cast<double>(exchanges) * iterations;

@@ -49,7 +49,6 @@ struct ShownPage {
         return all;
     }
 
-
     LoadedContainer loaded;
     KeymapEditorPage page;
 };

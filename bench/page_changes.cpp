@@ -44,7 +44,10 @@ constexpr double budgetMs = 16;
 // The update check never reaches the network here.
 class SilentFetcher final : public ReleaseFetcher {
 public:
-    Cancel get(const QUrl&, std::chrono::milliseconds, Answered, Failed) override { return [] {}; }
+    Cancel get(const QUrl&, std::chrono::milliseconds, Answered, Failed) override
+    {
+        return [] {};
+    }
 };
 
 class NoDialogs final : public FileDialogs {

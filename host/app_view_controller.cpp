@@ -23,7 +23,7 @@ QStringList AppViewController::defaultLibraryLocations()
 {
     const QString here = QCoreApplication::applicationDirPath();
     return {here + "/" + KORVANE_APP_LIBRARY,
-            QDir::cleanPath(here + "/" + KORVANE_INSTALLED_LIBRARY_DIR + "/" + KORVANE_APP_LIBRARY)};
+        QDir::cleanPath(here + "/" + KORVANE_INSTALLED_LIBRARY_DIR + "/" + KORVANE_APP_LIBRARY)};
 }
 
 AppViewController::AppViewController(const QStringList& libraryLocations, QWidget* parent)

@@ -92,7 +92,7 @@ QVariant ScreenRetrieverPlugin::handle(const QString& method, const QVariantList
     if (!screen)
         return {};
     return QVariantMap{{"name", screen->name()}, {"size", screen->size()}, {"visibleSize", screen->availableSize()},
-                       {"scaleFactor", screen->devicePixelRatio()}};
+        {"scaleFactor", screen->devicePixelRatio()}};
 }
 
 SharedPreferencesPlugin::SharedPreferencesPlugin(const QString& channelName, QObject* messenger)
@@ -108,7 +108,8 @@ SharedPreferencesPlugin::SharedPreferencesPlugin(const QString& channelName, QOb
             refusedFile_ = file;
             refusal_ = problem;
             std::fprintf(stderr, "The settings file %s is too large or no regular file; it is not read, the "
-                                 "defaults are used\n", qPrintable(file));
+                                 "defaults are used\n",
+                qPrintable(file));
             return;
         }
     }
@@ -118,10 +119,12 @@ SharedPreferencesPlugin::SharedPreferencesPlugin(const QString& channelName, QOb
 SharedPreferencesPlugin::~SharedPreferencesPlugin()
 {
     // Every write asked for is on disk before the store goes.
-    QMetaObject::invokeMethod(writer_, [this] {
-        delete writerSettings_;
-        writerSettings_ = nullptr;
-    }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        writer_, [this] {
+            delete writerSettings_;
+            writerSettings_ = nullptr;
+        },
+        Qt::BlockingQueuedConnection);
     writerThread_.quit();
     writerThread_.wait();
     delete writer_;
@@ -195,7 +198,8 @@ bool SystemThemePlugin::eventFilter(QObject* watched, QEvent* event)
         const QColor now = platformAccent();
         // Told from the event loop: the application may be setting its palette right now.
         if (now != before)
-            QMetaObject::invokeMethod(this, [this, now] { emit this->event("accentColorChanged", {now}); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, now] { emit this->event("accentColorChanged", {now}); }, Qt::QueuedConnection);
     }
     return PluginChannel::eventFilter(watched, event);
 }

@@ -28,7 +28,7 @@ QStringList userSettingsFiles()
     if (organization.isEmpty())
         organization = "Unknown Organization";
     return {folder + "/" + organization + "/" + QCoreApplication::applicationName() + extension,
-            folder + "/" + organization + extension};
+        folder + "/" + organization + extension};
 }
 
 SettingsFileProblem settingsFileProblem(const QString& path, qint64 maxBytes)
@@ -36,7 +36,7 @@ SettingsFileProblem settingsFileProblem(const QString& path, qint64 maxBytes)
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) // a socket; any other failure the store meets and handles itself
         return errno == ENXIO ? SettingsFileProblem::notRegular : SettingsFileProblem::none;
-    struct stat status {};
+    struct stat status { };
     SettingsFileProblem problem = SettingsFileProblem::notRegular;
     if (::fstat(fd, &status) == 0) {
         if (S_ISREG(status.st_mode))

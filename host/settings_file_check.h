@@ -13,7 +13,11 @@ inline constexpr qint64 maxSettingsFileBytes = 1024 * 1024;
 QStringList userSettingsFiles();
 
 // Why the store may not read a settings file; none when it may.
-enum class SettingsFileProblem { none, tooLarge, fifo, folder, notRegular };
+enum class SettingsFileProblem { none,
+    tooLarge,
+    fifo,
+    folder,
+    notRegular };
 
 // Whether the store may read the file: absent (it is made on the first write), or a regular file
 // of at most maxBytes. Checked on the opened descriptor, without waiting, so a FIFO or a device in

@@ -7,7 +7,8 @@
 namespace korvane {
 
 // The locales the texts exist in; the position is the value.
-enum class AppLocale { en, ja };
+enum class AppLocale { en,
+    ja };
 
 inline constexpr std::array<AppLocale, 2> allAppLocales{AppLocale::en, AppLocale::ja};
 

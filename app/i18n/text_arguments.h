@@ -17,8 +17,9 @@ namespace korvane {
 template <class T>
 struct Required {
     template <class U>
-        requires std::constructible_from<T, U&&>
-    Required(U&& v) : value(std::forward<U>(v))
+    requires std::constructible_from<T, U&&>
+    Required(U&& v)
+        : value(std::forward<U>(v))
     {
     }
     T value;
@@ -34,18 +35,32 @@ struct TextKindArgument {
 class TextArgument {
 public:
     template <std::integral I>
-    TextArgument(I number) : value_(static_cast<std::int64_t>(number))
+    TextArgument(I number)
+        : value_(static_cast<std::int64_t>(number))
     {
     }
     template <class E>
-        requires std::is_enum_v<E>
-    TextArgument(E kind) : value_(TextKindArgument{static_cast<std::int64_t>(kind)})
+    requires std::is_enum_v<E>
+    TextArgument(E kind)
+        : value_(TextKindArgument{static_cast<std::int64_t>(kind)})
     {
     }
-    TextArgument(TextKindArgument kind) : value_(kind) {}
-    TextArgument(std::string_view text) : value_(std::string(text)) {}
-    TextArgument(const std::string& text) : value_(text) {}           
-    TextArgument(const char* text) : value_(std::string(text)) {}     
+    TextArgument(TextKindArgument kind)
+        : value_(kind)
+    {
+    }
+    TextArgument(std::string_view text)
+        : value_(std::string(text))
+    {
+    }
+    TextArgument(const std::string& text)
+        : value_(text)
+    {
+    }
+    TextArgument(const char* text)
+        : value_(std::string(text))
+    {
+    }
 
     const std::int64_t* number() const { return std::get_if<std::int64_t>(&value_); }
     const std::string* text() const { return std::get_if<std::string>(&value_); }

@@ -7,7 +7,7 @@ namespace korvane {
 std::optional<std::size_t> TextSchema::find(std::string_view key) const
 {
     const auto it = std::lower_bound(sortedKeys.begin(), sortedKeys.end(), key,
-                                     [](const TextKeyIndexEntry& entry, std::string_view k) { return entry.key < k; });
+        [](const TextKeyIndexEntry& entry, std::string_view k) { return entry.key < k; });
     if (it == sortedKeys.end() || it->key != key)
         return std::nullopt;
     return it->id;

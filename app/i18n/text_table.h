@@ -11,7 +11,9 @@
 // The compiled form of a text table: plain constant data, generated from the data files.
 namespace korvane {
 
-enum class TextParamType : std::uint8_t { number, text, kind };
+enum class TextParamType : std::uint8_t { number,
+    text,
+    kind };
 
 struct TextParam {
     std::string_view name;
@@ -50,15 +52,17 @@ struct TextPiece {
 
 // One text of one language: literal pieces and parameters, or a link to another key.
 struct TextForm {
-    enum class Type : std::uint8_t { absent, pieces, link };
+    enum class Type : std::uint8_t { absent,
+        pieces,
+        link };
     Type type = Type::absent;
     std::span<const TextPiece> pieces{};
     std::uint16_t link = 0; // key id; for texts chosen by kind, the same kind of that key
 };
 
 struct TextEntry {
-    TextForm form;                     // texts not chosen by kind
-    std::span<const TextForm> byKind;  // texts chosen by kind, by value position
+    TextForm form; // texts not chosen by kind
+    std::span<const TextForm> byKind; // texts chosen by kind, by value position
 
     const TextForm* select(std::optional<std::size_t> kind) const;
 };

@@ -5,8 +5,8 @@
 namespace korvane {
 
 TranslationRegistry::TranslationRegistry(Loader loader, SystemLocaleSource systemLocale)
-    : loader_(loader ? std::move(loader) : Loader(translationsFactoryAsync)),
-      systemLocale_(systemLocale ? std::move(systemLocale) : SystemLocaleSource(environmentLocale))
+    : loader_(loader ? std::move(loader) : Loader(translationsFactoryAsync))
+    , systemLocale_(systemLocale ? std::move(systemLocale) : SystemLocaleSource(environmentLocale))
 {
     loaded_[AppLocale::en] = translationsFactory(AppLocale::en);
 }

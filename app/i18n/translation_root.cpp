@@ -16,9 +16,7 @@ void checkArguments(const TextKeyInfo& info, const TextArguments& arguments)
         const std::string where = " of " + std::string(info.key);
         if (!argument)
             throw std::invalid_argument("missing parameter " + std::string(param.name) + where);
-        const bool fits = (param.type == TextParamType::number && argument->number()) ||
-                          (param.type == TextParamType::text && argument->text()) ||
-                          (param.type == TextParamType::kind && argument->kind());
+        const bool fits = (param.type == TextParamType::number && argument->number()) || (param.type == TextParamType::text && argument->text()) || (param.type == TextParamType::kind && argument->kind());
         if (!fits)
             throw std::invalid_argument("parameter " + std::string(param.name) + where + " has the wrong type");
     }
@@ -30,20 +28,19 @@ std::optional<std::size_t> kindPosition(const TextKeyInfo& info, const TextArgum
         return std::nullopt;
     const auto position = arguments.find("kind")->kind()->position;
     if (position < 0 || static_cast<std::size_t>(position) >= info.kind->values.size())
-        throw std::invalid_argument("kind " + std::to_string(position) + " is not a value of " +
-                                    std::string(info.kind->enumeration));
+        throw std::invalid_argument("kind " + std::to_string(position) + " is not a value of " + std::string(info.kind->enumeration));
     return static_cast<std::size_t>(position);
 }
 
 } // namespace
 
-TranslationRoot::TranslationRoot(std::vector<TranslationRootInfo> infos) : infos_(std::move(infos))
+TranslationRoot::TranslationRoot(std::vector<TranslationRootInfo> infos)
+    : infos_(std::move(infos))
 {
     if (infos_.empty())
         throw std::invalid_argument("a translation root needs a table");
     for (const auto& info : infos_)
-        if (!info.table || info.table->schema != infos_.front().table->schema ||
-            info.table->entries.size() != info.table->schema->keys.size())
+        if (!info.table || info.table->schema != infos_.front().table->schema || info.table->entries.size() != info.table->schema->keys.size())
             throw std::invalid_argument("the tables of a translation root must share one key set");
 }
 
@@ -88,7 +85,7 @@ std::string TranslationRoot::resolve(std::size_t key, const TextArguments& argum
 }
 
 std::string TranslationRoot::render(std::size_t table, std::size_t key, const TextArguments& arguments,
-                                    int depth) const
+    int depth) const
 {
     if (key >= schema().keys.size())
         throw std::out_of_range("no text number " + std::to_string(key));

@@ -16,7 +16,9 @@ class TranslationRoot;
 class TranslationFunction {
 public:
     TranslationFunction(const TranslationRoot& root, std::size_t table, std::size_t key)
-        : root_(&root), table_(table), key_(key)
+        : root_(&root)
+        , table_(table)
+        , key_(key)
     {
     }
 
@@ -34,8 +36,14 @@ private:
 class TranslationValue {
 public:
     TranslationValue() = default;
-    explicit TranslationValue(std::string text) : value_(std::move(text)) {}
-    explicit TranslationValue(TranslationFunction function) : value_(std::move(function)) {}
+    explicit TranslationValue(std::string text)
+        : value_(std::move(text))
+    {
+    }
+    explicit TranslationValue(TranslationFunction function)
+        : value_(std::move(function))
+    {
+    }
 
     bool isNone() const { return std::holds_alternative<std::monostate>(value_); }
     bool isText() const { return std::holds_alternative<std::string>(value_); }

@@ -29,7 +29,8 @@ TranslationValue flatLookup(const TranslationRoot& root, const TextTable& table,
 } // namespace
 
 Translations::Translations(AppLocale locale)
-    : TranslationRoot(infosOf(locale)), TranslationSections(static_cast<const TranslationRoot&>(*this))
+    : TranslationRoot(infosOf(locale))
+    , TranslationSections(static_cast<const TranslationRoot&>(*this))
 {
 }
 

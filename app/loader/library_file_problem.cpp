@@ -101,7 +101,7 @@ std::string libraryFileProblem(const std::string& path)
     unsigned char magic[SELFMAG] = {};
     if (size < SELFMAG || !readAt(file.get(), magic, SELFMAG, 0) || std::memcmp(magic, ELFMAG, SELFMAG) != 0)
         return path + " is not an ELF file";
-    ElfW(Ehdr) header {};
+    ElfW(Ehdr) header{};
     if (size < sizeof header)
         return cutShort("ELF header reaches", sizeof header);
     if (!readAt(file.get(), &header, sizeof header, 0))
@@ -111,10 +111,9 @@ std::string libraryFileProblem(const std::string& path)
     if (header.e_phnum == 0)
         return path + " has no loadable segment";
     if (header.e_phentsize != sizeof(ElfW(Phdr)))
-        return path + " is damaged: its program headers are " + std::to_string(header.e_phentsize) + " bytes each, not " +
-            std::to_string(sizeof(ElfW(Phdr)));
+        return path + " is damaged: its program headers are " + std::to_string(header.e_phentsize) + " bytes each, not " + std::to_string(sizeof(ElfW(Phdr)));
 
-    const std::uint64_t tableEnd = endOf(header.e_phoff, std::uint64_t {header.e_phnum} * sizeof(ElfW(Phdr)));
+    const std::uint64_t tableEnd = endOf(header.e_phoff, std::uint64_t{header.e_phnum} * sizeof(ElfW(Phdr)));
     if (tableEnd > size)
         return cutShort("program headers reach", tableEnd);
     std::vector<ElfW(Phdr)> segments(header.e_phnum);

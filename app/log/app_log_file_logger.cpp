@@ -89,8 +89,8 @@ void AppLogFileLogger::log(Level level, std::string_view message, Text error, Te
     if (!enabled(level))
         return;
     AppLogEvent event{level, std::string(message), AppLogPrinter::Clock::now(),
-                      error ? std::optional<std::string>(std::string(*error)) : std::nullopt,
-                      stack ? std::optional<std::string>(std::string(*stack)) : std::nullopt};
+        error ? std::optional<std::string>(std::string(*error)) : std::nullopt,
+        stack ? std::optional<std::string>(std::string(*stack)) : std::nullopt};
     std::string text;
     for (const auto& line : printer_.lines(event)) {
         if (!text.empty())

@@ -44,7 +44,7 @@ bool isLoggerFrame(const std::string& text)
     }
     std::string frame = text.substr(0, text.find('('));
     static const char* const loggerNames[] = {"korvane::AppLog", "korvane::appLogOnTerminate",
-                                              "korvane::logUncaughtException", "korvane::logToolkitError", "spdlog::"};
+        "korvane::logUncaughtException", "korvane::logToolkitError", "spdlog::"};
     for (const char* name : loggerNames) {
         if (frame.find(name) != std::string::npos)
             return true;
@@ -68,7 +68,7 @@ std::string readableFrame(const char* symbol)
         return module + "(" + offset + ")";
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                                      std::free);
+        std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
     return name + " (" + module + offset + ")";
 }
@@ -99,12 +99,18 @@ AppLogPrinter::AppLogPrinter(Clock::time_point startTime)
 std::string AppLogPrinter::label(AppLogger::Level level)
 {
     switch (level) {
-    case AppLogger::Level::trace: return "[TRACE]";
-    case AppLogger::Level::debug: return "[DEBUG]";
-    case AppLogger::Level::info: return "[INFO]";
-    case AppLogger::Level::warning: return "[WARN]";
-    case AppLogger::Level::error: return "[ERROR]";
-    case AppLogger::Level::fatal: return "[FATAL]";
+    case AppLogger::Level::trace:
+        return "[TRACE]";
+    case AppLogger::Level::debug:
+        return "[DEBUG]";
+    case AppLogger::Level::info:
+        return "[INFO]";
+    case AppLogger::Level::warning:
+        return "[WARN]";
+    case AppLogger::Level::error:
+        return "[ERROR]";
+    case AppLogger::Level::fatal:
+        return "[FATAL]";
     }
     return "";
 }
@@ -112,12 +118,18 @@ std::string AppLogPrinter::label(AppLogger::Level level)
 std::optional<int> AppLogPrinter::colour(AppLogger::Level level)
 {
     switch (level) {
-    case AppLogger::Level::trace: return 232 + 12; // middle of the grey ramp: 232 + round(0.5 x 23)
-    case AppLogger::Level::debug: return std::nullopt;
-    case AppLogger::Level::info: return 12;
-    case AppLogger::Level::warning: return 208;
-    case AppLogger::Level::error: return 196;
-    case AppLogger::Level::fatal: return 199;
+    case AppLogger::Level::trace:
+        return 232 + 12; // middle of the grey ramp: 232 + round(0.5 x 23)
+    case AppLogger::Level::debug:
+        return std::nullopt;
+    case AppLogger::Level::info:
+        return 12;
+    case AppLogger::Level::warning:
+        return 208;
+    case AppLogger::Level::error:
+        return 196;
+    case AppLogger::Level::fatal:
+        return 199;
     }
     return std::nullopt;
 }

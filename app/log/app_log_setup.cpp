@@ -16,7 +16,7 @@ namespace {
 AppLogger::Level resolveLevel(int value)
 {
     for (auto level : {AppLogger::Level::trace, AppLogger::Level::debug, AppLogger::Level::info,
-                       AppLogger::Level::warning, AppLogger::Level::error, AppLogger::Level::fatal}) {
+             AppLogger::Level::warning, AppLogger::Level::error, AppLogger::Level::fatal}) {
         if (int(level) == value)
             return level;
     }
@@ -38,7 +38,7 @@ std::filesystem::path logFile(const std::filesystem::path& supportDir)
 {
     if (supportDir.empty())
         throw std::filesystem::filesystem_error("no application-support directory",
-                                                std::make_error_code(std::errc::no_such_file_or_directory));
+            std::make_error_code(std::errc::no_such_file_or_directory));
     auto folder = supportDir / "logs";
     if (!std::filesystem::is_directory(folder))
         std::filesystem::create_directories(folder);
@@ -61,7 +61,7 @@ std::optional<std::filesystem::path> setupLogger(const std::filesystem::path& su
         loggers->push_back(std::move(made));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Korvane Tool: logging is off, the log file under \"%s\" cannot be made: %s\n",
-                     supportDir.string().c_str(), error.what());
+            supportDir.string().c_str(), error.what());
         return std::nullopt;
     }
     replaceAppLogger(*logger);

@@ -8,7 +8,7 @@ namespace {
 class SilentLogger final : public AppLogger {
 public:
     bool enabled(Level) const override { return false; }
-    void log(Level, std::string_view, Text, Text) override {}
+    void log(Level, std::string_view, Text, Text) override { }
 };
 
 SilentLogger silentLogger;
@@ -18,12 +18,18 @@ std::atomic<AppLogger*> currentLogger{&silentLogger};
 std::string levelName(AppLogger::Level level)
 {
     switch (level) {
-    case AppLogger::Level::trace: return "Level.trace";
-    case AppLogger::Level::debug: return "Level.debug";
-    case AppLogger::Level::info: return "Level.info";
-    case AppLogger::Level::warning: return "Level.warning";
-    case AppLogger::Level::error: return "Level.error";
-    case AppLogger::Level::fatal: return "Level.fatal";
+    case AppLogger::Level::trace:
+        return "Level.trace";
+    case AppLogger::Level::debug:
+        return "Level.debug";
+    case AppLogger::Level::info:
+        return "Level.info";
+    case AppLogger::Level::warning:
+        return "Level.warning";
+    case AppLogger::Level::error:
+        return "Level.error";
+    case AppLogger::Level::fatal:
+        return "Level.fatal";
     }
     return "Level.off";
 }

@@ -15,7 +15,12 @@ namespace korvane {
 //   appLogger().error("Read failed", exception);           // error text from what()
 class AppLogger {
 public:
-    enum class Level { trace = 1000, debug = 2000, info = 3000, warning = 4000, error = 5000, fatal = 6000 };
+    enum class Level { trace = 1000,
+        debug = 2000,
+        info = 3000,
+        warning = 4000,
+        error = 5000,
+        fatal = 6000 };
     using Text = std::optional<std::string_view>;
 
     virtual ~AppLogger() = default;
@@ -34,7 +39,7 @@ public:
     // Whether an event of this level would be written; lets callers skip building costly messages.
     virtual bool enabled(Level level) const = 0;
     // Blocks until every event logged so far has reached the output.
-    virtual void flush() {}
+    virtual void flush() { }
 
     // An event without a stack that carries an error gets the caller's current stack.
     virtual void log(Level level, std::string_view message, Text error, Text stack) = 0;

@@ -12,7 +12,7 @@ BehaviorRaw BehaviorRaw::fromJson(const nlohmann::ordered_json& json)
     using namespace json_fields;
     requireObject(json, "BehaviorRaw");
     return {readInt(json, "id", 0), readInt(json, "reserved", 0), readInt(json, "parameter1", 0),
-            readInt(json, "parameter2", 0)};
+        readInt(json, "parameter2", 0)};
 }
 
 nlohmann::ordered_json BehaviorRaw::toJson() const
@@ -37,8 +37,7 @@ std::size_t BehaviorRaw::hash() const
 
 std::string BehaviorRaw::toString() const
 {
-    return "BehaviorRaw(id: " + std::to_string(id_) + ", reserved: " + std::to_string(reserved_) +
-           ", parameter1: " + std::to_string(parameter1_) + ", parameter2: " + std::to_string(parameter2_) + ")";
+    return "BehaviorRaw(id: " + std::to_string(id_) + ", reserved: " + std::to_string(reserved_) + ", parameter1: " + std::to_string(parameter1_) + ", parameter2: " + std::to_string(parameter2_) + ")";
 }
 
 } // namespace korvane

@@ -15,7 +15,10 @@ class BehaviorRaw {
 public:
     BehaviorRaw() = default;
     BehaviorRaw(std::int64_t id, std::int64_t reserved, std::int64_t parameter1, std::int64_t parameter2)
-        : id_(id), reserved_(reserved), parameter1_(parameter1), parameter2_(parameter2)
+        : id_(id)
+        , reserved_(reserved)
+        , parameter1_(parameter1)
+        , parameter2_(parameter2)
     {
     }
 
@@ -43,7 +46,10 @@ private:
     std::int64_t parameter2_ = 0;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const BehaviorRaw& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const BehaviorRaw& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane
 

@@ -12,7 +12,7 @@ DeviceConfig DeviceConfig::fromJson(const nlohmann::ordered_json& json)
     using namespace json_fields;
     requireObject(json, "DeviceConfig");
     return {readInt(json, "idleTime", factoryIdleTime), readInt(json, "sleepTime", factorySleepTime),
-            readBool(json, "sleepEnabled", true)};
+        readBool(json, "sleepEnabled", true)};
 }
 
 nlohmann::ordered_json DeviceConfig::toJson() const
@@ -35,8 +35,7 @@ std::size_t DeviceConfig::hash() const
 
 std::string DeviceConfig::toString() const
 {
-    return "DeviceConfig(idleTime: " + std::to_string(idleTime_) + ", sleepTime: " + std::to_string(sleepTime_) +
-           ", sleepEnabled: " + (sleepEnabled_ ? "true" : "false") + ")";
+    return "DeviceConfig(idleTime: " + std::to_string(idleTime_) + ", sleepTime: " + std::to_string(sleepTime_) + ", sleepEnabled: " + (sleepEnabled_ ? "true" : "false") + ")";
 }
 
 } // namespace korvane

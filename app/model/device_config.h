@@ -17,7 +17,9 @@ public:
 
     DeviceConfig() = default;
     DeviceConfig(std::int64_t idleTime, std::int64_t sleepTime, bool sleepEnabled)
-        : idleTime_(idleTime), sleepTime_(sleepTime), sleepEnabled_(sleepEnabled)
+        : idleTime_(idleTime)
+        , sleepTime_(sleepTime)
+        , sleepEnabled_(sleepEnabled)
     {
     }
 
@@ -42,7 +44,10 @@ private:
     bool sleepEnabled_ = true;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const DeviceConfig& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const DeviceConfig& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane
 

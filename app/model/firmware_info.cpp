@@ -12,7 +12,7 @@ FirmwareInfo FirmwareInfo::fromJson(const nlohmann::ordered_json& json)
     using namespace json_fields;
     requireObject(json, "FirmwareInfo");
     return {readInt(json, "productCode", unknownProductCode), readInt(json, "appVersionLeft", absentVersion),
-            readInt(json, "appVersionRight", absentVersion)};
+        readInt(json, "appVersionRight", absentVersion)};
 }
 
 nlohmann::ordered_json FirmwareInfo::toJson() const
@@ -35,8 +35,7 @@ std::size_t FirmwareInfo::hash() const
 
 std::string FirmwareInfo::toString() const
 {
-    return "FirmwareInfo(productCode: " + std::to_string(productCode_) + ", appVersionLeft: " +
-           std::to_string(appVersionLeft_) + ", appVersionRight: " + std::to_string(appVersionRight_) + ")";
+    return "FirmwareInfo(productCode: " + std::to_string(productCode_) + ", appVersionLeft: " + std::to_string(appVersionLeft_) + ", appVersionRight: " + std::to_string(appVersionRight_) + ")";
 }
 
 } // namespace korvane

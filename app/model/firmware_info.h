@@ -17,7 +17,9 @@ public:
 
     FirmwareInfo() = default;
     FirmwareInfo(std::int64_t productCode, std::int64_t appVersionLeft, std::int64_t appVersionRight)
-        : productCode_(productCode), appVersionLeft_(appVersionLeft), appVersionRight_(appVersionRight)
+        : productCode_(productCode)
+        , appVersionLeft_(appVersionLeft)
+        , appVersionRight_(appVersionRight)
     {
     }
 
@@ -42,7 +44,10 @@ private:
     std::int64_t appVersionRight_ = absentVersion;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const FirmwareInfo& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const FirmwareInfo& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane
 

@@ -20,7 +20,10 @@ using Json = nlohmann::ordered_json;
 // entry; repeated keys are folded once per object, when it ends, by sorting its keys.
 class OrderedBuilder {
 public:
-    explicit OrderedBuilder(std::size_t maxDepth) : maxDepth_(maxDepth) {}
+    explicit OrderedBuilder(std::size_t maxDepth)
+        : maxDepth_(maxDepth)
+    {
+    }
 
     Json take() { return std::move(root_); }
 
@@ -140,8 +143,7 @@ private:
 Json readJson(std::string_view text, const JsonReadLimits& limits)
 {
     if (text.size() > limits.maxBytes)
-        throw JsonLimitError("the JSON text is " + std::to_string(text.size()) + " bytes, more than the " +
-                             std::to_string(limits.maxBytes) + " bytes this reader accepts");
+        throw JsonLimitError("the JSON text is " + std::to_string(text.size()) + " bytes, more than the " + std::to_string(limits.maxBytes) + " bytes this reader accepts");
     OrderedBuilder builder(limits.maxDepth);
     Json::sax_parse(text, &builder);
     return builder.take();

@@ -7,9 +7,9 @@ namespace korvane {
 namespace {
 
 constexpr std::array<std::string_view, keyboardErrorTypeCount> typeNames{
-    "hidException",    "timeout",         "deviceNotFound",        "deviceBusy",
+    "hidException", "timeout", "deviceNotFound", "deviceBusy",
     "multipleDevices", "deviceOpenError", "fileOperaronCancelled", "jsonParseError",
-    "fileVersionError", "keymapError",    "deviceConfigError",     "protocolVersionError",
+    "fileVersionError", "keymapError", "deviceConfigError", "protocolVersionError",
     "notMatchedKeyboardModel", "unknownKeyboardModel", "unknownKeyboardSpec", "fatal"};
 
 static_assert(static_cast<std::size_t>(KeyboardErrorType::fatal) + 1 == keyboardErrorTypeCount);
@@ -27,15 +27,22 @@ std::string toString(KeyboardErrorType type)
     return "KeyboardErrorType." + std::string(keyboardErrorTypeName(type));
 }
 
-KeyboardError::KeyboardError(KeyboardErrorType type) : type_(type) {}
+KeyboardError::KeyboardError(KeyboardErrorType type)
+    : type_(type)
+{
+}
 
 KeyboardError::KeyboardError(KeyboardErrorType type, std::string detail)
-    : type_(type), hasDetail_(true), detailString_(std::move(detail))
+    : type_(type)
+    , hasDetail_(true)
+    , detailString_(std::move(detail))
 {
 }
 
 KeyboardError::KeyboardError(KeyboardErrorType type, std::exception_ptr detail)
-    : type_(type), hasDetail_(detail != nullptr), detailException_(std::move(detail))
+    : type_(type)
+    , hasDetail_(detail != nullptr)
+    , detailException_(std::move(detail))
 {
 }
 

@@ -52,11 +52,14 @@ class KeyboardError : public std::exception {
 public:
     explicit KeyboardError(KeyboardErrorType type);
     KeyboardError(KeyboardErrorType type, std::string detail);
-    KeyboardError(KeyboardErrorType type, const char* detail) : KeyboardError(type, std::string(detail)) {}
+    KeyboardError(KeyboardErrorType type, const char* detail)
+        : KeyboardError(type, std::string(detail))
+    {
+    }
     KeyboardError(KeyboardErrorType type, std::exception_ptr detail);
     // Any exception object as the detail, kept as a copy of itself.
     template <class E>
-        requires std::is_base_of_v<std::exception, std::decay_t<E>>
+    requires std::is_base_of_v<std::exception, std::decay_t<E>>
     KeyboardError(KeyboardErrorType type, E&& detail)
         : KeyboardError(type, std::make_exception_ptr(std::forward<E>(detail)))
     {

@@ -18,8 +18,7 @@ OrderedMap<std::int64_t, V> readMap(const nlohmann::ordered_json& json, const ch
     if (!object)
         return {};
     if (object->size() > Keymap::maxMapEntries)
-        throw JsonLimitError(std::string("\"") + key + "\": " + std::to_string(object->size()) + " entries, more than " +
-                             std::to_string(Keymap::maxMapEntries));
+        throw JsonLimitError(std::string("\"") + key + "\": " + std::to_string(object->size()) + " entries, more than " + std::to_string(Keymap::maxMapEntries));
     std::vector<std::pair<std::int64_t, V>> entries;
     entries.reserve(object->size());
     for (const auto& [text, value] : object->items())
@@ -66,8 +65,7 @@ std::size_t Keymap::hash() const
 
 std::string Keymap::toString() const
 {
-    return "Keymap(layerMap: " + mapString(layerMap_, [](const auto& raws) { return listString(raws); }) +
-           ", macroMap: " + mapString(macroMap_, [](const auto& info) { return info.toString(); }) + ")";
+    return "Keymap(layerMap: " + mapString(layerMap_, [](const auto& raws) { return listString(raws); }) + ", macroMap: " + mapString(macroMap_, [](const auto& info) { return info.toString(); }) + ")";
 }
 
 } // namespace korvane

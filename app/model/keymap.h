@@ -27,7 +27,11 @@ public:
     static constexpr std::size_t maxMapEntries = 256;
 
     Keymap() = default;
-    Keymap(LayerMap layerMap, MacroMap macroMap) : layerMap_(std::move(layerMap)), macroMap_(std::move(macroMap)) {}
+    Keymap(LayerMap layerMap, MacroMap macroMap)
+        : layerMap_(std::move(layerMap))
+        , macroMap_(std::move(macroMap))
+    {
+    }
 
     static Keymap fromJson(const nlohmann::ordered_json& json);
     nlohmann::ordered_json toJson() const;
@@ -50,7 +54,10 @@ private:
     MacroMap macroMap_;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const Keymap& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const Keymap& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane
 

@@ -15,8 +15,8 @@ KorvaneConfig KorvaneConfig::fromJson(const nlohmann::ordered_json& json)
     const auto* keymap = readOptionalObject(json, "keymap");
     const auto* deviceConfig = readOptionalObject(json, "deviceConfig");
     return {firmware ? FirmwareInfo::fromJson(*firmware) : FirmwareInfo(),
-            keymap ? Keymap::fromJson(*keymap) : Keymap(),
-            deviceConfig ? DeviceConfig::fromJson(*deviceConfig) : DeviceConfig()};
+        keymap ? Keymap::fromJson(*keymap) : Keymap(),
+        deviceConfig ? DeviceConfig::fromJson(*deviceConfig) : DeviceConfig()};
 }
 
 nlohmann::ordered_json KorvaneConfig::toJson() const
@@ -39,8 +39,7 @@ std::size_t KorvaneConfig::hash() const
 
 std::string KorvaneConfig::toString() const
 {
-    return "KorvaneConfig(firmware: " + firmware_.toString() + ", keymap: " + keymap_.toString() +
-           ", deviceConfig: " + deviceConfig_.toString() + ")";
+    return "KorvaneConfig(firmware: " + firmware_.toString() + ", keymap: " + keymap_.toString() + ", deviceConfig: " + deviceConfig_.toString() + ")";
 }
 
 } // namespace korvane

@@ -18,7 +18,9 @@ class KorvaneConfig {
 public:
     KorvaneConfig() = default;
     KorvaneConfig(FirmwareInfo firmware, Keymap keymap, DeviceConfig deviceConfig)
-        : firmware_(firmware), keymap_(std::move(keymap)), deviceConfig_(deviceConfig)
+        : firmware_(firmware)
+        , keymap_(std::move(keymap))
+        , deviceConfig_(deviceConfig)
     {
     }
 
@@ -35,8 +37,7 @@ public:
 
     bool operator==(const KorvaneConfig& other) const
     {
-        return this == &other ||
-               (firmware_ == other.firmware_ && keymap_ == other.keymap_ && deviceConfig_ == other.deviceConfig_);
+        return this == &other || (firmware_ == other.firmware_ && keymap_ == other.keymap_ && deviceConfig_ == other.deviceConfig_);
     }
     std::size_t hash() const;
     std::string toString() const;
@@ -47,7 +48,10 @@ private:
     DeviceConfig deviceConfig_;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const KorvaneConfig& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const KorvaneConfig& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane
 

@@ -12,7 +12,7 @@ MacroConfig MacroConfig::fromJson(const nlohmann::ordered_json& json)
     using namespace json_fields;
     requireObject(json, "MacroConfig");
     return {readInt(json, "bindingsCount", 0), readInt(json, "defaultTapMs", factoryTapMs),
-            readInt(json, "defaultWaitMs", factoryWaitMs)};
+        readInt(json, "defaultWaitMs", factoryWaitMs)};
 }
 
 nlohmann::ordered_json MacroConfig::toJson() const
@@ -35,8 +35,7 @@ std::size_t MacroConfig::hash() const
 
 std::string MacroConfig::toString() const
 {
-    return "MacroConfig(bindingsCount: " + std::to_string(bindingsCount_) + ", defaultTapMs: " +
-           std::to_string(defaultTapMs_) + ", defaultWaitMs: " + std::to_string(defaultWaitMs_) + ")";
+    return "MacroConfig(bindingsCount: " + std::to_string(bindingsCount_) + ", defaultTapMs: " + std::to_string(defaultTapMs_) + ", defaultWaitMs: " + std::to_string(defaultWaitMs_) + ")";
 }
 
 } // namespace korvane

@@ -17,7 +17,9 @@ public:
 
     MacroConfig() = default;
     MacroConfig(std::int64_t bindingsCount, std::int64_t defaultTapMs, std::int64_t defaultWaitMs)
-        : bindingsCount_(bindingsCount), defaultTapMs_(defaultTapMs), defaultWaitMs_(defaultWaitMs)
+        : bindingsCount_(bindingsCount)
+        , defaultTapMs_(defaultTapMs)
+        , defaultWaitMs_(defaultWaitMs)
     {
     }
 
@@ -42,7 +44,10 @@ private:
     std::int64_t defaultWaitMs_ = factoryWaitMs;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const MacroConfig& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const MacroConfig& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane
 

@@ -17,7 +17,8 @@ class MacroInfo {
 public:
     MacroInfo() = default;
     MacroInfo(MacroConfig config, std::vector<BehaviorRaw> bindings)
-        : config_(config), bindings_(std::move(bindings))
+        : config_(config)
+        , bindings_(std::move(bindings))
     {
     }
 
@@ -42,7 +43,10 @@ private:
     std::vector<BehaviorRaw> bindings_;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const MacroInfo& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const MacroInfo& value)
+{
+    return out << value.toString();
+}
 
 // Reads an array whose every element is a BehaviorRaw object; what names it in messages.
 std::vector<BehaviorRaw> behaviorRawsFromJson(const nlohmann::ordered_json& array, const std::string& what);

@@ -24,11 +24,15 @@ public:
     using const_iterator = typename std::vector<Entry>::const_iterator;
 
     OrderedMap() = default;
-    OrderedMap(std::initializer_list<Entry> entries) : OrderedMap(std::vector<Entry>(entries)) {}
+    OrderedMap(std::initializer_list<Entry> entries)
+        : OrderedMap(std::vector<Entry>(entries))
+    {
+    }
 
     // A repeated key keeps the position of its first entry and the value of its last one,
     // as assigning to a map entry does.
-    explicit OrderedMap(std::vector<Entry> entries) : entries_(std::move(entries))
+    explicit OrderedMap(std::vector<Entry> entries)
+        : entries_(std::move(entries))
     {
         buildIndex();
         if (removeDuplicates())
@@ -54,7 +58,7 @@ public:
     const V* find(const K& key) const
     {
         auto it = std::lower_bound(byKey_.begin(), byKey_.end(), key,
-                                   [this](std::size_t index, const K& k) { return entries_[index].first < k; });
+            [this](std::size_t index, const K& k) { return entries_[index].first < k; });
         if (it == byKey_.end() || entries_[*it].first != key)
             return nullptr;
         return &entries_[*it].second;
@@ -104,7 +108,7 @@ private:
         byKey_.resize(entries_.size());
         std::iota(byKey_.begin(), byKey_.end(), std::size_t{0});
         std::stable_sort(byKey_.begin(), byKey_.end(),
-                         [this](std::size_t a, std::size_t b) { return entries_[a].first < entries_[b].first; });
+            [this](std::size_t a, std::size_t b) { return entries_[a].first < entries_[b].first; });
     }
 
     bool removeDuplicates()

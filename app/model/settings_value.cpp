@@ -15,8 +15,7 @@ std::size_t SettingsValue::hash() const
 
 std::string SettingsValue::toString() const
 {
-    return "SettingsValue(defaultValue: " + std::to_string(defaultValue_) + ", min: " + std::to_string(min_) +
-           ", max: " + std::to_string(max_) + ")";
+    return "SettingsValue(defaultValue: " + std::to_string(defaultValue_) + ", min: " + std::to_string(min_) + ", max: " + std::to_string(max_) + ")";
 }
 
 const SettingsValue& idleTimeSetting()

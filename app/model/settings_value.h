@@ -11,7 +11,9 @@ namespace korvane {
 class SettingsValue {
 public:
     SettingsValue(std::int64_t defaultValue, std::int64_t min, std::int64_t max)
-        : defaultValue_(defaultValue), min_(min), max_(max)
+        : defaultValue_(defaultValue)
+        , min_(min)
+        , max_(max)
     {
     }
 
@@ -29,7 +31,10 @@ private:
     std::int64_t max_;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const SettingsValue& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const SettingsValue& value)
+{
+    return out << value.toString();
+}
 
 // For DeviceConfig::idleTime and DeviceConfig::sleepTime; created on first use.
 const SettingsValue& idleTimeSetting();

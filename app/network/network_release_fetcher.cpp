@@ -32,7 +32,7 @@ void endWith(QNetworkReply* reply, Ending& ending, UpdateCheckError reason)
 UpdateCheckError tooLarge()
 {
     return UpdateCheckError(UpdateCheckError::Kind::network,
-                            "The answer is larger than " + std::to_string(ReleaseFetcher::maxBodyBytes) + " bytes.");
+        "The answer is larger than " + std::to_string(ReleaseFetcher::maxBodyBytes) + " bytes.");
 }
 
 } // namespace
@@ -50,7 +50,7 @@ bool NetworkReleaseFetcher::mayFollow(const QUrl& target)
 }
 
 ReleaseFetcher::Cancel NetworkReleaseFetcher::get(const QUrl& url, std::chrono::milliseconds timeout,
-                                                  Answered answered, Failed failed)
+    Answered answered, Failed failed)
 {
     QNetworkRequest request(url);
     // The idle time-out ends a silent server; the deadline below ends one that drips bytes.
@@ -80,8 +80,8 @@ ReleaseFetcher::Cancel NetworkReleaseFetcher::get(const QUrl& url, std::chrono::
             return;
         }
         endWith(reply, *ending,
-                UpdateCheckError(UpdateCheckError::Kind::network,
-                                 "Refused redirect to a non-https address: " + target.toString().toStdString()));
+            UpdateCheckError(UpdateCheckError::Kind::network,
+                "Refused redirect to a non-https address: " + target.toString().toStdString()));
     });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, ending] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -98,29 +98,29 @@ ReleaseFetcher::Cancel NetworkReleaseFetcher::get(const QUrl& url, std::chrono::
         ending->body += reply->readAll();
     });
     QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [reply, ending, answered = std::move(answered), failed = std::move(failed)] {
-        reply->deleteLater();
-        if (ending->reason) {
-            failed(std::make_exception_ptr(*ending->reason));
-            return;
-        }
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        if (!status.isValid() || reply->error() == QNetworkReply::TooManyRedirectsError) {
-            const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError
-                || reply->error() == QNetworkReply::TimeoutError;
-            failed(std::make_exception_ptr(
-                UpdateCheckError(timedOut ? UpdateCheckError::Kind::timeout : UpdateCheckError::Kind::network,
-                                 reply->errorString().toStdString())));
-            return;
-        }
-        if (ending->body.size() + reply->bytesAvailable() > maxBodyBytes) {
-            failed(std::make_exception_ptr(tooLarge()));
-            return;
-        }
-        ending->body += reply->readAll();
-        answered(Response{status.toInt(), std::move(ending->body),
-                          reply->header(QNetworkRequest::ContentTypeHeader).toString()});
-    });
+        [reply, ending, answered = std::move(answered), failed = std::move(failed)] {
+            reply->deleteLater();
+            if (ending->reason) {
+                failed(std::make_exception_ptr(*ending->reason));
+                return;
+            }
+            const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+            if (!status.isValid() || reply->error() == QNetworkReply::TooManyRedirectsError) {
+                const bool timedOut = reply->error() == QNetworkReply::OperationCanceledError
+                    || reply->error() == QNetworkReply::TimeoutError;
+                failed(std::make_exception_ptr(
+                    UpdateCheckError(timedOut ? UpdateCheckError::Kind::timeout : UpdateCheckError::Kind::network,
+                        reply->errorString().toStdString())));
+                return;
+            }
+            if (ending->body.size() + reply->bytesAvailable() > maxBodyBytes) {
+                failed(std::make_exception_ptr(tooLarge()));
+                return;
+            }
+            ending->body += reply->readAll();
+            answered(Response{status.toInt(), std::move(ending->body),
+                reply->header(QNetworkRequest::ContentTypeHeader).toString()});
+        });
     return [reply = QPointer<QNetworkReply>(reply), ending] {
         if (reply && reply->isRunning())
             endWith(reply, *ending, UpdateCheckError(UpdateCheckError::Kind::timeout, "The check took too long."));

@@ -62,7 +62,7 @@ PackageInfo readPackageInfo(PlatformChannel* channel, QVariantMap& all)
         info.buildNumber = all.value("buildNumber").toString().toStdString();
     } else {
         all = {{"appName", QString::fromStdString(info.appName)}, {"buildNumber", QString::fromStdString(info.buildNumber)},
-               {"version", QString::fromStdString(info.version)}};
+            {"version", QString::fromStdString(info.version)}};
     }
     return info;
 }
@@ -96,8 +96,7 @@ void appMain(QObject* engine)
     buildKeyboardModels();
 
     PlatformChannel* windowChannel = PlatformChannel::find(engine, "window_manager", view);
-    std::shared_ptr<WindowManager> windowManager =
-        windowChannel ? std::shared_ptr<WindowManager>(new PluginWindowManager(*windowChannel)) : std::make_shared<WindowManager>();
+    std::shared_ptr<WindowManager> windowManager = windowChannel ? std::shared_ptr<WindowManager>(new PluginWindowManager(*windowChannel)) : std::make_shared<WindowManager>();
     windowManager->ensureInitialized();
     windowManager->waitUntilReadyToShow(mainWindowOptions(), [windowManager] {
         if (windowManager->isMinimized())

@@ -22,7 +22,10 @@ void DeviceConfigEditor::resetFromConfig()
     setState(DeviceConfigEditState::fromBase(config->deviceConfig()));
 }
 
-void DeviceConfigEditor::discard() { setState(state().discarded()); }
+void DeviceConfigEditor::discard()
+{
+    setState(state().discarded());
+}
 
 void DeviceConfigEditor::setIdleTime(std::int64_t ms)
 {
@@ -38,6 +41,9 @@ void DeviceConfigEditor::setSleepTime(std::int64_t ms)
     setState(std::move(next));
 }
 
-void DeviceConfigEditor::setSleepEnabled(bool enabled) { setState(state().withSleepEnabled(enabled)); }
+void DeviceConfigEditor::setSleepEnabled(bool enabled)
+{
+    setState(state().withSleepEnabled(enabled));
+}
 
 } // namespace korvane

@@ -31,7 +31,10 @@ EditKeymapIsDirty::EditKeymapIsDirty(ProviderContainer& container)
     connect(macros_.get(), &Notifier::changed, this, &EditKeymapIsDirty::derive);
 }
 
-void EditKeymapIsDirty::derive() { update(layers_->value() || macros_->value()); }
+void EditKeymapIsDirty::derive()
+{
+    update(layers_->value() || macros_->value());
+}
 
 EditStateIsDirty::EditStateIsDirty(ProviderContainer& container)
     : keymap_(container.watch<EditKeymapIsDirty>())
@@ -42,6 +45,9 @@ EditStateIsDirty::EditStateIsDirty(ProviderContainer& container)
     connect(device_.get(), &Notifier::changed, this, &EditStateIsDirty::derive);
 }
 
-void EditStateIsDirty::derive() { update(keymap_->value() || device_->value()); }
+void EditStateIsDirty::derive()
+{
+    update(keymap_->value() || device_->value());
+}
 
 } // namespace korvane

@@ -23,7 +23,7 @@ class CurrentLayerIndex : public StateNotifier<int> {
 public:
     static constexpr const char* providerName = "currentLayerIndexProvider";
     static constexpr bool autoDispose = true;
-    explicit CurrentLayerIndex(ProviderContainer&) {}
+    explicit CurrentLayerIndex(ProviderContainer&) { }
     void set(int layer) { setState(layer); }
 };
 
@@ -32,7 +32,7 @@ class CurrentMacroIndex : public StateNotifier<int> {
 public:
     static constexpr const char* providerName = "currentMacroIndexProvider";
     static constexpr bool autoDispose = true;
-    explicit CurrentMacroIndex(ProviderContainer&) {}
+    explicit CurrentMacroIndex(ProviderContainer&) { }
     void set(int macro) { setState(macro); }
 };
 

@@ -70,8 +70,8 @@ void EditorService::resetKeymapEditors()
 void EditorService::resetDeviceConfigEditor()
 {
     guardedReset([this] { container_.read<DeviceConfigEditor>().resetFromConfig(); },
-                 "DeviceConfig editor reset from config successfully",
-                 "Failed to reset deviceConfig editor from config: ");
+        "DeviceConfig editor reset from config successfully",
+        "Failed to reset deviceConfig editor from config: ");
 }
 
 } // namespace korvane

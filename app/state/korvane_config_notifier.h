@@ -15,7 +15,7 @@ class KorvaneConfigNotifier : public StateNotifier<std::optional<KorvaneConfig>>
 public:
     static constexpr const char* providerName = "korvaneConfigProvider";
 
-    explicit KorvaneConfigNotifier(ProviderContainer&) {}
+    explicit KorvaneConfigNotifier(ProviderContainer&) { }
 
     // Only the operation controller calls this, with what the keyboard or the file now holds.
     void setFromOperation(std::optional<KorvaneConfig> config) { setState(std::move(config)); }

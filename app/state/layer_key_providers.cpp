@@ -31,7 +31,10 @@ LayerKeyEditHistory::~LayerKeyEditHistory()
         editor_->keyListeners().remove(listener_);
 }
 
-const EditStack& LayerKeyEditHistory::value() const { return stack_ ? *stack_ : noEdits(); }
+const EditStack& LayerKeyEditHistory::value() const
+{
+    return stack_ ? *stack_ : noEdits();
+}
 
 void LayerKeyEditHistory::select()
 {
@@ -46,13 +49,13 @@ void LayerKeyEditHistory::select()
 LayerKeyBehavior::LayerKeyBehavior(ProviderContainer& container, const KeyPosition& position)
     : editor_(&container.read<LayersEditor>())
     , listener_(editor_->keyListeners().add(position,
-                                            [this] {
-                                                const auto raw = raw_;
-                                                const auto error = error_;
-                                                derive();
-                                                if (raw_ != raw || error_ != error)
-                                                    emit changed();
-                                            }))
+          [this] {
+              const auto raw = raw_;
+              const auto error = error_;
+              derive();
+              if (raw_ != raw || error_ != error)
+                  emit changed();
+          }))
     , position_(position)
 {
     derive();
@@ -99,4 +102,3 @@ LayerKeyIsEdited::LayerKeyIsEdited(ProviderContainer& container, const KeyPositi
 }
 
 } // namespace korvane
-

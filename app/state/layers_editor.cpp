@@ -38,12 +38,14 @@ void LayersEditor::undo()
     auto undo = state().undone();
     if (!undo)
         return;
-    appLogger().info("Undo, layer: " + std::to_string(undo->position.layer) + ", index: " +
-                     std::to_string(undo->position.index) + ", behavior: " + Behavior::fromRaw(undo->removed)->toString());
+    appLogger().info("Undo, layer: " + std::to_string(undo->position.layer) + ", index: " + std::to_string(undo->position.index) + ", behavior: " + Behavior::fromRaw(undo->removed)->toString());
     replace(std::move(undo->state));
 }
 
-void LayersEditor::discard() { replace(state().discarded()); }
+void LayersEditor::discard()
+{
+    replace(state().discarded());
+}
 
 void LayersEditor::replace(LayersEditState next)
 {

@@ -24,7 +24,10 @@ struct MacroBindingPosition {
     std::string toString() const { return "(" + std::to_string(macro) + ", " + std::to_string(binding) + ")"; }
 };
 
-inline std::string toString(const MacroBindingPosition& position) { return position.toString(); }
+inline std::string toString(const MacroBindingPosition& position)
+{
+    return position.toString();
+}
 
 // Family by macro index: the edited macro, or the empty macro when there is none.
 class MacroProvider : public Notifier {

@@ -28,13 +28,15 @@ void MacrosEditor::resetFromConfig()
     setState(MacrosEditState::fromBase(config->keymap().macroMap()));
 }
 
-void MacrosEditor::discard() { setState(state().discarded()); }
+void MacrosEditor::discard()
+{
+    setState(state().discarded());
+}
 
 void MacrosEditor::editBinding(std::int64_t macroIndex, std::int64_t bindingIndex, const Behavior& behavior)
 {
     auto next = state().withBinding(macroIndex, bindingIndex, behaviorRawFromBehavior(behavior));
-    appLogger().info("Edit macro:" + std::to_string(macroIndex) + ", " + std::to_string(bindingIndex) +
-                     ", behavior: " + behavior.toString());
+    appLogger().info("Edit macro:" + std::to_string(macroIndex) + ", " + std::to_string(bindingIndex) + ", behavior: " + behavior.toString());
     setState(std::move(next));
 }
 
@@ -61,8 +63,7 @@ std::size_t MacrosEditor::addBindings(std::int64_t macroIndex, const std::vector
         appLogger().warning(limitWarning);
     if (result.added == 0)
         return 0;
-    appLogger().info("Add macro:" + std::to_string(macroIndex) + " bindings:" + std::to_string(result.added) +
-                     " to current:" + std::to_string(count));
+    appLogger().info("Add macro:" + std::to_string(macroIndex) + " bindings:" + std::to_string(result.added) + " to current:" + std::to_string(count));
     setState(std::move(result.state));
     return result.added;
 }
@@ -80,8 +81,7 @@ void MacrosEditor::addKeyPress(std::int64_t macroIndex)
         appLogger().warning(limitWarning);
         return;
     }
-    appLogger().info("Add macro:" + std::to_string(macroIndex) + " key:" + keyPress->toString() +
-                     " to bindings:" + std::to_string(count) + "}");
+    appLogger().info("Add macro:" + std::to_string(macroIndex) + " key:" + keyPress->toString() + " to bindings:" + std::to_string(count) + "}");
     setState(std::move(result.state));
 }
 

@@ -26,6 +26,9 @@ ProviderContainer::BuildGuard::BuildGuard(ProviderContainer& container, std::typ
         throw std::logic_error(std::string("provider ") + name + " depends on itself");
 }
 
-ProviderContainer::BuildGuard::~BuildGuard() { container_.building_.erase(type_); }
+ProviderContainer::BuildGuard::~BuildGuard()
+{
+    container_.building_.erase(type_);
+}
 
 } // namespace korvane

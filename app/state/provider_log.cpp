@@ -10,7 +10,7 @@ namespace korvane {
 std::string providerHash(const void* value)
 {
     // 30 bits keeps the number short, like the identity hashes elsewhere in the log.
-    return std::to_string(std::hash<const void*>{}(value) & 0x3FFFFFFFu);
+    return std::to_string(std::hash<const void*>{}(value)&0x3FFFFFFFu);
 }
 
 void logProviderBuild(const std::string& name, const void* value)

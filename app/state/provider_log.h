@@ -17,9 +17,18 @@ const char* providerNameOf()
 }
 
 // String form of a family argument; records bring their own toString next to them.
-inline std::string toString(int value) { return std::to_string(value); }
-inline std::string toString(long value) { return std::to_string(value); }
-inline std::string toString(long long value) { return std::to_string(value); }
+inline std::string toString(int value)
+{
+    return std::to_string(value);
+}
+inline std::string toString(long value)
+{
+    return std::to_string(value);
+}
+inline std::string toString(long long value)
+{
+    return std::to_string(value);
+}
 
 // Identity hash of a provider's value, as the build and disposal lines show it.
 std::string providerHash(const void* value);

@@ -11,15 +11,15 @@
 namespace korvane {
 
 TranslationProvider::TranslationProvider(TranslationRegistry& registry, QObject* parent)
-    : QObject(parent),
-      registry_(registry),
-      locale_(registry.currentLocale()),
-      translations_(&registry.currentTranslations()),
-      preferredLocales_([] { return QLocale::system().uiLanguages(); }),
-      listener_(registry.addListener([this](AppLocale locale, const Translations& translations) {
-          // The registry may be driven from another thread; the views hear it on ours.
-          QMetaObject::invokeMethod(this, [this, locale, &translations] { take(locale, translations); });
-      }))
+    : QObject(parent)
+    , registry_(registry)
+    , locale_(registry.currentLocale())
+    , translations_(&registry.currentTranslations())
+    , preferredLocales_([] { return QLocale::system().uiLanguages(); })
+    , listener_(registry.addListener([this](AppLocale locale, const Translations& translations) {
+        // The registry may be driven from another thread; the views hear it on ours.
+        QMetaObject::invokeMethod(this, [this, locale, &translations] { take(locale, translations); });
+    }))
 {
     if (auto* app = QCoreApplication::instance())
         app->installEventFilter(this);
@@ -44,8 +44,7 @@ void TranslationProvider::take(AppLocale locale, const Translations& translation
 
 bool TranslationProvider::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance() &&
-        registry_.followSystemLocale()) {
+    if (event->type() == QEvent::LocaleChange && watched == QCoreApplication::instance() && registry_.followSystemLocale()) {
         std::vector<std::string> tags;
         for (const QString& tag : preferredLocales_())
             tags.push_back(tag.toStdString());

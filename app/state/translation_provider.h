@@ -23,7 +23,7 @@ public:
     using PreferredLocales = std::function<QStringList()>;
 
     explicit TranslationProvider(TranslationRegistry& registry = TranslationRegistry::instance(),
-                                 QObject* parent = nullptr);
+        QObject* parent = nullptr);
     ~TranslationProvider() override;
 
     AppLocale locale() const { return locale_; }

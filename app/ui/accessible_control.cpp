@@ -125,7 +125,7 @@ void nameLineEdit(QLineEdit* edit, const QString& name)
             continue;
         // The object name Qt gives the action of its clear button.
         nameActionButton(edit, action,
-                         action->objectName() == QLatin1String("_q_qlineeditclearaction") ? uiText("controlNames.clear") : name);
+            action->objectName() == QLatin1String("_q_qlineeditclearaction") ? uiText("controlNames.clear") : name);
     }
 }
 
@@ -142,7 +142,7 @@ void nameUnnamedControls(QWidget* scope, const QString& name)
             if (button->text().isEmpty())
                 button->setAccessibleName(name);
         } else if (qobject_cast<QAbstractSlider*>(widget) || qobject_cast<QAbstractSpinBox*>(widget)
-                   || qobject_cast<QComboBox*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) {
+            || qobject_cast<QComboBox*>(widget) || qobject_cast<QPlainTextEdit*>(widget)) {
             widget->setAccessibleName(name);
         }
     }

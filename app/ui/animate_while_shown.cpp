@@ -41,7 +41,7 @@ private:
 } // namespace
 
 QVariantAnimation* animateWhileShown(QWidget* widget, double from, double to, int durationMs,
-                                     std::function<void(double)> step)
+    std::function<void(double)> step)
 {
     // Both belong to the widget; the animation is made first, so it outlives the filter.
     auto* animation = new QVariantAnimation(widget);
@@ -50,7 +50,7 @@ QVariantAnimation* animateWhileShown(QWidget* widget, double from, double to, in
     animation->setDuration(durationMs);
     animation->setLoopCount(-1);
     QObject::connect(animation, &QVariantAnimation::valueChanged, widget,
-                     [step = std::move(step)](const QVariant& value) { step(value.toDouble()); });
+        [step = std::move(step)](const QVariant& value) { step(value.toDouble()); });
     new ShownAnimation(widget, animation);
     if (widget->isVisible())
         animation->start();

@@ -89,9 +89,15 @@ AutoSuggestBox::AutoSuggestBox(QWidget* parent)
     edit_->installEventFilter(this);
 }
 
-void AutoSuggestBox::setPlaceholderText(const QString& text) { edit_->setPlaceholderText(text); }
+void AutoSuggestBox::setPlaceholderText(const QString& text)
+{
+    edit_->setPlaceholderText(text);
+}
 
-QString AutoSuggestBox::text() const { return edit_->text(); }
+QString AutoSuggestBox::text() const
+{
+    return edit_->text();
+}
 
 void AutoSuggestBox::setSuggestions(const QList<Suggestion>& suggestions)
 {
@@ -106,7 +112,10 @@ void AutoSuggestBox::setSuggestions(const QList<Suggestion>& suggestions)
     }
 }
 
-int AutoSuggestBox::suggestionCount() const { return model_->rowCount(); }
+int AutoSuggestBox::suggestionCount() const
+{
+    return model_->rowCount();
+}
 
 AutoSuggestBox::Suggestion AutoSuggestBox::suggestionAt(int row) const
 {
@@ -126,7 +135,10 @@ void AutoSuggestBox::showSuggestions()
     completer_->complete(edit_->rect().adjusted(0, 0, 0, 2));
 }
 
-QAbstractItemView* AutoSuggestBox::popup() const { return completer_->popup(); }
+QAbstractItemView* AutoSuggestBox::popup() const
+{
+    return completer_->popup();
+}
 
 bool AutoSuggestBox::eventFilter(QObject* watched, QEvent* event)
 {

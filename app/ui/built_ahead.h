@@ -7,10 +7,13 @@ namespace korvane {
 // How a view makes its parts: `now`, all in the turn that asks, the view being about to show (its
 // show readies them); `inSlices`, a few a slice while the view is hidden, each readied for its
 // first show as it comes.
-enum class Build { now, inSlices };
+enum class Build { now,
+    inSlices };
 
 // What the first show of a widget does for it and everything inside it, in the order it does it.
-enum class FirstShowPart { polish, layout, accessibility };
+enum class FirstShowPart { polish,
+    layout,
+    accessibility };
 
 // Readies a hidden widget for its first show: polished, laid out at its size and given its
 // accessibility interfaces, so that the turn that shows it has only to show it. It stays hidden:

@@ -79,7 +79,7 @@ CommandBar::CommandBar(QWidget* parent)
 }
 
 QToolButton* CommandBar::addItem(const QString& name, IconGlyph icon, const QString& label, const QString& tooltip,
-                                 std::function<void()> action)
+    std::function<void()> action)
 {
     Entry entry;
     entry.icon = icon;

@@ -25,7 +25,7 @@ public:
 
     // A command with its tooltip; the button and its menu entry run `action` when enabled.
     QToolButton* addItem(const QString& name, IconGlyph icon, const QString& label, const QString& tooltip,
-                         std::function<void()> action);
+        std::function<void()> action);
     void addSeparator();
     // The information badge at the item's top-left corner (also marks its menu entry).
     void setBadgeVisible(QToolButton* item, bool visible);

@@ -115,7 +115,7 @@ bool showResetConfirmDialog(QWidget* parent, const QString& buttonLabel, const Q
 bool showDiscardConfirmDialog(QWidget* parent)
 {
     return showConfirmDialog(parent, uiText("common.widget.discardDialog.button"),
-                             uiText("common.widget.discardDialog.content"));
+        uiText("common.widget.discardDialog.content"));
 }
 
 } // namespace korvane

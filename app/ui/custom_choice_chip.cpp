@@ -9,7 +9,7 @@
 namespace korvane {
 
 CustomChoiceChip::CustomChoiceChip(const QString& label, bool selected, std::function<void(bool)> onSelected,
-                                   CustomChoiceChipDensity density, QWidget* parent)
+    CustomChoiceChipDensity density, QWidget* parent)
     : QAbstractButton(parent)
     , selected_(selected)
     , onSelected_(std::move(onSelected))
@@ -58,7 +58,8 @@ void CustomChoiceChip::paintEvent(QPaintEvent*)
         text = selected_ ? theme.textOnAccentDisabled() : theme.textDisabled();
         border = selected_ ? QColor(Qt::transparent) : theme.controlStroke();
     } else if (selected_) {
-        fill = isDown() ? theme.accentDark() : underMouse() ? theme.accentLight() : theme.accent();
+        fill = isDown() ? theme.accentDark() : underMouse() ? theme.accentLight()
+                                                            : theme.accent();
         text = theme.textOnAccent();
         border = active ? theme.strokeOnAccentPressed() : theme.strokeOnAccent();
     } else {

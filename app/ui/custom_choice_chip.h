@@ -6,7 +6,8 @@
 
 namespace korvane {
 
-enum class CustomChoiceChipDensity { normal, roomy };
+enum class CustomChoiceChipDensity { normal,
+    roomy };
 
 // A chip of the layer, macro and key-group selectors: accent-filled while selected.
 class CustomChoiceChip : public QAbstractButton {
@@ -14,7 +15,7 @@ class CustomChoiceChip : public QAbstractButton {
 
 public:
     CustomChoiceChip(const QString& label, bool selected, std::function<void(bool)> onSelected,
-                     CustomChoiceChipDensity density = CustomChoiceChipDensity::normal, QWidget* parent = nullptr);
+        CustomChoiceChipDensity density = CustomChoiceChipDensity::normal, QWidget* parent = nullptr);
 
     bool selected() const { return selected_; }
     void setSelected(bool selected);

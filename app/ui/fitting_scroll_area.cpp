@@ -26,7 +26,10 @@ QSize FittingScrollArea::sizeHint() const
     return QSize(page->sizeHint().width(), height + 2 * frameWidth());
 }
 
-bool FittingScrollArea::hasHeightForWidth() const { return widget() && widget()->hasHeightForWidth(); }
+bool FittingScrollArea::hasHeightForWidth() const
+{
+    return widget() && widget()->hasHeightForWidth();
+}
 
 int FittingScrollArea::heightForWidth(int width) const
 {

@@ -7,7 +7,8 @@
 namespace korvane {
 
 FlowLayout::FlowLayout(QWidget* parent, int spacing)
-    : QLayout(parent), gap_(spacing)
+    : QLayout(parent)
+    , gap_(spacing)
 {
     setContentsMargins(0, 0, 0, 0);
 }

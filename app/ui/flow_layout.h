@@ -24,7 +24,11 @@ public:
     void setGeometry(const QRect& rect) override;
     // Each row centred in the width, its items centred in the row's height; otherwise rows start
     // at the left and items at the row's top.
-    void setCentred(bool centred) { centred_ = centred; invalidate(); }
+    void setCentred(bool centred)
+    {
+        centred_ = centred;
+        invalidate();
+    }
 
 private:
     int arrange(const QRect& rect, bool apply) const;

@@ -45,9 +45,11 @@ private:
     // the same turn. Both are dropped with the hold when the window goes.
     void next()
     {
-        QMetaObject::invokeMethod(this, [this] {
-            QTimer::singleShot(std::chrono::milliseconds(1), Qt::PreciseTimer, this, [this] { runStep(); });
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] {
+                QTimer::singleShot(std::chrono::milliseconds(1), Qt::PreciseTimer, this, [this] { runStep(); });
+            },
+            Qt::QueuedConnection);
     }
 
     void runStep()

@@ -14,7 +14,11 @@ constexpr int gap = 8;
 }
 
 HeaderRow::HeaderRow(QWidget* title, QWidget* label, QWidget* bar, QWidget* parent)
-    : QWidget(parent), grid_(new QGridLayout(this)), title_(title), label_(label), bar_(bar)
+    : QWidget(parent)
+    , grid_(new QGridLayout(this))
+    , title_(title)
+    , label_(label)
+    , bar_(bar)
 {
     grid_->setContentsMargins(0, 0, 0, 0);
     grid_->setHorizontalSpacing(gap);
@@ -49,7 +53,8 @@ void HeaderRow::resizeEvent(QResizeEvent* event)
     const int width = event->size().width();
     const int lead = title_->sizeHint().width() + gap + label_->sizeHint().width();
     const int bar = bar_->sizeHint().width();
-    const int wanted = width >= lead + gap + bar ? 1 : width >= lead ? 2 : 3;
+    const int wanted = width >= lead + gap + bar ? 1 : width >= lead ? 2
+                                                                     : 3;
     if (wanted != lines_)
         arrange(wanted);
     fitBarHeight();

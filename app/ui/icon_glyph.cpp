@@ -311,7 +311,10 @@ QPixmap drawGlyph(IconGlyph glyph, const QColor& color, int size)
 
 } // namespace
 
-QIcon iconGlyphIcon(IconGlyph glyph, const QColor& color, int size) { return QIcon(iconGlyphPixmap(glyph, color, size)); }
+QIcon iconGlyphIcon(IconGlyph glyph, const QColor& color, int size)
+{
+    return QIcon(iconGlyphPixmap(glyph, color, size));
+}
 
 IconGlyphLabel::IconGlyphLabel(IconGlyph glyph, const QColor& color, int size, QWidget* parent)
     : QLabel(parent)

@@ -29,7 +29,10 @@ QSize LabelFieldRow::minimumSizeHint() const
     return QSize(width, line_->minimumSize().height());
 }
 
-bool LabelFieldRow::stacked() const { return line_->direction() == QBoxLayout::TopToBottom; }
+bool LabelFieldRow::stacked() const
+{
+    return line_->direction() == QBoxLayout::TopToBottom;
+}
 
 void LabelFieldRow::resizeEvent(QResizeEvent* event)
 {

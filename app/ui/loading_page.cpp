@@ -103,8 +103,17 @@ void LoadingPage::paintEvent(QPaintEvent*)
 }
 
 // The backdrop swallows the pointer so nothing under it can be used while it shows.
-void LoadingPage::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void LoadingPage::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-void LoadingPage::wheelEvent(QWheelEvent* event) { event->accept(); }
+void LoadingPage::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void LoadingPage::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+void LoadingPage::wheelEvent(QWheelEvent* event)
+{
+    event->accept();
+}
 
 } // namespace korvane

@@ -434,7 +434,7 @@ void OverlayDialog::placeCard()
             width = std::min(std::clamp(card_->sizeHint().width(), card_->minimumWidth(), maxCardSize_.width()), roomWidth);
         QLayout* layout = card_->layout();
         const int wanted = layout && layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
-                                                                  : card_->sizeHint().height();
+                                                                 : card_->sizeHint().height();
         height = std::min({wanted, maxCardSize_.height(), roomHeight});
     }
     card_->setGeometry((this->width() - width) / 2, (this->height() - height) / 2, width, height);

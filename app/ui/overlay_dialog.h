@@ -22,9 +22,9 @@ class OverlayDialog : public QDialog {
 
 public:
     enum class CardHeight {
-        content,            // as tall and as wide as the card's content asks
+        content, // as tall and as wide as the card's content asks
         contentAtFullWidth, // all the width it may take, as tall as its content asks at that width
-        fill,               // all the height the window gives
+        fill, // all the height the window gives
     };
     static constexpr int windowMargin = 32;
 

@@ -109,11 +109,14 @@ void paintRoundedBox(QPainter& painter, const QRect& rect, double radius, const 
         // A chip or a pill: the whole fill in bands of rows, then the whole outline in the same
         // bands. Each band's runs stay below the pool's share, and there are a few bands in all
         // rather than a fill and an outline for each piece of each corner.
-        paintInPieces(painter, rect, [&] { painter.fillPath(path, fill); }, linesPerBand);
-        paintInPieces(painter, rect, [&] {
-            painter.setPen(QPen(outline, 1));
-            painter.drawPath(path);
-        }, linesPerBand);
+        paintInPieces(
+            painter, rect, [&] { painter.fillPath(path, fill); }, linesPerBand);
+        paintInPieces(
+            painter, rect, [&] {
+                painter.setPen(QPen(outline, 1));
+                painter.drawPath(path);
+            },
+            linesPerBand);
         painter.restore();
         return;
     }

@@ -29,6 +29,6 @@ void fillRectInPieces(QPainter& painter, const QRect& rect, const QColor& colour
 // narrow columns then. Where the painter does not map to whole device pixels it runs once,
 // unclipped. `paint` may narrow the clip but not switch it off.
 void paintInPieces(QPainter& painter, const QRect& area, const std::function<void()>& paint, int lines = 30,
-                   int columns = 0);
+    int columns = 0);
 
 } // namespace korvane

@@ -21,7 +21,10 @@ constexpr int contentFloor = 160;
 } // namespace
 
 SectionCard::SectionCard(QWidget* content, QWidget* trailing, QWidget* parent)
-    : QFrame(parent), grid_(new QGridLayout(this)), content_(content), trailing_(trailing)
+    : QFrame(parent)
+    , grid_(new QGridLayout(this))
+    , content_(content)
+    , trailing_(trailing)
 {
     grid_->setContentsMargins(margin + (content ? lead : 0), margin, margin, margin);
     grid_->setHorizontalSpacing(0);

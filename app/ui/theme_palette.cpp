@@ -16,7 +16,7 @@ QColor over(const QColor& top, const QColor& bottom)
 {
     const qreal a = top.alphaF();
     return QColor::fromRgbF(top.redF() * a + bottom.redF() * (1 - a), top.greenF() * a + bottom.greenF() * (1 - a),
-                            top.blueF() * a + bottom.blueF() * (1 - a));
+        top.blueF() * a + bottom.blueF() * (1 - a));
 }
 
 std::optional<bool>& systemDark()
@@ -69,7 +69,7 @@ QPalette themePalette(const UiTheme& theme)
 
 void applyThemePalette(const UiTheme& theme)
 {
-    systemPaletteIsDark();  // read before it is covered
+    systemPaletteIsDark(); // read before it is covered
     const QPalette palette = themePalette(theme);
     QApplication::setPalette(palette);
     // Tooltips keep a palette of their own.

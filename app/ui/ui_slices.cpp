@@ -54,9 +54,10 @@ public:
     void addAlone(QObject* context, std::function<void()> work)
     {
         works_.push_front({context, [work = std::move(work)](std::chrono::microseconds) {
-            work();
-            return true;
-        }, true});
+                               work();
+                               return true;
+                           },
+            true});
         schedule();
     }
 

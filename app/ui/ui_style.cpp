@@ -50,7 +50,7 @@ QIcon readOwnIcon(QStyle::StandardPixmap which)
             QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
                                     .arg(QLatin1String(own.file))
                                     .arg(side),
-                                "png");
+                "png");
             reader.setAutoDetectImageFormat(false);
             const QImage image = reader.read();
             if (image.isNull())

@@ -56,7 +56,7 @@ QString filledButtonStyleSheet(const QString& padding)
     return QString("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: %4; }"
                    "QPushButton:disabled { background: %5; color: %6; border-color: transparent; }")
         .arg(theme.accent().name(), theme.textOnAccent().name(), theme.accentDark().name(), padding,
-             theme.accentDisabled().name(QColor::HexArgb), theme.textOnAccentDisabled().name(QColor::HexArgb));
+            theme.accentDisabled().name(QColor::HexArgb), theme.textOnAccentDisabled().name(QColor::HexArgb));
 }
 
 } // namespace korvane

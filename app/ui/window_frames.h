@@ -22,7 +22,8 @@ public:
 
     // Whether a hold lets frames through while an event loop runs inside the code that holds it
     // (a question asked with exec()): held across such a loop, the window would not show it.
-    enum class NestedLoops { letThrough, keepHeld };
+    enum class NestedLoops { letThrough,
+        keepHeld };
 
     // `holder` holds the frames from now on; a second hold of the same holder is one hold.
     void hold(const QObject* holder, NestedLoops nested);

@@ -23,8 +23,8 @@ public:
         const bool vertical = edges == Qt::TopEdge || edges == Qt::BottomEdge;
         const bool falling = edges == (Qt::TopEdge | Qt::LeftEdge) || edges == (Qt::BottomEdge | Qt::RightEdge);
         setCursor(horizontal ? Qt::SizeHorCursor
-                  : vertical ? Qt::SizeVerCursor
-                  : falling  ? Qt::SizeFDiagCursor
+                : vertical   ? Qt::SizeVerCursor
+                : falling    ? Qt::SizeFDiagCursor
                              : Qt::SizeBDiagCursor);
         setProperty("edges", static_cast<int>(edges.toInt()));
     }
@@ -53,8 +53,8 @@ WindowResizeGrips::WindowResizeGrips(QWidget* window, StartResize startResize)
 {
     auto start = std::make_shared<StartResize>(std::move(startResize));
     const std::array<Qt::Edges, 8> edges{Qt::LeftEdge, Qt::RightEdge, Qt::TopEdge, Qt::BottomEdge,
-                                         Qt::TopEdge | Qt::LeftEdge, Qt::TopEdge | Qt::RightEdge,
-                                         Qt::BottomEdge | Qt::LeftEdge, Qt::BottomEdge | Qt::RightEdge};
+        Qt::TopEdge | Qt::LeftEdge, Qt::TopEdge | Qt::RightEdge,
+        Qt::BottomEdge | Qt::LeftEdge, Qt::BottomEdge | Qt::RightEdge};
     for (std::size_t i = 0; i < edges.size(); ++i)
         grips_[i] = new Grip(window, edges[i], start);
     window->installEventFilter(this);
@@ -90,9 +90,9 @@ void WindowResizeGrips::place()
     const int t = thickness;
     const int c = corner;
     const std::array<QRect, 8> areas{QRect(0, c, t, h - 2 * c), QRect(w - t, c, t, h - 2 * c),
-                                     QRect(c, 0, w - 2 * c, t), QRect(c, h - t, w - 2 * c, t),
-                                     QRect(0, 0, c, c), QRect(w - c, 0, c, c),
-                                     QRect(0, h - c, c, c), QRect(w - c, h - c, c, c)};
+        QRect(c, 0, w - 2 * c, t), QRect(c, h - t, w - 2 * c, t),
+        QRect(0, 0, c, c), QRect(w - c, 0, c, c),
+        QRect(0, h - c, c, c), QRect(w - c, h - c, c, c)};
     const bool resizable = !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
     for (std::size_t i = 0; i < grips_.size(); ++i) {
         grips_[i]->setGeometry(areas[i]);

@@ -50,7 +50,7 @@ TEST(CommandBarOverflow, KeymapBarAt560PixelsShowsWhatFitsAndTheRestWorksFromIts
     QCoreApplication::sendPostedEvents();
     KeymapCommandBar* bar = page.commandBar();
     const std::vector<QToolButton*> items{bar->uploadButton(), bar->downloadButton(), bar->undoButton(),
-                                          bar->discardButton(), bar->resetButton()};
+        bar->discardButton(), bar->resetButton()};
     for (QToolButton* item : items) {
         EXPECT_TRUE(item->isVisible()) << item->text().toStdString();
         EXPECT_FALSE(item->icon().isNull()) << item->text().toStdString();
@@ -86,7 +86,7 @@ TEST_F(DevicePageTest, deviceBarAtTheMinimumWidthMovesItsLastItemsToTheMenuAndBr
     QCoreApplication::sendPostedEvents();
     DeviceConfigCommandBar* bar = page.commandBar();
     const std::vector<QToolButton*> items{bar->uploadButton(), bar->downloadButton(), bar->discardButton(),
-                                          bar->resetButton()};
+        bar->resetButton()};
     EXPECT_TRUE(bar->moreButton()->isVisible());
     EXPECT_TRUE(bar->isOverflowed(bar->resetButton()));
     expectPrefixShownRestInMenu(*bar, items, page);

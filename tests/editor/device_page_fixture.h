@@ -57,7 +57,7 @@ protected:
                 .factory<korvane::KeyboardRepositoryProvider>([](korvane::ProviderContainer& c) {
                     // The simulated storage is busy for a few polls; no need to wait 100 ms for each.
                     return new korvane::KeyboardRepositoryProvider(c.read<korvane::HidKeyboardService>(),
-                                                                   korvane::StorageWait{std::chrono::milliseconds(1), 50});
+                        korvane::StorageWait{std::chrono::milliseconds(1), 50});
                 })));
         container->read<korvane::EditorSyncHandler>();
     }

@@ -32,12 +32,12 @@ struct SecondsCase {
 TEST(DevicePageSeconds, storedMillisecondsShowAsWholeSecondsWithinTheLimits)
 {
     const SecondsCase cases[] = {
-        {3000, 5, 300},        // below both minimums
-        {10500, 10, 300},      // part seconds are dropped
-        {61000, 60, 300},      // above the idle maximum
+        {3000, 5, 300}, // below both minimums
+        {10500, 10, 300}, // part seconds are dropped
+        {61000, 60, 300}, // above the idle maximum
         {600999, 60, 600},
         {7200000, 60, 7200},
-        {8000000, 60, 7200},   // above the sleep maximum
+        {8000000, 60, 7200}, // above the sleep maximum
     };
     for (const auto& c : cases) {
         EXPECT_EQ(BatterySection::idleSeconds(c.ms), c.idle) << c.ms;
@@ -214,7 +214,7 @@ TEST_F(DevicePageTest, downloadAsksFirstOnlyWhenTheSettingsAreDirty)
     DeviceConfigEditorPage page(*container);
     QToolButton* download = page.commandBar()->downloadButton();
 
-    download->click();  // unchanged: no question
+    download->click(); // unchanged: no question
     EXPECT_TRUE(controller().state().isLoading());
     EXPECT_TRUE(DialogScript::asked().empty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !controller().state().isLoading(); }, 60000));
@@ -245,7 +245,7 @@ TEST_F(DevicePageTest, manufactureResetAsksAndThenRestoresTheFactorySettings)
     page.commandBar()->resetButton()->click();
     ASSERT_EQ(DialogScript::asked().size(), 1u);
     EXPECT_EQ(DialogScript::asked().front(),
-              "Reset the device settings of the currently connected keyboard to the initial factory defaults.");
+        "Reset the device settings of the currently connected keyboard to the initial factory defaults.");
     EXPECT_FALSE(controller().state().isLoading());
     EXPECT_EQ(keyboard().settings, (keyboard_sim::DeviceSettings{20000, 1200000, false}));
 
@@ -283,7 +283,7 @@ TEST_F(DevicePageTest, onAModelMismatchOnlyDiscardStaysAvailableAndOnlyWhileDirt
     EXPECT_EQ(page.modelLabel()->name(), "KORVANE_US");
     EXPECT_TRUE(page.modelLabel()->showsMismatch());
     EXPECT_EQ(page.modelLabel()->toolTip(),
-              "The connected keyboard differs from the model you are editing.Some operations on the keyboard are restricted.");
+        "The connected keyboard differs from the model you are editing.Some operations on the keyboard are restricted.");
 }
 
 TEST_F(DevicePageTest, modelLabelReadsNotLoadedUntilAConfigurationIsLoaded)

@@ -45,7 +45,7 @@ struct FramePointCase {
     bool inRight;
 };
 
-class FrameOutlinePoints : public ::testing::TestWithParam<FramePointCase> {};
+class FrameOutlinePoints : public ::testing::TestWithParam<FramePointCase> { };
 
 TEST_P(FrameOutlinePoints, BelongToTheRightUnit)
 {

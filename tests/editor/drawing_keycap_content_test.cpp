@@ -24,7 +24,7 @@ struct ContentCase {
     bool hasModifier;
 };
 
-class KeycapContentOf : public ::testing::TestWithParam<ContentCase> {};
+class KeycapContentOf : public ::testing::TestWithParam<ContentCase> { };
 
 TEST_P(KeycapContentOf, LabelLegendAndMarker)
 {

@@ -5,7 +5,10 @@
 namespace korvane {
 namespace {
 
-KeycapShape square45() { return KeycapShape{{45, 45}, 1, 1, 0.1, std::nullopt}; }
+KeycapShape square45()
+{
+    return KeycapShape{{45, 45}, 1, 1, 0.1, std::nullopt};
+}
 
 const LayoutPolygon isoEnter{{0, 0}, {1.5, 0}, {1.5, 2}, {0.25, 2}, {0.25, 1}, {0, 1}};
 

@@ -23,7 +23,7 @@ struct WarningCase {
     bool warned;
 };
 
-class KeycapWarningOnTheUsSpec : public ::testing::TestWithParam<WarningCase> {};
+class KeycapWarningOnTheUsSpec : public ::testing::TestWithParam<WarningCase> { };
 
 TEST_P(KeycapWarningOnTheUsSpec, FollowsTheParameterCheck)
 {

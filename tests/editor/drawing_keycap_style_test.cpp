@@ -19,7 +19,7 @@ struct ShadeCase {
     double rim;
 };
 
-class KeycapShadeAmountsOf : public ::testing::TestWithParam<ShadeCase> {};
+class KeycapShadeAmountsOf : public ::testing::TestWithParam<ShadeCase> { };
 
 TEST_P(KeycapShadeAmountsOf, ClampsTheLuminance)
 {

@@ -96,7 +96,8 @@ TEST(KeyboardLayoutView, CallsTheBuilderOncePerKeyInPlacementOrder)
 {
     std::vector<BuiltKey> calls;
     const auto& ui = jisLayoutUiConfig();
-    KeyboardLayoutView view(ui.layout, QSizeF(826, 330),
+    KeyboardLayoutView view(
+        ui.layout, QSizeF(826, 330),
         [&](QWidget* parent, int index, const KeycapShape& shape) {
             calls.push_back({index, shape, parent});
             return new QWidget(parent);
@@ -141,7 +142,8 @@ TEST(KeyboardLayoutView, KeysAreClippedAtTheKeyAreaAndLaterKeysPaintOver)
     // Every key view is far larger than its cap; the last one placed covers the others.
     const KeyboardLayout twoKeys{{1, 2}, {KeyLayoutRow{{KeyLayout{{0, 0}}, KeyLayout{{0, 1}}}, 0.0, 0.0}}};
     int built = 0;
-    KeyboardLayoutView view(twoKeys, QSizeF(200, 100),
+    KeyboardLayoutView view(
+        twoKeys, QSizeF(200, 100),
         [&](QWidget* parent, int, const KeycapShape&) {
             QWidget* key = solid(parent, built++ == 0 ? Qt::red : Qt::blue, QSize(45, 45));
             key->setMinimumSize(1000, 1000);
@@ -167,7 +169,8 @@ TEST(KeyboardLayoutView, FramePaintsBehindTheKeysFromTheBoxCorner)
     EXPECT_LE(colourDistance(frameOnly.pixelColor(2, 160), QColor(Qt::black)), 40);
     EXPECT_EQ(frameOnly.pixelColor(30, 30), QColor(0x46, 0x42, 0x42));
 
-    KeyboardLayoutView withKeys(ui.layout, QSizeF(826, 330),
+    KeyboardLayoutView withKeys(
+        ui.layout, QSizeF(826, 330),
         [](QWidget* parent, int, const KeycapShape&) { return solid(parent, Qt::green, QSize(45, 45)); },
         ui.keycapShape, ui.framePainer, ui.padding);
     const QImage image = renderToImage(withKeys);

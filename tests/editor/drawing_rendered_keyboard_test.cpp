@@ -44,7 +44,8 @@ void loadKeycapFontIfInstalled()
 
 KeyboardLayoutView* layerKeyboard(const KorvaneLayoutUiConfig& ui, const std::vector<BehaviorPtr>& layer)
 {
-    return new KeyboardLayoutView(ui.layout, QSizeF(ui.size.width, ui.size.height),
+    return new KeyboardLayoutView(
+        ui.layout, QSizeF(ui.size.width, ui.size.height),
         [&layer](QWidget* parent, int index, const KeycapShape& shape) {
             return layerKeycap(parent, layer.at(static_cast<std::size_t>(index)), shape);
         },
@@ -93,7 +94,8 @@ TEST(RenderedLayerKeyboard, JisPresetDrawsTheIsoEnterAcrossTwoRows)
     keepImage(image, "layer_keyboard_jis.png");
 
     // With the enter cap in white, its notch at the lower left shows something else.
-    KeyboardLayoutView marked(ui.layout, QSizeF(ui.size.width, ui.size.height),
+    KeyboardLayoutView marked(
+        ui.layout, QSizeF(ui.size.width, ui.size.height),
         [&layer](QWidget* parent, int index, const KeycapShape& shape) -> QWidget* {
             if (index != 70) {
                 return layerKeycap(parent, layer.at(static_cast<std::size_t>(index)), shape);

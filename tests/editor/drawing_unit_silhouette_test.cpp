@@ -20,7 +20,7 @@ struct InsideCase {
     bool inside;
 };
 
-class UnitSilhouettePathPoints : public ::testing::TestWithParam<InsideCase> {};
+class UnitSilhouettePathPoints : public ::testing::TestWithParam<InsideCase> { };
 
 TEST_P(UnitSilhouettePathPoints, InsideOrOutside)
 {

@@ -61,7 +61,8 @@ TEST(BehaviorTypeItems, UndefinedIsDroppedAndUpperCaseSortsBeforeLowerCase)
 struct DialogHarness {
     explicit DialogHarness(BehaviorPtr behavior, Filter filter = Filter::layer, std::int64_t productCode = testing::jisProductCode)
         : loaded(productCode)
-        , dialog(loaded.container, nullptr, filter, std::move(behavior), [this](BehaviorPtr b) { applied.push_back(b); },
+        , dialog(
+              loaded.container, nullptr, filter, std::move(behavior), [this](BehaviorPtr b) { applied.push_back(b); },
               &window)
     {
         window.resize(1000, 800);

@@ -25,7 +25,7 @@ inline constexpr std::int64_t usProductCode = 2;
 struct LoadedContainer {
     explicit LoadedContainer(std::int64_t productCode = jisProductCode, std::map<std::string, std::string> settings = {})
         : container(ProviderOverrides().value<PreferenceStore>(
-              std::make_shared<InMemoryPreferenceStore>(std::move(settings))))
+            std::make_shared<InMemoryPreferenceStore>(std::move(settings))))
     {
         keyboardModelList().fill();
         load(productCode);
@@ -49,9 +49,15 @@ inline void chooseComboItem(QComboBox* combo, int row)
     QTest::keyClick(view, Qt::Key_Return);
 }
 
-inline int comboRowOf(QComboBox* combo, const QString& text) { return combo->findText(text); }
+inline int comboRowOf(QComboBox* combo, const QString& text)
+{
+    return combo->findText(text);
+}
 
 // Lets replaced widgets go, so that lookups see only what is on screen.
-inline void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+inline void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace korvane::testing

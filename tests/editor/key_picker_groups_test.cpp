@@ -5,8 +5,14 @@
 namespace korvane {
 namespace {
 
-KeyGroupNode group(const char* part, std::size_t index) { return {part, true, index, {}}; }
-KeyGroupNode heading(const char* part, std::vector<KeyGroupNode> children) { return {part, false, 0, std::move(children)}; }
+KeyGroupNode group(const char* part, std::size_t index)
+{
+    return {part, true, index, {}};
+}
+KeyGroupNode heading(const char* part, std::vector<KeyGroupNode> children)
+{
+    return {part, false, 0, std::move(children)};
+}
 
 TEST(NestKeyGroupsTest, SplitsNamesOnUnderscoresKeepingOrderAndDroppingWhatCollidesWithAGroup)
 {

@@ -92,16 +92,12 @@ TEST_F(KeyPickerTest, ChipsShowPlainLabelsWithoutSearchAndEveryCategorysCountDur
         std::map<KeyGroupCategory, QString> labels;
     };
     const std::vector<Case> cases{
-        {"", {{KeyGroupCategory::ansi, "ANSI"}, {KeyGroupCategory::isoJis, "ISO/JIS"},
-                 {KeyGroupCategory::quantum, "Quantum"}, {KeyGroupCategory::device, "Device"}}},
+        {"", {{KeyGroupCategory::ansi, "ANSI"}, {KeyGroupCategory::isoJis, "ISO/JIS"}, {KeyGroupCategory::quantum, "Quantum"}, {KeyGroupCategory::device, "Device"}}},
         // The two volume keys of the media group, nothing in the grids or among the device keys.
-        {"vol", {{KeyGroupCategory::ansi, "ANSI (0)"}, {KeyGroupCategory::isoJis, "ISO/JIS (0)"},
-                    {KeyGroupCategory::quantum, "Quantum (2)"}, {KeyGroupCategory::device, "Device (0)"}}},
+        {"vol", {{KeyGroupCategory::ansi, "ANSI (0)"}, {KeyGroupCategory::isoJis, "ISO/JIS (0)"}, {KeyGroupCategory::quantum, "Quantum (2)"}, {KeyGroupCategory::device, "Device (0)"}}},
         // Bluetooth entries only: every other category shows its 0.
-        {"bt", {{KeyGroupCategory::ansi, "ANSI (0)"}, {KeyGroupCategory::isoJis, "ISO/JIS (0)"},
-                   {KeyGroupCategory::quantum, "Quantum (0)"}, {KeyGroupCategory::device, "Device (14)"}}},
-        {"zzz", {{KeyGroupCategory::ansi, "ANSI (0)"}, {KeyGroupCategory::isoJis, "ISO/JIS (0)"},
-                    {KeyGroupCategory::quantum, "Quantum (0)"}, {KeyGroupCategory::device, "Device (0)"}}},
+        {"bt", {{KeyGroupCategory::ansi, "ANSI (0)"}, {KeyGroupCategory::isoJis, "ISO/JIS (0)"}, {KeyGroupCategory::quantum, "Quantum (0)"}, {KeyGroupCategory::device, "Device (14)"}}},
+        {"zzz", {{KeyGroupCategory::ansi, "ANSI (0)"}, {KeyGroupCategory::isoJis, "ISO/JIS (0)"}, {KeyGroupCategory::quantum, "Quantum (0)"}, {KeyGroupCategory::device, "Device (0)"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -539,8 +535,7 @@ TEST_F(KeyPickerDragTest, TheDragImageIsTheCapInItsOwnStyleAsAGrabOfItShowsIt)
         source->setFocusRing(c.focusRing);
         const QImage image = source->dragImage().toImage();
         EXPECT_EQ(image.size(), source->size());
-        EXPECT_EQ(source->colour(), pickerKeycapColour(source->baseStyle().colour(), c.searchHit, c.hiddenBySearch,
-                                        c.hovered, UiTheme::current()))
+        EXPECT_EQ(source->colour(), pickerKeycapColour(source->baseStyle().colour(), c.searchHit, c.hiddenBySearch, c.hovered, UiTheme::current()))
             << "the image changed the cap on screen";
 
         source->setStyle(std::make_shared<const KeycapStyle>(source->baseStyle()));

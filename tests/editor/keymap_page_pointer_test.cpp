@@ -76,7 +76,7 @@ protected:
 // sentinel stays (its coming and going would mark what lies below it).
 void paintMarked(QWidget& window)
 {
-    QCoreApplication::sendPostedEvents();  // what the input posted marks its widgets first
+    QCoreApplication::sendPostedEvents(); // what the input posted marks its widgets first
     auto* sentinel = window.findChild<QWidget*>("paintSentinel", Qt::FindDirectChildrenOnly);
     if (!sentinel) {
         sentinel = new QWidget(&window);
@@ -441,7 +441,7 @@ TEST_F(KeymapPagePointerTest, AFullTabCycleOverThePageStopsOnlyWhereAFocusRingSh
     EXPECT_EQ(order[static_cast<std::size_t>(at(page.tabs()->tabBar())) + 1], chips.back()) << "the top chip after the tabs";
     EXPECT_EQ(order.back(), chips[1]) << "chip 0 ends the chips";
     const auto inBar = std::find_if(order.begin(), order.end(), [this](QWidget* w) { return page.commandBar()->isAncestorOf(w); });
-    if (inBar != order.end()) {  // none while nothing is loaded to upload
+    if (inBar != order.end()) { // none while nothing is loaded to upload
         EXPECT_LT(inBar - order.begin(), at(page.tabs()->tabBar())) << "the command bar before the tabs";
     }
     EXPECT_GT(at(page.layerEditor()->picker()->searchBox()), at(cells().front()));

@@ -226,7 +226,8 @@ TEST_F(KeymapPageTest, LayerChipsStackBottomUpWithTooltipsAndSelectTheLayerOfEve
     // 4 px above and below each chip: 8 between two chips, whether the column scrolls or not.
     for (std::size_t i = 1; i < chips.size(); ++i)
         EXPECT_EQ(chips[i - 1]->mapTo(&page, QPoint()).y() - chips[i]->mapTo(&page, QPoint()).y(),
-                  chips[i]->height() + 8) << "chips " << i - 1 << " and " << i;
+            chips[i]->height() + 8)
+            << "chips " << i - 1 << " and " << i;
     EXPECT_EQ(chips[1]->toolTip(), "Edit layer 1 .");
     QTest::mouseClick(chips[1], Qt::LeftButton);
     EXPECT_TRUE(chips[1]->selected());
@@ -368,9 +369,18 @@ TEST_F(KeymapPageTest, DownloadWithEditsAsksAndStopsOnCancelAndResetAlwaysAsks)
 }
 
 // Where a key lies in the window, and whether two keys share a row (or a column) there.
-QRect placeOf(const QWidget* key) { return QRect(key->mapTo(key->window(), QPoint(0, 0)), key->size()); }
-bool sameRow(const QRect& a, const QRect& b) { return a.top() < b.bottom() && b.top() < a.bottom(); }
-bool sameColumn(const QRect& a, const QRect& b) { return a.left() < b.right() && b.left() < a.right(); }
+QRect placeOf(const QWidget* key)
+{
+    return QRect(key->mapTo(key->window(), QPoint(0, 0)), key->size());
+}
+bool sameRow(const QRect& a, const QRect& b)
+{
+    return a.top() < b.bottom() && b.top() < a.bottom();
+}
+bool sameColumn(const QRect& a, const QRect& b)
+{
+    return a.left() < b.right() && b.left() < a.right();
+}
 
 // From `from`, an arrow reaches a key that way and level with it, with no level key between; in a
 // row the opposite arrow leads back.
@@ -422,8 +432,7 @@ QWidget* middleKey(const std::vector<QWidget*>& keys)
         all |= placeOf(key);
     QWidget* best = nullptr;
     for (QWidget* key : keys)
-        if (!best || (placeOf(key).center() - all.center()).manhattanLength()
-                < (placeOf(best).center() - all.center()).manhattanLength())
+        if (!best || (placeOf(key).center() - all.center()).manhattanLength() < (placeOf(best).center() - all.center()).manhattanLength())
             best = key;
     return best;
 }

@@ -35,10 +35,13 @@ namespace korvane {
 namespace {
 
 using testing::flushDeletes;
-using testing::keyPresses;
 using testing::KeymapPageContainer;
+using testing::keyPresses;
 
-bool waitForSlices() { return QTest::qWaitFor([] { return !slicesPending(); }, 20000); }
+bool waitForSlices()
+{
+    return QTest::qWaitFor([] { return !slicesPending(); }, 20000);
+}
 
 // Counts what reaches the caps of the layer keyboard's cells: a cap shown by itself (each one
 // asks the X server where the pointer is) and a cap or face laid out.

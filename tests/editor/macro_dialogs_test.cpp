@@ -130,7 +130,8 @@ protected:
     {
         parent.resize(900, 700);
         parent.show();
-        dialog = new StringToKeyPressDialog(env.container, maxLength, texts,
+        dialog = new StringToKeyPressDialog(
+            env.container, maxLength, texts,
             [this](const std::vector<BehaviorPtr>& presses) { inserted = presses; }, &parent);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
@@ -246,7 +247,6 @@ TEST_F(JisStringDialogTest, UsesTheJisCharacterMapOfAJisModel)
     EXPECT_NE(*asciiCodeMapJis().find(U'@'), *asciiCodeMapUs().find(U'@'));
 }
 
-
 // Both dialogs lie over a window with room to spare: the card is as tall as its content, not as the
 // window, and follows the content when it grows or shrinks.
 class MacroDialogCardTest : public StringDialogTest {
@@ -262,7 +262,8 @@ protected:
 
     // A size change climbs one widget per posted layout request: waits until the card has changed as
     // `changed` says and come to the height of its content.
-    static void settleLayouts(OverlayDialog& shown, const std::function<bool()>& changed = [] { return true; })
+    static void settleLayouts(
+        OverlayDialog& shown, const std::function<bool()>& changed = [] { return true; })
     {
         ASSERT_NE(shown.card()->layout(), nullptr);
         static_cast<void>(QTest::qWaitFor([&] {
@@ -299,8 +300,7 @@ TEST_F(MacroDialogCardTest, SettingsCardFitsItsSectionsWithTheTitleAtTheTopAndSh
     EXPECT_NEAR(settings.title()->mapTo(card, QPoint(0, 0)).y(), card->layout()->contentsMargins().top(), 2);
     const std::vector<MacroTimingSection*> sections{settings.waitSection(), settings.tapSection()};
     for (MacroTimingSection* section : sections) {
-        const int wanted =
-            section->hasHeightForWidth() ? section->heightForWidth(section->width()) : section->sizeHint().height();
+        const int wanted = section->hasHeightForWidth() ? section->heightForWidth(section->width()) : section->sizeHint().height();
         EXPECT_NEAR(section->height(), wanted, 2) << "a section is stretched";
     }
 

@@ -30,7 +30,10 @@ using korvane::testing::clickAt;
 using korvane::testing::flushDeletes;
 using korvane::testing::visibleDialog;
 
-keyboard_sim::Binding keyPress(std::uint32_t key) { return keyboard_sim::Binding{6, 0, key, 0}; }
+keyboard_sim::Binding keyPress(std::uint32_t key)
+{
+    return keyboard_sim::Binding{6, 0, key, 0};
+}
 
 class MacroEditorEndToEndTest : public devicepagetest::DevicePageTest {
 protected:

@@ -38,7 +38,10 @@ inline void movePointer(QWidget* window, QPoint point)
     QCoreApplication::sendPostedEvents();
 }
 
-inline QPoint centreIn(QWidget* window, QWidget* widget) { return widget->mapTo(window, widget->rect().center()); }
+inline QPoint centreIn(QWidget* window, QWidget* widget)
+{
+    return widget->mapTo(window, widget->rect().center());
+}
 
 // Moves to the point and presses and releases on the child found under it there.
 inline QWidget* clickAt(QWidget* window, QPoint point)

@@ -38,8 +38,8 @@ namespace {
 using testing::centreIn;
 using testing::clickAt;
 using testing::flushDeletes;
-using testing::keyPresses;
 using testing::KeymapPageContainer;
+using testing::keyPresses;
 using testing::movePointer;
 using testing::visibleDialog;
 

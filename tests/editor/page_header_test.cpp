@@ -64,7 +64,7 @@ TEST(EditorPageHeaders, KeymapAndDeviceConfigShareOneStyleInBothLanguages)
 
 TEST(EditorPageHeaders, TheKeymapPageNamesTheEditedModelAndWarnsOfAMismatch)
 {
-    KeymapPageContainer env;  // a JIS configuration
+    KeymapPageContainer env; // a JIS configuration
     KeymapEditorPage page(env.container);
     EditedModelLabel* label = page.modelLabel();
     ASSERT_NE(label, nullptr);
@@ -75,7 +75,7 @@ TEST(EditorPageHeaders, TheKeymapPageNamesTheEditedModelAndWarnsOfAMismatch)
     ASSERT_TRUE(env.plug(us));
     EXPECT_TRUE(label->showsMismatch());
     EXPECT_EQ(label->toolTip(),
-              "The connected keyboard differs from the model you are editing.Some operations on the keyboard are restricted.");
+        "The connected keyboard differs from the model you are editing.Some operations on the keyboard are restricted.");
     ASSERT_TRUE(env.plug(1));
     EXPECT_FALSE(label->showsMismatch());
 }
@@ -84,7 +84,7 @@ TEST(EditorPageHeaders, TheKeymapPageNamesTheEditedModelAndWarnsOfAMismatch)
 // an ellipsis, the whole name in its tooltip, and never cut off at the label's edge.
 TEST(EditorPageHeaders, TheModelNameIsAtMost140WideAndCutWithAnEllipsis)
 {
-    KeymapPageContainer env;  // a JIS configuration
+    KeymapPageContainer env; // a JIS configuration
     struct WidthCase {
         int rowWidth;
         bool cut;

@@ -134,13 +134,13 @@ TEST(KeycodeSuggestBox, FindsKeysByLegendSublegendAndDescriptionWords)
         std::int64_t expected;
     };
     const std::vector<Case> cases{
-        {"Enter", 0x070028},   // legend
-        {"ent", 0x070028},     // part of the legend
-        {"<", 0x070036},       // sublegend
-        {"return", 0x070028},  // description word
-        {"backs", 0x07002A},   // description word start
-        {"less", 0x070036},    // bracketed name in the description
-        {"exc", 0x07001E},     // bracketed name: exclamation
+        {"Enter", 0x070028}, // legend
+        {"ent", 0x070028}, // part of the legend
+        {"<", 0x070036}, // sublegend
+        {"return", 0x070028}, // description word
+        {"backs", 0x07002A}, // description word start
+        {"less", 0x070036}, // bracketed name in the description
+        {"exc", 0x07001E}, // bracketed name: exclamation
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.query);

@@ -65,7 +65,10 @@ std::string repeatedKey(int count)
     return "{" + text + "}";
 }
 
-std::string envelope(const std::string& config) { return R"({"toolVersion":"1.0.0","config":)" + config + "}"; }
+std::string envelope(const std::string& config)
+{
+    return R"({"toolVersion":"1.0.0","config":)" + config + "}";
+}
 
 TEST(FuzzCorpus, ConfigFileOpenReplaysEveryKeptInput)
 {

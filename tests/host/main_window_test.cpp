@@ -50,8 +50,8 @@ TEST(HostMainWindow, RegistersTheEightPluginsInOrder)
 {
     Window w;
     EXPECT_EQ(w.window.viewController()->registeredPlugins(),
-              (std::vector<QString>{"FileSelectorPlugin", "FPPPackageInfoPlusPlugin", "ScreenRetrieverPlugin", "SharedPreferencesPlugin",
-                                    "SystemThemePlugin", "UrlLauncherPlugin", "KorvaneHidPlugin", "WindowManagerPlugin"}));
+        (std::vector<QString>{"FileSelectorPlugin", "FPPPackageInfoPlusPlugin", "ScreenRetrieverPlugin", "SharedPreferencesPlugin",
+            "SystemThemePlugin", "UrlLauncherPlugin", "KorvaneHidPlugin", "WindowManagerPlugin"}));
     for (const char* name : {"file_selector", "package_info", "screen_retriever", "shared_preferences", "system_theme", "url_launcher", "window_manager"})
         EXPECT_NE(w.channel(name), nullptr) << name;
     EXPECT_TRUE(w.window.viewController()->messenger().hasChannel("korvane_hid"));
@@ -95,7 +95,7 @@ TEST(HostAppViewController, ALoadFailureNamesTheMissingFileOrSymbol)
         {"missing", {nowhere}, nowhere + " does not exist"},
         {"missing in both places", {nowhere, nowhereInstalled}, "none of " + nowhere + ", " + nowhereInstalled + " exists"},
         {"the second place is taken", {nowhere, KORVANE_TEST_NO_ENTRY_LIBRARY},
-         QString(KORVANE_TEST_NO_ENTRY_LIBRARY) + " has no entry function korvaneAppMain"},
+            QString(KORVANE_TEST_NO_ENTRY_LIBRARY) + " has no entry function korvaneAppMain"},
         {"no entry", {KORVANE_TEST_NO_ENTRY_LIBRARY}, QString(KORVANE_TEST_NO_ENTRY_LIBRARY) + " has no entry function korvaneAppMain"},
     };
     for (const auto& c : cases) {
@@ -358,7 +358,7 @@ TEST(HostPreferences, ARefusedSettingsFileIsNamedWithItsReason)
     ASSERT_TRUE(QDir().mkpath(folder.appFile()));
     Window w;
     EXPECT_EQ(w.call("shared_preferences", "refusedSettingsFile"),
-              QVariant(QVariantMap{{"file", folder.appFile()}, {"reason", QString("folder")}}));
+        QVariant(QVariantMap{{"file", folder.appFile()}, {"reason", QString("folder")}}));
     // Held for the session, and said not to be kept.
     EXPECT_EQ(w.call("shared_preferences", "setString", {"appTheme", "{}"}), QVariant(false));
     EXPECT_EQ(w.call("shared_preferences", "getString", {"appTheme"}).toString(), "{}");

@@ -12,14 +12,20 @@ using namespace korvane::textformat;
 
 namespace {
 
-std::string dataPath(const std::string& name) { return testsupport::sourceDir() + "/app/i18n/data/" + name; }
+std::string dataPath(const std::string& name)
+{
+    return testsupport::sourceDir() + "/app/i18n/data/" + name;
+}
 
-TableFile table(const std::string& name) { return parseTableFile(readFile(dataPath(name)), name); }
+TableFile table(const std::string& name)
+{
+    return parseTableFile(readFile(dataPath(name)), name);
+}
 
 TextModel shippedModel()
 {
     return buildTextModel(parseSchemaFile(readFile(dataPath("parameters.txt")), "parameters.txt"), table("en.txt"),
-                          table("ja.txt"));
+        table("ja.txt"));
 }
 
 std::vector<std::string> keysOf(const TableFile& file)
@@ -32,7 +38,7 @@ std::vector<std::string> keysOf(const TableFile& file)
 
 // The text of a key straight from the data: links followed within the same language.
 std::string renderFromData(const TextModel& model, std::size_t lang, const std::string& key, std::size_t kind,
-                           const TextArguments& args)
+    const TextArguments& args)
 {
     const ModelKey& k = model.keys[model.indexOf(key)];
     const Value& value = k.enumeration ? k.texts[lang].byKind.at(kind) : k.texts[lang].value;
@@ -84,10 +90,7 @@ TEST(TextData, EachLanguageHoldsTheKeyTreeOfTheProduct)
         EXPECT_EQ(counts.topLevelSections, 25u);
         EXPECT_EQ(counts.sections, 106u);
         EXPECT_EQ(counts.keys, 193u);
-        EXPECT_EQ(own, (std::set<std::string>{"settingsFile.notRead.title", "settingsFile.notRead.reason",
-                                              "settingsFile.notRead.sessionOnly", "core.hidAccessDenied",
-                                              "controlNames.keyCell", "controlNames.refresh", "controlNames.searchKeys",
-                                              "controlNames.clearSearch", "controlNames.clear"}));
+        EXPECT_EQ(own, (std::set<std::string>{"settingsFile.notRead.title", "settingsFile.notRead.reason", "settingsFile.notRead.sessionOnly", "core.hidAccessDenied", "controlNames.keyCell", "controlNames.refresh", "controlNames.searchKeys", "controlNames.clearSearch", "controlNames.clear"}));
     }
 }
 
@@ -132,9 +135,9 @@ TEST(TextData, LineBreaksAndQuotesAreDecoded)
 {
     const Translations en(AppLocale::en);
     EXPECT_EQ(en.core().error({.kind = TextErrorKind::deviceNotFound}),
-              "Failed to read the keyboard.\nPlease connect the USB cable to the left unit.");
+        "Failed to read the keyboard.\nPlease connect the USB cable to the left unit.");
     EXPECT_EQ(en.core().behaviors().graveEscape().help(),
-              "Esc normally, but ` when GUI isactive or ~ when Shift is active.");
+        "Esc normally, but ` when GUI isactive or ~ when Shift is active.");
     const auto parsed = parseTableFile(R"(a.b = "say \"hi\"\\" {index} "\n")", "t");
     ASSERT_EQ(parsed.entries.size(), 1u);
     const auto& pieces = parsed.entries[0].value.pieces;

@@ -15,10 +15,10 @@ constexpr TextParam kindParam[] = {{"kind", TextParamType::kind}};
 constexpr TextParam indexParam[] = {{"index", TextParamType::number}};
 
 constexpr TextKeyInfo keys[] = {
-    {"s.quit", {}, nullptr},         // 0
-    {"s.title", {}, nullptr},        // 1: English links to s.quit
-    {"s.only", {}, nullptr},         // 2: English only
-    {"s.tip", indexParam, nullptr},  // 3: English only
+    {"s.quit", {}, nullptr}, // 0
+    {"s.title", {}, nullptr}, // 1: English links to s.quit
+    {"s.only", {}, nullptr}, // 2: English only
+    {"s.tip", indexParam, nullptr}, // 3: English only
     {"s.colour", kindParam, &colourKind}, // 4: Japanese has red only
 };
 constexpr TextKeyIndexEntry sorted[] = {{"s.colour", 4}, {"s.only", 2}, {"s.quit", 0}, {"s.tip", 3}, {"s.title", 1}};
@@ -31,8 +31,11 @@ constexpr TextPiece enRed[] = {{false, "Red"}};
 constexpr TextPiece enGreen[] = {{false, "Green"}};
 constexpr TextForm enColours[] = {{Type::pieces, enRed, 0}, {Type::pieces, enGreen, 0}};
 constexpr TextEntry enEntries[] = {
-    {{Type::pieces, enQuit, 0}, {}}, {{Type::link, {}, 0}, {}}, {{Type::pieces, enOnly, 0}, {}},
-    {{Type::pieces, enTip, 0}, {}},  {{}, enColours},
+    {{Type::pieces, enQuit, 0}, {}},
+    {{Type::link, {}, 0}, {}},
+    {{Type::pieces, enOnly, 0}, {}},
+    {{Type::pieces, enTip, 0}, {}},
+    {{}, enColours},
 };
 constexpr TextTable english{AppLocale::en, &schema, enEntries};
 
@@ -42,7 +45,8 @@ constexpr TextForm jaColours[] = {{Type::pieces, jaRed, 0}, {}};
 constexpr TextEntry jaEntries[] = {{{Type::pieces, jaQuit, 0}, {}}, {}, {}, {}, {{}, jaColours}};
 constexpr TextTable japanese{AppLocale::ja, &schema, jaEntries};
 
-enum class Colour { red, green };
+enum class Colour { red,
+    green };
 
 } // namespace
 

@@ -30,7 +30,7 @@ TEST_F(TranslationLookup, PlainTextByDottedKey)
 TEST_F(TranslationLookup, SectionKeysAndOtherCaseYieldNothing)
 {
     for (const char* key : {"common.widget", "common", "Common.widget.apply", "common.widget.Apply",
-                            "COMMON.WIDGET.APPLY", "common.widget.apply.", "common.widget.apply.more", ""}) {
+             "COMMON.WIDGET.APPLY", "common.widget.apply.", "common.widget.apply.more", ""}) {
         EXPECT_TRUE(en[key].isNone()) << key;
         EXPECT_TRUE(ja[key].isNone()) << key;
     }
@@ -58,19 +58,19 @@ TEST_F(TranslationLookup, ParameterisedTextsInBothLanguages)
     EXPECT_EQ(en.editMacroConfigDialog().title({.index = 3}), "Macro Settings #3");
     EXPECT_EQ(ja.editMacroConfigDialog().title({.index = 3}), "マクロ設定 #3");
     EXPECT_EQ(en.editMacroConfigDialog().waitTime().details({.min = 0, .max = 10000}),
-              "Can be set between 0 ms and 10000 ms.");
+        "Can be set between 0 ms and 10000 ms.");
     EXPECT_EQ(ja.editMacroConfigDialog().tapTime().details({.min = 0, .max = 10000}),
-              "0 ミリ秒から 10000 ミリ秒の間で設定可能です。");
+        "0 ミリ秒から 10000 ミリ秒の間で設定可能です。");
     EXPECT_EQ(en.core().behaviors().modTap().tooltip({.hold = "LShift", .tap = "A"}), "LShift while held, A when tap.");
     EXPECT_EQ(ja.core().behaviors().modTap().tooltip({.hold = "LShift", .tap = "A"}), "長押しで LShift 、タップで A を送信します。");
     EXPECT_EQ(en.core().behaviors().layerTap().tooltip({.key = "Space", .layer = 2}),
-              "Space on tap, swich to layer 2 while held.");
+        "Space on tap, swich to layer 2 while held.");
     EXPECT_EQ(ja.globalActionMenu().preset().tooltip({.preset = "macOS JIS"}), "macOS JIS 用のプリセットを読み込みます。");
     const std::string right = en.common().widget().right();
     EXPECT_EQ(en.configLoadPage().unitVersion({.unit = right, .version = "1.2.3"}),
-              "The firmware version of the right unit is 1.2.3 .");
+        "The firmware version of the right unit is 1.2.3 .");
     EXPECT_EQ(ja.configLoadPage().unitVersion({.unit = ja.common().widget().right(), .version = "1.2.3"}),
-              "右ユニットのファームウェアのバージョンは 1.2.3 です。");
+        "右ユニットのファームウェアのバージョンは 1.2.3 です。");
 }
 
 TEST_F(TranslationLookup, LinkedTextsReadTheTargetOfTheSameLanguage)
@@ -112,7 +112,7 @@ TEST_F(TranslationLookup, KindTextsSelectByValue)
     EXPECT_EQ(ja.themeMode({.kind = TextThemeMode::system}), "システムのテーマに合わせる");
     EXPECT_EQ(en.accentColorMode({.kind = TextAccentColorMode::manual}), "User Setting");
     EXPECT_EQ(ja.core().behaviors().mouseKeyPress().command().tooltip({.kind = TextMouseButton::back}),
-              "マウスボタン4(ほとんどのアプリケーションで「戻る」アクション)");
+        "マウスボタン4(ほとんどのアプリケーションで「戻る」アクション)");
 }
 
 TEST_F(TranslationLookup, BluetoothTooltipTakesProfileAndLinksSomeKindsToHelp)
@@ -131,7 +131,7 @@ TEST_F(TranslationLookup, BluetoothTooltipTakesProfileAndLinksSomeKindsToHelp)
     const TranslationValue tooltip = en["core.behaviors.bluetooth.command.tooltip"];
     ASSERT_TRUE(tooltip.isFunction());
     EXPECT_EQ(tooltip.function()({{"kind", TextBluetoothCommand::clearAll}, {"profile", 9}}),
-              "Clear bond information between the keyboard and host for all profiles.");
+        "Clear bond information between the keyboard and host for all profiles.");
     EXPECT_THROW(tooltip.function()({{"kind", TextBluetoothCommand::clearAll}}), std::invalid_argument);
 }
 
@@ -143,7 +143,7 @@ TEST_F(TranslationLookup, OutputsTooltipEqualsHelpForEveryKind)
             EXPECT_EQ(command.tooltip({.kind = kind}), command.help({.kind = kind}));
         }
     EXPECT_EQ(en.core().behaviors().outputs().command().tooltip({.kind = TextOutputsCommand::usb}),
-              "Prefer sending to USB.");
+        "Prefer sending to USB.");
 }
 
 TEST_F(TranslationLookup, ShellTexts)

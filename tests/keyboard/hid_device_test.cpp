@@ -56,7 +56,12 @@ protected:
 
 TEST_F(HidDevice, listsOnlyTheVendorInterfaceOfTheKeyboardVendor)
 {
-    struct Case { const char* name; std::vector<Model> models; std::optional<std::uint16_t> vendor, usage; std::size_t listed; };
+    struct Case {
+        const char* name;
+        std::vector<Model> models;
+        std::optional<std::uint16_t> vendor, usage;
+        std::size_t listed;
+    };
     const Case cases[] = {
         {"one keyboard", {Model::us}, {}, {}, 1},
         {"connected twice", {Model::us, Model::us}, {}, {}, 2},
@@ -129,7 +134,10 @@ TEST_F(HidDevice, openingTwiceFailsAndLeavesItOpen)
 
 TEST_F(HidDevice, openFailuresCarryTheLibraryErrorAndLeakNoHandle)
 {
-    struct Case { bool openFails, nonblockingFails; const char* text; };
+    struct Case {
+        bool openFails, nonblockingFails;
+        const char* text;
+    };
     for (const Case c : {Case{true, false, "HID Exception: simulated open failure"},
              Case{false, true, "HID Exception: No such device"}}) {
         Simulator::instance().reset({Model::us});
@@ -207,7 +215,12 @@ TEST_F(HidDevice, readEndsEarlyWhenTheDeviceIsClosedMeanwhile)
 
 TEST_F(HidDevice, failuresOfTheLoops)
 {
-    struct Case { const char* name; std::function<void(keyboard_sim::Faults&)> fault; bool timeout; const char* text; };
+    struct Case {
+        const char* name;
+        std::function<void(keyboard_sim::Faults&)> fault;
+        bool timeout;
+        const char* text;
+    };
     const Case cases[] = {
         {"silent keyboard", [](auto& f) { f.silentFrom = 0; }, true, ""},
         {"write takes nothing", [](auto& f) { f.stallWrites = true; }, true, ""},

@@ -71,7 +71,7 @@ TEST(DeviceFileLockPath, liesInAPrivateRuntimeFolderOrAFolderOfTheUsersOwn)
         EXPECT_EQ(DeviceFileLock::pathFor(c.noRuntimeDir ? nullptr : c.runtimeDir.c_str(), c.tempDir.c_str()), c.expected)
             << c.name;
     }
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::lstat(own.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_EQ(st.st_mode & 0777, 0700u);
@@ -88,7 +88,7 @@ TEST(DeviceFileLockPath, aFolderInItsPlaceThatIsNotTheUsersOwnIsRefusedAndLeftAl
 
     EXPECT_EQ(DeviceFileLock::pathFor(nullptr, local(open.path()).c_str()), "") << "open to others";
     EXPECT_EQ(DeviceFileLock::pathFor(nullptr, local(linked.path()).c_str()), "") << "a symbolic link";
-    struct stat st {};
+    struct stat st { };
     ASSERT_EQ(::stat((local(open.path()) + name).c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0755u) << "its mode was changed";
     EXPECT_TRUE(QDir(target.path()).isEmpty());

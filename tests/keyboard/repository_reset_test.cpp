@@ -4,12 +4,18 @@ namespace {
 
 using namespace testlink;
 
-class RepositoryReset : public RepositoryTest {};
+class RepositoryReset : public RepositoryTest { };
 
 TEST_F(RepositoryReset, eachResetRestoresItsPartAndSendsItsSequence)
 {
     using Run = std::function<void(korvane::KorvaneConfigRepository&, const korvane::KorvaneConfig&)>;
-    struct Case { const char* name; Run reset; const char* startLine; bool keymapReset, deviceReset; std::vector<Request> tail; };
+    struct Case {
+        const char* name;
+        Run reset;
+        const char* startLine;
+        bool keymapReset, deviceReset;
+        std::vector<Request> tail;
+    };
     const std::vector<Request> deleteAndWait{{0x12, 0, 0, 0}, {0x10, 0, 0, 0}, {0x10, 0, 0, 0}, {0x10, 0, 0, 0}};
     auto join = [](std::vector<Request> a, const std::vector<Request>& b) {
         a.insert(a.end(), b.begin(), b.end());

@@ -5,7 +5,7 @@ namespace {
 using namespace testlink;
 using korvane::KeyboardErrorType;
 
-class RepositorySave : public RepositoryTest {};
+class RepositorySave : public RepositoryTest { };
 
 TEST_F(RepositorySave, saveAllThenLoadAllGivesTheWrittenConfiguration)
 {
@@ -85,7 +85,12 @@ TEST_F(RepositorySave, strictVerificationFailsBeforeAnyDeviceIsTouched)
     const auto lowIdle = base.withDeviceConfig(korvane::DeviceConfig(4999, 600000, true));
     const auto unknownModel = base.withFirmware(base.firmware().withProductCode(3));
 
-    struct Case { const char* name; std::function<void()> save; KeyboardErrorType type; std::string detail; };
+    struct Case {
+        const char* name;
+        std::function<void()> save;
+        KeyboardErrorType type;
+        std::string detail;
+    };
     const Case cases[] = {
         {"keymap with a short layer", [&] { repository.saveKeymap(shortLayer); }, KeyboardErrorType::keymapError,
             "layer(0) binding count error."},

@@ -44,10 +44,9 @@ struct EncodingCase {
     *out << c.name;
 }
 
-
 } // namespace
 
-class RequestEncoding : public ::testing::TestWithParam<EncodingCase> {};
+class RequestEncoding : public ::testing::TestWithParam<EncodingCase> { };
 
 TEST_P(RequestEncoding, WritesExactBytes)
 {
@@ -60,54 +59,54 @@ INSTANTIATE_TEST_SUITE_P(
     Requests, RequestEncoding,
     ::testing::Values(
         EncodingCase{"getProtocolVersion", [] { return std::make_unique<GetProtocolVersionRequest>(); },
-                     CommandId::getProtocolVersion, packetOf({0x01})},
+            CommandId::getProtocolVersion, packetOf({0x01})},
         EncodingCase{"getFirmwareInfo", [] { return std::make_unique<GetFirmwareInfoRequest>(); },
-                     CommandId::getKeyboardInfo, packetOf({0x02, 0})},
+            CommandId::getKeyboardInfo, packetOf({0x02, 0})},
         EncodingCase{"getKeymapSpecInfo", [] { return std::make_unique<GetKeymapSpecInfoRequest>(); },
-                     CommandId::getKeyboardInfo, packetOf({0x02, 1})},
+            CommandId::getKeyboardInfo, packetOf({0x02, 1})},
         EncodingCase{"getKeyboardStatusInfo", [] { return std::make_unique<GetKeyboardStatusInfoRequest>(); },
-                     CommandId::getKeyboardInfo, packetOf({0x02, 2})},
+            CommandId::getKeyboardInfo, packetOf({0x02, 2})},
         EncodingCase{"getKeymapSettingsStatus", [] { return std::make_unique<GetKeymapSettingsStatusRequest>(); },
-                     CommandId::getKeymapSettingsStatus, packetOf({0x10})},
+            CommandId::getKeymapSettingsStatus, packetOf({0x10})},
         EncodingCase{"keymapSettingsSave", [] { return std::make_unique<KeymapSettingsSaveRequest>(); },
-                     CommandId::keymapSettingsSave, packetOf({0x11})},
+            CommandId::keymapSettingsSave, packetOf({0x11})},
         EncodingCase{"keymapSettingsDelete", [] { return std::make_unique<KeymapSettingsDeleteRequest>(); },
-                     CommandId::keymapSettingsDelete, packetOf({0x12})},
+            CommandId::keymapSettingsDelete, packetOf({0x12})},
         EncodingCase{"getLayer", [] { return std::make_unique<GetLayerRequest>(7, 102, 6); }, CommandId::getLayer,
-                     packetOf({0x20, 7, 102, 6})},
+            packetOf({0x20, 7, 102, 6})},
         EncodingCase{"getLayerTruncatesToBytes", [] { return std::make_unique<GetLayerRequest>(257, 300, 0); },
-                     CommandId::getLayer, packetOf({0x20, 1, 44, 0})},
+            CommandId::getLayer, packetOf({0x20, 1, 44, 0})},
         // reserved 7 in memory goes out as 0; parameters big-endian.
         EncodingCase{"setLayer", [] { return std::make_unique<SetLayerRequest>(3, 12, 2, twoRaws); },
-                     CommandId::setLayer,
-                     packetOf({0x21, 3, 12, 2,                                            //
-                               0x05, 0, 0x12, 0x34, 0x56, 0x78, 0xA0, 0xB0, 0xC0, 0xD0,  //
-                               0x01, 0, 0, 0, 0, 4, 0xFF, 0xFF, 0xFF, 0xFF})},
+            CommandId::setLayer,
+            packetOf({0x21, 3, 12, 2, //
+                0x05, 0, 0x12, 0x34, 0x56, 0x78, 0xA0, 0xB0, 0xC0, 0xD0, //
+                0x01, 0, 0, 0, 0, 4, 0xFF, 0xFF, 0xFF, 0xFF})},
         EncodingCase{"setLayerWritesOnlyCount", [] { return std::make_unique<SetLayerRequest>(0, 0, 1, twoRaws); },
-                     CommandId::setLayer, packetOf({0x21, 0, 0, 1, 0x05, 0, 0x12, 0x34, 0x56, 0x78, 0xA0, 0xB0, 0xC0, 0xD0})},
+            CommandId::setLayer, packetOf({0x21, 0, 0, 1, 0x05, 0, 0x12, 0x34, 0x56, 0x78, 0xA0, 0xB0, 0xC0, 0xD0})},
         EncodingCase{"getMacroConfig", [] { return std::make_unique<GetMacroConfigRequest>(5); },
-                     CommandId::getMacroConfig, packetOf({0x30, 5})},
+            CommandId::getMacroConfig, packetOf({0x30, 5})},
         // 70000 does not fit 16 bits: sent modulo 65536.
         EncodingCase{"setMacroConfig",
-                     [] { return std::make_unique<SetMacroConfigRequest>(2, MacroConfig(32, 70000, 0x0102)); },
-                     CommandId::setMacroConfig, packetOf({0x31, 2, 32, 0x11, 0x70, 0x01, 0x02})},
+            [] { return std::make_unique<SetMacroConfigRequest>(2, MacroConfig(32, 70000, 0x0102)); },
+            CommandId::setMacroConfig, packetOf({0x31, 2, 32, 0x11, 0x70, 0x01, 0x02})},
         EncodingCase{"getMacro", [] { return std::make_unique<GetMacroRequest>(7, 30, 2); }, CommandId::getMacro,
-                     packetOf({0x32, 7, 30, 2})},
+            packetOf({0x32, 7, 30, 2})},
         EncodingCase{"setMacro", [] { return std::make_unique<SetMacroRequest>(1, 6, 2, twoRaws); },
-                     CommandId::setMacro,
-                     packetOf({0x33, 1, 6, 2,                                             //
-                               0x05, 0, 0x12, 0x34, 0x56, 0x78, 0xA0, 0xB0, 0xC0, 0xD0,  //
-                               0x01, 0, 0, 0, 0, 4, 0xFF, 0xFF, 0xFF, 0xFF})},
+            CommandId::setMacro,
+            packetOf({0x33, 1, 6, 2, //
+                0x05, 0, 0x12, 0x34, 0x56, 0x78, 0xA0, 0xB0, 0xC0, 0xD0, //
+                0x01, 0, 0, 0, 0, 4, 0xFF, 0xFF, 0xFF, 0xFF})},
         EncodingCase{"getDeviceConfig", [] { return std::make_unique<GetDeviceConfigRequest>(); },
-                     CommandId::getDeviceConfig, packetOf({0x50, 0})},
+            CommandId::getDeviceConfig, packetOf({0x50, 0})},
         EncodingCase{"setDeviceConfig",
-                     [] { return std::make_unique<SetDeviceConfigRequest>(DeviceConfig(10000, 600000, true)); },
-                     CommandId::setDeviceConfig, packetOf({0x51, 0, 0, 0, 0x27, 0x10, 0, 0x09, 0x27, 0xC0, 1})},
+            [] { return std::make_unique<SetDeviceConfigRequest>(DeviceConfig(10000, 600000, true)); },
+            CommandId::setDeviceConfig, packetOf({0x51, 0, 0, 0, 0x27, 0x10, 0, 0x09, 0x27, 0xC0, 1})},
         EncodingCase{"setDeviceConfigSleepOff",
-                     [] { return std::make_unique<SetDeviceConfigRequest>(DeviceConfig(5000, 0x1FFFFFFFF, false)); },
-                     CommandId::setDeviceConfig, packetOf({0x51, 0, 0, 0, 0x13, 0x88, 0xFF, 0xFF, 0xFF, 0xFF, 0})},
+            [] { return std::make_unique<SetDeviceConfigRequest>(DeviceConfig(5000, 0x1FFFFFFFF, false)); },
+            CommandId::setDeviceConfig, packetOf({0x51, 0, 0, 0, 0x13, 0x88, 0xFF, 0xFF, 0xFF, 0xFF, 0})},
         EncodingCase{"getSettingsStatus", [] { return std::make_unique<GetSettingsStatusRequest>(); },
-                     CommandId::getSettingsStatus, packetOf({0xB0})}),
+            CommandId::getSettingsStatus, packetOf({0xB0})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChunkRequests, CountAboveSixIsRejected)
@@ -127,8 +126,8 @@ TEST(ChunkRequests, SixRawsFillThePacketToTheLastByte)
     for (int j = 0; j < 6; ++j)
         raws.emplace_back(j + 1, 0, 0, 0x01020300 + j);
     const SetMacroRequest request(0, 0, 6, BehaviorPacket(raws));
-    EXPECT_EQ(request.packet().data()[54], 6);       // id of raw 5
-    EXPECT_EQ(request.packet().data()[63], 0x05);    // last byte of its parameter2
+    EXPECT_EQ(request.packet().data()[54], 6); // id of raw 5
+    EXPECT_EQ(request.packet().data()[63], 0x05); // last byte of its parameter2
 }
 
 TEST(ChunkRequests, FewerRawsThanCountAreRejected)

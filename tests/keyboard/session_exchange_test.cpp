@@ -110,7 +110,12 @@ TEST_F(SessionExchange, anUnparsableAnswerIsLoggedAndLeavesTheDefault)
 
 TEST_F(SessionExchange, hidFailuresInsideTheSessionKeepTheLockUntilClose)
 {
-    struct Case { const char* name; std::function<void(keyboard_sim::Faults&)> fault; KeyboardErrorType type; std::string detail; };
+    struct Case {
+        const char* name;
+        std::function<void(keyboard_sim::Faults&)> fault;
+        KeyboardErrorType type;
+        std::string detail;
+    };
     const Case cases[] = {
         {"read error", [](auto& f) { f.readErrorAt = 0; }, KeyboardErrorType::hidException,
             "HID Exception: simulated read failure"},

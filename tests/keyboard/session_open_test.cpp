@@ -12,15 +12,18 @@ using namespace testlink;
 using korvane::KeyboardErrorType;
 using korvane::KeyboardSession;
 
-class SessionOpen : public LinkTest {};
+class SessionOpen : public LinkTest { };
 
 // A connection that opens without an HID error and still reports failure.
 class RefusingConnection : public korvane::HidConnection {
 public:
-    explicit RefusingConnection(bool alreadyOpen) : open_(alreadyOpen) {}
+    explicit RefusingConnection(bool alreadyOpen)
+        : open_(alreadyOpen)
+    {
+    }
     bool open() override { return false; }
     void close() override { open_ = false; }
-    void write(const std::vector<std::uint8_t>&) override {}
+    void write(const std::vector<std::uint8_t>&) override { }
     std::vector<std::uint8_t> read() override { return {}; }
     bool isOpen() const override { return open_; }
 
@@ -30,7 +33,10 @@ private:
 
 class OneDeviceService : public korvane::HidKeyboardService {
 public:
-    explicit OneDeviceService(std::shared_ptr<korvane::HidConnection> connection) : connection_(std::move(connection)) {}
+    explicit OneDeviceService(std::shared_ptr<korvane::HidConnection> connection)
+        : connection_(std::move(connection))
+    {
+    }
     std::vector<korvane::HidKeyboardDevice> listKeyboards() const override
     {
         return {korvane::HidKeyboardDevice{0xFF80, 0x81, 0x37B3, 0xE6BC, "S", "P", "/fake", connection_}};
@@ -138,16 +144,21 @@ TEST_F(SessionOpen, aSecondSessionGetsTheLockWhenTheFirstClosesInTime)
 
 TEST_F(SessionOpen, openFailuresReleaseTheLock)
 {
-    struct Case { const char* name; std::function<std::unique_ptr<KeyboardSession>()> open; KeyboardErrorType type; std::string detail; };
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<KeyboardSession>()> open;
+        KeyboardErrorType type;
+        std::string detail;
+    };
     auto refusing = std::make_shared<RefusingConnection>(false);
     OneDeviceService refusingService(refusing);
     const Case cases[] = {
         {"library fails to open", [&] {
              sim().keyboard(0).faults.openFails = true;
              return KeyboardSession::open(service);
-         }, KeyboardErrorType::hidException, "HID Exception: simulated open failure"},
-        {"open answers false", [&] { return KeyboardSession::open(refusingService); },
-            KeyboardErrorType::deviceOpenError, ""},
+         },
+            KeyboardErrorType::hidException, "HID Exception: simulated open failure"},
+        {"open answers false", [&] { return KeyboardSession::open(refusingService); }, KeyboardErrorType::deviceOpenError, ""},
     };
     for (const auto& c : cases) {
         sim().reset({Model::us});
@@ -167,13 +178,18 @@ TEST_F(SessionOpen, anOpenRefusedByTheSystemIsLoggedWithItsPathAndReason)
 {
     const std::string path = "/dev/hidraw-sim1";
     const std::string library = "Failed to open a device with path '" + path + "': ";
-    struct Case { const char* name; int systemError; std::string logLine; std::string detail; };
+    struct Case {
+        const char* name;
+        int systemError;
+        std::string logLine;
+        std::string detail;
+    };
     const Case cases[] = {
         {"no udev rule", EACCES,
             "Failed to open the HID device " + path + ": Permission denied (" + library + "Permission denied)",
             "The system does not let this user open the keyboard (" + path + ").\nInstall the udev rule "
-            "70-korvane-keyboard.rules as the README's section \"Linux: keyboard access\" shows, then unplug and "
-            "replug the keyboard."},
+                                                                             "70-korvane-keyboard.rules as the README's section \"Linux: keyboard access\" shows, then unplug and "
+                                                                             "replug the keyboard."},
         {"in use", EBUSY,
             "Failed to open the HID device " + path + ": Device or resource busy (" + library
                 + "Device or resource busy)",

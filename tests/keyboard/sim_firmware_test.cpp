@@ -54,7 +54,10 @@ TEST_F(SimFirmware, listsTypingAndVendorInterfaceOfEachKeyboard)
 
 TEST_F(SimFirmware, reportsModelAndSpec)
 {
-    struct Case { Model model; unsigned char code; };
+    struct Case {
+        Model model;
+        unsigned char code;
+    };
     for (const Case c : {Case{Model::us, 2}, Case{Model::jis, 1}}) {
         Simulator::instance().reset({c.model});
         hid_device* dev = openVendorInterface();
@@ -122,7 +125,10 @@ TEST_F(SimFirmware, unsavedWritesAreLostOnReplugAndDeleteRestoresFactoryMap)
 
 TEST_F(SimFirmware, objectsToSloppyRequests)
 {
-    struct Case { std::vector<unsigned char> request; const char* violation; };
+    struct Case {
+        std::vector<unsigned char> request;
+        const char* violation;
+    };
     const Case cases[] = {
         {{0x01, 0, 0, 9}, "byte 3 is not 0"},
         {{0x21, 0, 0, 1, 6, 7}, "reserved byte of binding 0 is not 0"},

@@ -65,7 +65,7 @@ Extent extentOf(const Bytes& bytes)
 {
     ElfW(Ehdr) header;
     std::memcpy(&header, bytes.data(), sizeof header);
-    Extent extent {header.e_phoff + std::uint64_t {header.e_phnum} * header.e_phentsize, 0};
+    Extent extent{header.e_phoff + std::uint64_t{header.e_phnum} * header.e_phentsize, 0};
     for (unsigned i = 0; i < header.e_phnum; ++i) {
         ElfW(Phdr) segment;
         std::memcpy(&segment, bytes.data() + header.e_phoff + i * sizeof segment, sizeof segment);
@@ -75,7 +75,8 @@ Extent extentOf(const Bytes& bytes)
     return extent;
 }
 
-template <typename Field> void put(Bytes& bytes, std::size_t offset, Field value)
+template <typename Field>
+void put(Bytes& bytes, std::size_t offset, Field value)
 {
     std::memcpy(bytes.data() + offset, &value, sizeof value);
 }
@@ -130,8 +131,7 @@ TEST(LibraryFileProblem, ACopyCutShortOfItsSegmentsIsDamaged)
         for (const auto& cut : cuts) {
             if (cut.bytes > whole.size())
                 continue;
-            const std::string path =
-                scratch.write("cut.so", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut.bytes)));
+            const std::string path = scratch.write("cut.so", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut.bytes)));
             const std::string has = path + " is damaged: it has " + std::to_string(cut.bytes) + " bytes, but its ";
             std::string expected;
             if (cut.bytes == 0)
@@ -183,31 +183,26 @@ TEST(LibraryFileProblem, FilesThatAreNoLoadableLibraryOfThisBuild)
         {"another class", [](Bytes& b) { b[EI_CLASS] = ELFCLASS32; }, " is not a 64-bit little-endian ELF file"},
         {"another byte order", [](Bytes& b) { b[EI_DATA] = ELFDATA2MSB; }, " is not a 64-bit little-endian ELF file"},
         {"no program headers", [](Bytes& b) { put<ElfW(Half)>(b, offsetof(ElfW(Ehdr), e_phnum), 0); },
-         " has no loadable segment"},
+            " has no loadable segment"},
         {"program headers of another size", [](Bytes& b) { put<ElfW(Half)>(b, offsetof(ElfW(Ehdr), e_phentsize), 32); },
-         " is damaged: its program headers are 32 bytes each, not 56"},
+            " is damaged: its program headers are 32 bytes each, not 56"},
         {"program headers past the end", [&](Bytes& b) { put<ElfW(Off)>(b, offsetof(ElfW(Ehdr), e_phoff), size); },
-         " is damaged: it has " + std::to_string(size) + " bytes, but its program headers reach byte " +
-             std::to_string(size +
-                            std::uint64_t {reinterpret_cast<const ElfW(Ehdr)*>(whole.data())->e_phnum} * sizeof(ElfW(Phdr)))},
+            " is damaged: it has " + std::to_string(size) + " bytes, but its program headers reach byte " + std::to_string(size + std::uint64_t{reinterpret_cast<const ElfW(Ehdr)*>(whole.data())->e_phnum} * sizeof(ElfW(Phdr)))},
         {"program headers at an offset past any file",
-         [](Bytes& b) { put<ElfW(Off)>(b, offsetof(ElfW(Ehdr), e_phoff), std::numeric_limits<ElfW(Off)>::max() - 8); },
-         " is damaged: it has " + std::to_string(size) + " bytes, but its program headers reach byte " +
-             std::to_string(std::numeric_limits<std::uint64_t>::max())},
+            [](Bytes& b) { put<ElfW(Off)>(b, offsetof(ElfW(Ehdr), e_phoff), std::numeric_limits<ElfW(Off)>::max() - 8); },
+            " is damaged: it has " + std::to_string(size) + " bytes, but its program headers reach byte " + std::to_string(std::numeric_limits<std::uint64_t>::max())},
         {"no loadable segment",
-         [&](Bytes& b) {
-             for (unsigned i = 0; i < reinterpret_cast<const ElfW(Ehdr)*>(b.data())->e_phnum; ++i)
-                 put<ElfW(Word)>(b, programHeaderAt(b, i) + offsetof(ElfW(Phdr), p_type), PT_NULL);
-         },
-         " has no loadable segment"},
+            [&](Bytes& b) {
+                for (unsigned i = 0; i < reinterpret_cast<const ElfW(Ehdr)*>(b.data())->e_phnum; ++i)
+                    put<ElfW(Word)>(b, programHeaderAt(b, i) + offsetof(ElfW(Phdr), p_type), PT_NULL);
+            },
+            " has no loadable segment"},
         {"a segment longer than the file",
-         [&](Bytes& b) { put<ElfW(Xword)>(b, load + offsetof(ElfW(Phdr), p_filesz), size + 1); },
-         " is damaged: it has " + std::to_string(size) + " bytes, but its segments reach byte " +
-             std::to_string(loadSegment.p_offset + size + 1)},
+            [&](Bytes& b) { put<ElfW(Xword)>(b, load + offsetof(ElfW(Phdr), p_filesz), size + 1); },
+            " is damaged: it has " + std::to_string(size) + " bytes, but its segments reach byte " + std::to_string(loadSegment.p_offset + size + 1)},
         {"a segment at an offset past any file",
-         [&](Bytes& b) { put<ElfW(Off)>(b, load + offsetof(ElfW(Phdr), p_offset), std::numeric_limits<ElfW(Off)>::max() - 1); },
-         " is damaged: it has " + std::to_string(size) + " bytes, but its segments reach byte " +
-             std::to_string(std::numeric_limits<std::uint64_t>::max())},
+            [&](Bytes& b) { put<ElfW(Off)>(b, load + offsetof(ElfW(Phdr), p_offset), std::numeric_limits<ElfW(Off)>::max() - 1); },
+            " is damaged: it has " + std::to_string(size) + " bytes, but its segments reach byte " + std::to_string(std::numeric_limits<std::uint64_t>::max())},
     };
     for (const auto& c : cases) {
         Bytes bytes = whole;

@@ -23,8 +23,7 @@ protected:
     {
         // A death test's child runs in a process of its own and must find the parent's folder.
         bool deathTestChild = !GTEST_FLAG_GET(internal_run_death_test).empty();
-        supportDir = fs::temp_directory_path() / ("korvane_log_" + std::to_string(deathTestChild ? ::getppid() : ::getpid())
-                                                  + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        supportDir = fs::temp_directory_path() / ("korvane_log_" + std::to_string(deathTestChild ? ::getppid() : ::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(supportDir);
     }
     void TearDown() override
@@ -67,7 +66,8 @@ __attribute__((noinline)) void warnFromDeepStack(int depth)
     if (depth > 0) {
         warnFromDeepStack(depth - 1);
         // Keeps the call out of tail position, so optimised builds keep one frame per level.
-        asm volatile("" ::: "memory");
+        asm volatile("" ::
+                         : "memory");
         return;
     }
     appLogger().warning("Verify failed", "first line\nsecond line");
@@ -100,8 +100,7 @@ TEST_F(AppLogFileTest, StartLineThenInfoWrittenAndDebugNot)
 
     auto lines = fileLines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(std::regex_match(lines[0], colouredLine(12, timeText + " \\[INFO\\] Logger started\\. Level\\.info, "
-                                                               + escaped(file->string()))))
+    EXPECT_TRUE(std::regex_match(lines[0], colouredLine(12, timeText + " \\[INFO\\] Logger started\\. Level\\.info, " + escaped(file->string()))))
         << lines[0];
     EXPECT_TRUE(std::regex_match(lines[1], colouredLine(12, timeText + " \\[INFO\\] Connected"))) << lines[1];
 }
@@ -185,7 +184,7 @@ TEST_F(AppLogFileTest, UncaughtExceptionIsFatal)
     ASSERT_TRUE(std::regex_match(lines.back(), colouredLine(199, timeText + " \\[FATAL\\] QPainter::begin: Paint device returned engine == 0")))
         << lines.back();
     EXPECT_NE(std::find_if(main + 1, lines.end(), [](const std::string& line) { return line.find("QtCriticalMsg") != std::string::npos; }),
-              lines.end());
+        lines.end());
 }
 
 TEST_F(AppLogFileTest, ExceptionEscapingAThreadIsLoggedBeforeTheProcessEnds)

@@ -91,8 +91,12 @@ TEST_F(AppLogPrinterTest, LabelsAndColoursFollowTheLevelTable)
         std::optional<int> colour;
     };
     const Case cases[] = {
-        {Level::trace, "[TRACE]", 244}, {Level::debug, "[DEBUG]", std::nullopt}, {Level::info, "[INFO]", 12},
-        {Level::warning, "[WARN]", 208}, {Level::error, "[ERROR]", 196},      {Level::fatal, "[FATAL]", 199},
+        {Level::trace, "[TRACE]", 244},
+        {Level::debug, "[DEBUG]", std::nullopt},
+        {Level::info, "[INFO]", 12},
+        {Level::warning, "[WARN]", 208},
+        {Level::error, "[ERROR]", 196},
+        {Level::fatal, "[FATAL]", 199},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AppLogPrinter::label(c.level), c.label);
@@ -114,8 +118,7 @@ TEST_F(AppLogPrinterTest, WarningWithTwoLineErrorAndDeepStack)
     EXPECT_EQ(lines[0], wrapped(208, "first line"));
     EXPECT_EQ(lines[1], wrapped(208, "second line"));
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(lines[2 + i], wrapped(208, "#" + std::to_string(i) + "   korvane::step" + std::to_string(i) + "() (libApp.so+0x"
-                                                   + std::to_string(i) + ")"));
+        EXPECT_EQ(lines[2 + i], wrapped(208, "#" + std::to_string(i) + "   korvane::step" + std::to_string(i) + "() (libApp.so+0x" + std::to_string(i) + ")"));
     }
     EXPECT_EQ(lines[10], wrapped(208, "13:45:07.089 (+0:00:01.234567) [WARN] Verify failed"));
 }
@@ -133,7 +136,7 @@ TEST_F(AppLogPrinterTest, LoggerFramesAndBlankLinesAreDroppedAndFramesRenumbered
                         "   \n"
                         "#6      main (KorvaneTool+0x5)\n";
     EXPECT_EQ(AppLogPrinter::stackLines(stack),
-              (std::vector<std::string>{"#0   korvane::HidDevice::open() (libApp.so+0x4)", "#1   main (KorvaneTool+0x5)"}));
+        (std::vector<std::string>{"#0   korvane::HidDevice::open() (libApp.so+0x4)", "#1   main (KorvaneTool+0x5)"}));
 }
 
 TEST_F(AppLogPrinterTest, StackOfOnlyLoggerFramesGivesNoStackLines)

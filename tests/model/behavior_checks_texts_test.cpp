@@ -11,7 +11,10 @@ namespace {
 
 constexpr std::int64_t keyA = 0x070004;
 
-const HidKey* base(std::int64_t code) { return hidKeyNamesBase().find(code); }
+const HidKey* base(std::int64_t code)
+{
+    return hidKeyNamesBase().find(code);
+}
 
 void setLocale(AppLocale locale)
 {

@@ -174,7 +174,7 @@ TEST(KeysKeyCode, PackingAndStringForm)
     EXPECT_EQ(KeyCode(0x070004, 2).withCode(0x070005), KeyCode(0x070005, 2));
     EXPECT_EQ(KeyCode(0x070004, 2).withMods(0), kA);
     EXPECT_NE(kA, kShiftA);
-    EXPECT_EQ(std::hash<KeyCode> {}(KeyCode(0x070004, 2)), std::hash<KeyCode> {}(kShiftA));
+    EXPECT_EQ(std::hash<KeyCode>{}(KeyCode(0x070004, 2)), std::hash<KeyCode>{}(kShiftA));
 }
 
 TEST(KeysKeyCode, FromValueKnowsTheCatalogueUsagesOnly)

@@ -83,7 +83,7 @@ TEST(BehaviorType, CodesNamesAndDefaults)
 TEST(BehaviorType, EveryClassReportsTheTypeItIsCreatedFor)
 {
     for (auto type : allBehaviorTypes()) {
-        for (auto [p1, p2] : {std::pair<std::int64_t, std::int64_t> {0, 0}, {1, 1}, {2, 0x070004}, {16, 0}}) {
+        for (auto [p1, p2] : {std::pair<std::int64_t, std::int64_t>{0, 0}, {1, 1}, {2, 0x070004}, {16, 0}}) {
             BehaviorPtr behavior = Behavior::create(type, p1, p2);
             if (!is<UndefinedBehavior>(*behavior)) {
                 EXPECT_EQ(behavior->type(), type) << behavior->toString();
@@ -99,9 +99,15 @@ TEST(BehaviorCommands, CodesAreLookedUpByValue)
         std::optional<MouseEmulationCommand> mouse;
     };
     const Case cases[] = {
-        {0, std::nullopt}, {1, MouseEmulationCommand::leftClick}, {2, MouseEmulationCommand::rightClick},
-        {3, std::nullopt}, {4, MouseEmulationCommand::middleClick}, {8, MouseEmulationCommand::mb4},
-        {16, MouseEmulationCommand::mb5}, {5, std::nullopt}, {32, std::nullopt},
+        {0, std::nullopt},
+        {1, MouseEmulationCommand::leftClick},
+        {2, MouseEmulationCommand::rightClick},
+        {3, std::nullopt},
+        {4, MouseEmulationCommand::middleClick},
+        {8, MouseEmulationCommand::mb4},
+        {16, MouseEmulationCommand::mb5},
+        {5, std::nullopt},
+        {32, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(mouseEmulationCommandFromCode(c.code), c.mouse) << c.code;

@@ -14,7 +14,7 @@ struct TimeCase {
     const char* error; // null: accepted
 };
 
-class DeviceTimeLimitTest : public ::testing::TestWithParam<TimeCase> {};
+class DeviceTimeLimitTest : public ::testing::TestWithParam<TimeCase> { };
 
 TEST_P(DeviceTimeLimitTest, AcceptsTheLimitsAndNamesValueAndLimitBeyondThem)
 {
@@ -34,8 +34,14 @@ TEST_P(DeviceTimeLimitTest, AcceptsTheLimitsAndNamesValueAndLimitBeyondThem)
     }
 }
 
-DeviceConfigEditState idle(const DeviceConfigEditState& s, std::int64_t ms) { return s.withIdleTime(ms); }
-DeviceConfigEditState sleep(const DeviceConfigEditState& s, std::int64_t ms) { return s.withSleepTime(ms); }
+DeviceConfigEditState idle(const DeviceConfigEditState& s, std::int64_t ms)
+{
+    return s.withIdleTime(ms);
+}
+DeviceConfigEditState sleep(const DeviceConfigEditState& s, std::int64_t ms)
+{
+    return s.withSleepTime(ms);
+}
 
 TimeCase idleCase(const char* name, std::int64_t ms, const char* error)
 {
@@ -49,12 +55,12 @@ TimeCase sleepCase(const char* name, std::int64_t ms, const char* error)
 INSTANTIATE_TEST_SUITE_P(
     Limits, DeviceTimeLimitTest,
     ::testing::Values(idleCase("idleMinimum", 5000, nullptr), idleCase("idleMaximum", 60000, nullptr),
-                      idleCase("idleBelow", 4999, "idle time(4999) is less than 5000"),
-                      idleCase("idleAbove", 60001, "idle time(60001) is greater than 60000"),
-                      idleCase("idleNegative", -1, "idle time(-1) is less than 5000"),
-                      sleepCase("sleepMinimum", 300000, nullptr), sleepCase("sleepMaximum", 7200000, nullptr),
-                      sleepCase("sleepBelow", 299999, "sleep time(299999) is less than 300000"),
-                      sleepCase("sleepAbove", 7200001, "sleep time(7200001) is greater than 7200000")),
+        idleCase("idleBelow", 4999, "idle time(4999) is less than 5000"),
+        idleCase("idleAbove", 60001, "idle time(60001) is greater than 60000"),
+        idleCase("idleNegative", -1, "idle time(-1) is less than 5000"),
+        sleepCase("sleepMinimum", 300000, nullptr), sleepCase("sleepMaximum", 7200000, nullptr),
+        sleepCase("sleepBelow", 299999, "sleep time(299999) is less than 300000"),
+        sleepCase("sleepAbove", 7200001, "sleep time(7200001) is greater than 7200000")),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeviceConfigEditStateTest, DirtyFollowsTheValueNotTheHistory)
@@ -81,8 +87,7 @@ TEST(DeviceConfigEditStateTest, DefaultsAreTheFactorySettings)
     const DeviceConfigEditState state;
     EXPECT_EQ(state.base(), DeviceConfig(10000, 600000, true));
     EXPECT_EQ(state.edit(), state.base());
-    EXPECT_EQ(state.toString(), "DeviceConfigEditState(base: " + state.base().toString() + ", edit: " +
-                                    state.edit().toString() + ")");
+    EXPECT_EQ(state.toString(), "DeviceConfigEditState(base: " + state.base().toString() + ", edit: " + state.edit().toString() + ")");
 }
 
 } // namespace

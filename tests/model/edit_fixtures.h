@@ -13,10 +13,16 @@ inline constexpr int layerCount = 8;
 inline constexpr int keyCount = 108;
 
 // A loaded binding that names its own key, so a value in the wrong place shows at once.
-inline BehaviorRaw loaded(int layer, int index) { return BehaviorRaw(6, 0, layer * 1000 + index, 0); }
+inline BehaviorRaw loaded(int layer, int index)
+{
+    return BehaviorRaw(6, 0, layer * 1000 + index, 0);
+}
 
 // An edited value, told apart from every loaded one and from the others by its tag.
-inline BehaviorRaw edited(int tag) { return BehaviorRaw(11, 0, tag, 2); }
+inline BehaviorRaw edited(int tag)
+{
+    return BehaviorRaw(11, 0, tag, 2);
+}
 
 inline LayerMap fullLayers(int layers = layerCount, int keys = keyCount)
 {

@@ -28,7 +28,10 @@ LayersEditState undoneOrFail(const LayersEditState& state)
     return undo ? undo->state : state;
 }
 
-LayerMap mergedLayers(const LayersEditState& state) { return mergeKeymap(state, MacrosEditState()).layerMap(); }
+LayerMap mergedLayers(const LayersEditState& state)
+{
+    return mergeKeymap(state, MacrosEditState()).layerMap();
+}
 
 class LayersEditStateTest : public ::testing::Test {
 protected:
@@ -39,8 +42,8 @@ struct Edit {
     KeyPosition position;
     int tag;
 };
-struct Undo {};
-struct Discard {};
+struct Undo { };
+struct Discard { };
 using Step = std::variant<Edit, Undo, Discard>;
 
 struct SequenceCase {
@@ -50,7 +53,7 @@ struct SequenceCase {
     std::size_t expectedHistory;
 };
 
-class LayersEditSequenceTest : public ::testing::TestWithParam<SequenceCase> {};
+class LayersEditSequenceTest : public ::testing::TestWithParam<SequenceCase> { };
 
 TEST_P(LayersEditSequenceTest, MergedKeymapIsExactlyTheEditedOne)
 {
@@ -73,37 +76,37 @@ INSTANTIATE_TEST_SUITE_P(
     Sequences, LayersEditSequenceTest,
     ::testing::Values(
         SequenceCase{"editsOnSeveralLayers",
-                     {Edit{{0, 5}, 1}, Edit{{3, 107}, 2}, Edit{{7, 0}, 3}},
-                     {{{0, 5}, edited(1)}, {{3, 107}, edited(2)}, {{7, 0}, edited(3)}},
-                     3},
+            {Edit{{0, 5}, 1}, Edit{{3, 107}, 2}, Edit{{7, 0}, 3}},
+            {{{0, 5}, edited(1)}, {{3, 107}, edited(2)}, {{7, 0}, edited(3)}},
+            3},
         SequenceCase{"undoTakesBackOnlyTheLastKey",
-                     {Edit{{0, 5}, 1}, Edit{{3, 107}, 2}, Edit{{7, 0}, 3}, Undo{}},
-                     {{{0, 5}, edited(1)}, {{3, 107}, edited(2)}},
-                     2},
+            {Edit{{0, 5}, 1}, Edit{{3, 107}, 2}, Edit{{7, 0}, 3}, Undo{}},
+            {{{0, 5}, edited(1)}, {{3, 107}, edited(2)}},
+            2},
         SequenceCase{"undoOfARepeatedKeyRestoresItsEarlierEdit",
-                     {Edit{{0, 5}, 1}, Edit{{1, 5}, 2}, Edit{{0, 5}, 3}, Undo{}},
-                     {{{0, 5}, edited(1)}, {{1, 5}, edited(2)}},
-                     2},
+            {Edit{{0, 5}, 1}, Edit{{1, 5}, 2}, Edit{{0, 5}, 3}, Undo{}},
+            {{{0, 5}, edited(1)}, {{1, 5}, edited(2)}},
+            2},
         SequenceCase{"interleavedUndoAcrossLayersInReverseOrder",
-                     {Edit{{2, 10}, 1}, Edit{{6, 10}, 2}, Edit{{2, 10}, 3}, Edit{{6, 11}, 4}, Undo{}, Undo{}},
-                     {{{2, 10}, edited(1)}, {{6, 10}, edited(2)}},
-                     2},
+            {Edit{{2, 10}, 1}, Edit{{6, 10}, 2}, Edit{{2, 10}, 3}, Edit{{6, 11}, 4}, Undo{}, Undo{}},
+            {{{2, 10}, edited(1)}, {{6, 10}, edited(2)}},
+            2},
         SequenceCase{"undoEverythingGivesTheBase",
-                     {Edit{{0, 0}, 1}, Edit{{0, 0}, 2}, Edit{{4, 50}, 3}, Undo{}, Undo{}, Undo{}},
-                     {},
-                     0},
+            {Edit{{0, 0}, 1}, Edit{{0, 0}, 2}, Edit{{4, 50}, 3}, Undo{}, Undo{}, Undo{}},
+            {},
+            0},
         SequenceCase{"editAfterUndoAppends",
-                     {Edit{{0, 1}, 1}, Edit{{5, 2}, 2}, Undo{}, Edit{{5, 3}, 3}, Edit{{0, 1}, 4}},
-                     {{{0, 1}, edited(4)}, {{5, 3}, edited(3)}},
-                     3},
+            {Edit{{0, 1}, 1}, Edit{{5, 2}, 2}, Undo{}, Edit{{5, 3}, 3}, Edit{{0, 1}, 4}},
+            {{{0, 1}, edited(4)}, {{5, 3}, edited(3)}},
+            3},
         SequenceCase{"discardDropsEveryEdit",
-                     {Edit{{0, 1}, 1}, Edit{{7, 107}, 2}, Discard{}},
-                     {},
-                     0},
+            {Edit{{0, 1}, 1}, Edit{{7, 107}, 2}, Discard{}},
+            {},
+            0},
         SequenceCase{"editsAfterDiscardStartAfresh",
-                     {Edit{{0, 1}, 1}, Discard{}, Edit{{1, 1}, 2}, Edit{{1, 1}, 3}, Undo{}},
-                     {{{1, 1}, edited(2)}},
-                     1}),
+            {Edit{{0, 1}, 1}, Discard{}, Edit{{1, 1}, 2}, Edit{{1, 1}, 3}, Undo{}},
+            {{{1, 1}, edited(2)}},
+            1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LayersEditStateTest, RandomSequencesMatchAPlainPerKeyModel)
@@ -227,7 +230,7 @@ struct RangeCase {
     const char* message;
 };
 
-class LayersEditRangeTest : public ::testing::TestWithParam<RangeCase> {};
+class LayersEditRangeTest : public ::testing::TestWithParam<RangeCase> { };
 
 TEST_P(LayersEditRangeTest, EditAndReadNameTheMissingLayerOrIndex)
 {
@@ -248,10 +251,10 @@ TEST_P(LayersEditRangeTest, EditAndReadNameTheMissingLayerOrIndex)
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, LayersEditRangeTest,
-                         ::testing::Values(RangeCase{{2, 0}, "no layer:2"}, RangeCase{{9, 200}, "no layer:9"},
-                                           RangeCase{{-1, 0}, "no layer:-1"},
-                                           RangeCase{{1, 108}, "index 108 is out of range"},
-                                           RangeCase{{0, -1}, "index -1 is out of range"}));
+    ::testing::Values(RangeCase{{2, 0}, "no layer:2"}, RangeCase{{9, 200}, "no layer:9"},
+        RangeCase{{-1, 0}, "no layer:-1"},
+        RangeCase{{1, 108}, "index 108 is out of range"},
+        RangeCase{{0, -1}, "index -1 is out of range"}));
 
 TEST_F(LayersEditStateTest, LayerLongerThanThePackedFormCannotBeEditedPastIt)
 {
@@ -291,9 +294,9 @@ TEST(LayersEditStateString, ShowsBaseStacksAndPackedHistory)
     LayerMap base({{1, {BehaviorRaw(6, 0, 4, 0), BehaviorRaw(0, 0, 0, 0)}}});
     auto state = *LayersEditState::fromBase(base).edited({1, 1}, BehaviorRaw(23, 0, 0, 0));
     EXPECT_EQ(state.toString(),
-              "LayersEditState(base: {1: [BehaviorRaw(id: 6, reserved: 0, parameter1: 4, parameter2: 0), "
-              "BehaviorRaw(id: 0, reserved: 0, parameter1: 0, parameter2: 0)]}, editMap: {1: [[], "
-              "[BehaviorRaw(id: 23, reserved: 0, parameter1: 0, parameter2: 0)]]}, history: [257])");
+        "LayersEditState(base: {1: [BehaviorRaw(id: 6, reserved: 0, parameter1: 4, parameter2: 0), "
+        "BehaviorRaw(id: 0, reserved: 0, parameter1: 0, parameter2: 0)]}, editMap: {1: [[], "
+        "[BehaviorRaw(id: 23, reserved: 0, parameter1: 0, parameter2: 0)]]}, history: [257])");
 }
 
 TEST(KeyPositionTest, PacksLayerAboveIndexAndShowsBoth)

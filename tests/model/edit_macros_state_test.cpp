@@ -10,7 +10,10 @@ namespace {
 
 using namespace edit_fixtures;
 
-BehaviorRaw step(int tag) { return BehaviorRaw(6, 0, tag, 0); }
+BehaviorRaw step(int tag)
+{
+    return BehaviorRaw(6, 0, tag, 0);
+}
 
 std::vector<BehaviorRaw> steps(int count, int firstTag = 500)
 {
@@ -28,7 +31,7 @@ struct AddCase {
     bool expectedLimitReached;
 };
 
-class MacroAddBindingsTest : public ::testing::TestWithParam<AddCase> {};
+class MacroAddBindingsTest : public ::testing::TestWithParam<AddCase> { };
 
 TEST_P(MacroAddBindingsTest, AddsWhatFitsBelowThirtyTwoInOrder)
 {
@@ -51,15 +54,15 @@ TEST_P(MacroAddBindingsTest, AddsWhatFitsBelowThirtyTwoInOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, MacroAddBindingsTest,
-                         ::testing::Values(AddCase{"fewToEmpty", 0, 3, 3, false},
-                                           AddCase{"exactlyToTheLimit", 29, 3, 3, false},
-                                           AddCase{"thirtyPlusFiveAddsTwo", 30, 5, 2, true},
-                                           AddCase{"thirtyOnePlusOneAddsTheLast", 31, 1, 1, false},
-                                           AddCase{"fullAddsNothing", 32, 1, 0, true},
-                                           AddCase{"overFullFromAFileAddsNothing", 40, 2, 0, true},
-                                           AddCase{"emptyListIsSilent", 10, 0, 0, false},
-                                           AddCase{"longListToEmptyStopsAtTheLimit", 0, 40, 32, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(AddCase{"fewToEmpty", 0, 3, 3, false},
+        AddCase{"exactlyToTheLimit", 29, 3, 3, false},
+        AddCase{"thirtyPlusFiveAddsTwo", 30, 5, 2, true},
+        AddCase{"thirtyOnePlusOneAddsTheLast", 31, 1, 1, false},
+        AddCase{"fullAddsNothing", 32, 1, 0, true},
+        AddCase{"overFullFromAFileAddsNothing", 40, 2, 0, true},
+        AddCase{"emptyListIsSilent", 10, 0, 0, false},
+        AddCase{"longListToEmptyStopsAtTheLimit", 0, 40, 32, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MacrosEditStateTest, EditBindingReplacesOneStepAndKeepsTheTimes)
 {

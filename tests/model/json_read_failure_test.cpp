@@ -10,7 +10,8 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-enum class Failure { typeMismatch, format };
+enum class Failure { typeMismatch,
+    format };
 
 struct FailureCase {
     const char* name;
@@ -23,7 +24,6 @@ struct FailureCase {
 {
     *out << c.name;
 }
-
 
 // Which of the two failures the read raised; anything else fails the test.
 Failure readFailure(const char* text)
@@ -40,7 +40,7 @@ Failure readFailure(const char* text)
 
 } // namespace
 
-class JsonReadFailure : public ::testing::TestWithParam<FailureCase> {};
+class JsonReadFailure : public ::testing::TestWithParam<FailureCase> { };
 
 TEST_P(JsonReadFailure, RaisesItsKind)
 {

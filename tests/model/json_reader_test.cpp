@@ -105,8 +105,7 @@ TEST(KeymapJson, AtMostOneEntryPerLayerOrMacroNumberOfTheWire)
     const auto keymap = [](const char* map, std::size_t count) {
         std::string entries;
         for (std::size_t i = 0; i < count; ++i)
-            entries += (i ? "," : "") + ("\"" + std::to_string(i) + "\":") +
-                       (std::string(map) == "layerMap" ? "[]" : R"({"config":{},"bindings":[]})");
+            entries += (i ? "," : "") + ("\"" + std::to_string(i) + "\":") + (std::string(map) == "layerMap" ? "[]" : R"({"config":{},"bindings":[]})");
         return readJson("{\"" + std::string(map) + "\":{" + entries + "}}", roomy);
     };
     for (const char* map : {"layerMap", "macroMap"}) {

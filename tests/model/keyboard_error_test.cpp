@@ -12,7 +12,10 @@ namespace {
 // Stands in for the HID link's exception: its string form is what() .
 class FakeHidException : public std::exception {
 public:
-    explicit FakeHidException(std::string libraryText) : text_("HID Exception: " + std::move(libraryText)) {}
+    explicit FakeHidException(std::string libraryText)
+        : text_("HID Exception: " + std::move(libraryText))
+    {
+    }
     const char* what() const noexcept override { return text_.c_str(); }
 
 private:
@@ -78,7 +81,7 @@ TEST_F(KeyboardErrorTest, MessagesAreTheErrorTextsOfTheKindInEitherLanguage)
     }
     useLocale(AppLocale::en);
     EXPECT_EQ(KeyboardError(KeyboardErrorType::timeout).localizedMessage(),
-              "A time-out occurred while communicating with the keyboard.");
+        "A time-out occurred while communicating with the keyboard.");
     EXPECT_EQ(KeyboardError(KeyboardErrorType::fatal).localizedMessage(), "A fatal error occurred.");
     useLocale(AppLocale::ja);
     EXPECT_EQ(KeyboardError(KeyboardErrorType::timeout).localizedMessage(), "キーボードとの通信中にタイムアウトが発生しました。");
@@ -135,7 +138,7 @@ TEST_F(KeyboardErrorTest, MessageFollowsTheLanguageCurrentWhenShown)
                                  "Unable to detect PID: 0x0001.");
     useLocale(AppLocale::en);
     EXPECT_EQ(raised.toString(),
-              "Failed to read the keyboard.\nPlease connect the USB cable to the left unit.Unable to detect PID: 0x0001.");
+        "Failed to read the keyboard.\nPlease connect the USB cable to the left unit.Unable to detect PID: 0x0001.");
 }
 
 TEST_F(KeyboardErrorTest, CopiesShareTheirDetail)

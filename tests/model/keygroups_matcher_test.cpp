@@ -93,10 +93,13 @@ TEST(UnicodeLower, CasedScriptsFoldAndOthersPassThrough)
     EXPECT_EQ(unicodeLower("ПРИВЕТ Ё"), "привет ё");
     EXPECT_EQ(unicodeLower("ＡＢＣ"), "ａｂｃ");
     EXPECT_EQ(unicodeLower("かな 한/영 ↑"), "かな 한/영 ↑");
-    EXPECT_EQ(unicodeLower(std::string("A\xFF" "B\xC3")), std::string("a\xFF" "b\xC3"));
+    EXPECT_EQ(unicodeLower(std::string("A\xFF"
+                                       "B\xC3")),
+        std::string("a\xFF"
+                    "b\xC3"));
     // Latin Extended-B, the dotted I, Georgian, Cherokee, and the Kelvin, Ångström and Ohm signs.
     EXPECT_EQ(unicodeLower("\u01C4\u0181\u023A \u0130 \u10A0\u13A0 \u212A\u212B\u2126"),
-              "\u01C6\u0253\u2C65 i \u2D00\uAB70 k\u00E5\u03C9");
+        "\u01C6\u0253\u2C65 i \u2D00\uAB70 k\u00E5\u03C9");
 }
 
 // The mapping of every code point is the simple lower-case mapping of the Unicode data.

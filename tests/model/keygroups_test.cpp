@@ -69,7 +69,10 @@ std::vector<std::string> visibleKeyPresses(const FilteredKeyMapValue& value)
     return result;
 }
 
-std::string kp(std::int64_t code) { return "kp key:" + std::to_string(code) + ", mods:0x0"; }
+std::string kp(std::int64_t code)
+{
+    return "kp key:" + std::to_string(code) + ", mods:0x0";
+}
 
 TEST_F(KeyGroups, CategoriesAndGroupsInOrder)
 {
@@ -94,9 +97,7 @@ TEST_F(KeyGroups, QuantumAndDeviceEntries)
     for (const auto& b : quantum[0].behaviors) {
         advanced.push_back(b->toString());
     }
-    EXPECT_EQ(advanced, (std::vector<std::string>{"none", "transparent", "grave_escape", "caps_word", "key_repeat",
-                            "kt key:0, mods:0x0", "mt key:0, mods:0x0 key:0, mods:0x0", "mkp LCLK", "mkp RCLK",
-                            "mkp MCLK", "mkp MB4", "mkp MB5"}));
+    EXPECT_EQ(advanced, (std::vector<std::string>{"none", "transparent", "grave_escape", "caps_word", "key_repeat", "kt key:0, mods:0x0", "mt key:0, mods:0x0 key:0, mods:0x0", "mkp LCLK", "mkp RCLK", "mkp MCLK", "mkp MB4", "mkp MB5"}));
     EXPECT_EQ(quantum[3].behaviors[7]->toString(), "lt 7 key:0, mods:0x0");
     EXPECT_EQ(quantum[9].behaviors.front()->toString(), kp(0x070068));
     EXPECT_EQ(quantum[9].behaviors.back()->toString(), kp(0x070073));
@@ -107,9 +108,7 @@ TEST_F(KeyGroups, QuantumAndDeviceEntries)
             device.push_back(b->toString());
         }
     }
-    EXPECT_EQ(device, (std::vector<std::string>{"bt CLR", "bt CLR ALL", "bt NXT", "bt PRV", "bt SEL 0", "bt SEL 1",
-                          "bt SEL 2", "bt SEL 3", "bt SEL 4", "bt DISC 0", "bt DISC 1", "bt DISC 2", "bt DISC 3",
-                          "bt DISC 4", "out TOG", "out USB", "out BLE"}));
+    EXPECT_EQ(device, (std::vector<std::string>{"bt CLR", "bt CLR ALL", "bt NXT", "bt PRV", "bt SEL 0", "bt SEL 1", "bt SEL 2", "bt SEL 3", "bt SEL 4", "bt DISC 0", "bt DISC 1", "bt DISC 2", "bt DISC 3", "bt DISC 4", "out TOG", "out USB", "out BLE"}));
 }
 
 // A grid cell holds a key exactly where the picker layout draws one.

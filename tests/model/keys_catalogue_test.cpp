@@ -70,10 +70,22 @@ TEST(KeysCatalogue, BaseOrderAndPositions)
         const char* symbol;
     };
     const Case cases[] = {
-        {1, 0x070004, "A"}, {26, 0x07001D, "Z"}, {27, 0x07001E, "1"}, {36, 0x070027, "0"},
-        {37, 0x07002E, "="}, {41, 0x070033, ";"}, {42, 0x02070033, ":"}, {50, 0x070029, "Esc"},
-        {75, 0x070047, "Scroll Lock"}, {76, 0x07003A, "F1"}, {87, 0x070045, "F12"}, {88, 0x070068, "F13"},
-        {99, 0x070073, "F24"}, {100, 0x070087, "\\"}, {112, 0x070053, "Num Lock"}, {129, 0x0C00E9, "VolUp"},
+        {1, 0x070004, "A"},
+        {26, 0x07001D, "Z"},
+        {27, 0x07001E, "1"},
+        {36, 0x070027, "0"},
+        {37, 0x07002E, "="},
+        {41, 0x070033, ";"},
+        {42, 0x02070033, ":"},
+        {50, 0x070029, "Esc"},
+        {75, 0x070047, "Scroll Lock"},
+        {76, 0x07003A, "F1"},
+        {87, 0x070045, "F12"},
+        {88, 0x070068, "F13"},
+        {99, 0x070073, "F24"},
+        {100, 0x070087, "\\"},
+        {112, 0x070053, "Num Lock"},
+        {129, 0x0C00E9, "VolUp"},
         {144, 0x0C029D, "Next Keyboard Layout"},
     };
     for (const auto& c : cases) {
@@ -94,7 +106,7 @@ TEST(KeysCatalogue, LettersAndFunctionKeysFollowTheirRule)
         EXPECT_EQ(key->symbol(), capital);
         EXPECT_FALSE(key->sublegend().has_value());
         EXPECT_EQ(std::vector<std::string>(key->zmkNames().begin(), key->zmkNames().end()),
-            std::vector<std::string> {capital});
+            std::vector<std::string>{capital});
         EXPECT_EQ(key->description(), small + " and " + capital);
     }
     for (int n = 1; n <= 24; ++n) {
@@ -118,7 +130,7 @@ TEST(KeysCatalogue, OnlyTheColonCarriesAModifier)
         else
             EXPECT_TRUE((key.code() >> 16) == 0x07 || (key.code() >> 16) == 0x0C) << key.code();
     }
-    EXPECT_EQ(withMods, std::vector<std::int64_t> {0x02070033});
+    EXPECT_EQ(withMods, std::vector<std::int64_t>{0x02070033});
 }
 
 struct VariantCase {
@@ -128,7 +140,7 @@ struct VariantCase {
     std::set<std::int64_t> removed;
 };
 
-class KeysVariant : public ::testing::TestWithParam<VariantCase> {};
+class KeysVariant : public ::testing::TestWithParam<VariantCase> { };
 
 TEST_P(KeysVariant, KeepsBaseOrderWithoutGaps)
 {
@@ -159,10 +171,10 @@ TEST_P(KeysVariant, AgreesWithBaseExceptWhereReplaced)
 }
 
 INSTANTIATE_TEST_SUITE_P(All, KeysVariant,
-    ::testing::Values(VariantCase {"UsWindows", &hidKeyNamesUsWindows, {}, {}},
-        VariantCase {"UsMacOs", &hidKeyNamesUsMacOs, kMacOsChanged, {}},
-        VariantCase {"JisWindows", &hidKeyNamesJisWindows, kJisChanged, kJisRemoved},
-        VariantCase {"JisMacOs", &hidKeyNamesJisMacOs, unite({kMacOsChanged, kJisChanged, kJisMacOsChanged}),
+    ::testing::Values(VariantCase{"UsWindows", &hidKeyNamesUsWindows, {}, {}},
+        VariantCase{"UsMacOs", &hidKeyNamesUsMacOs, kMacOsChanged, {}},
+        VariantCase{"JisWindows", &hidKeyNamesJisWindows, kJisChanged, kJisRemoved},
+        VariantCase{"JisMacOs", &hidKeyNamesJisMacOs, unite({kMacOsChanged, kJisChanged, kJisMacOsChanged}),
             kJisRemoved}),
     [](const auto& info) { return info.param.name; });
 
@@ -218,9 +230,9 @@ TEST(KeysCatalogue, MacOsKeepsTheGuiNames)
 
 TEST(KeysCatalogue, VariantsNeverAddKeys)
 {
-    const KeyNameMap small(std::vector<HidKey> {HidKey(1, "a", std::nullopt, {"A"}, "a")});
+    const KeyNameMap small(std::vector<HidKey>{HidKey(1, "a", std::nullopt, {"A"}, "a")});
     EXPECT_THROW(small.withReplaced({HidKey(2, "b", std::nullopt, {"B"}, "b")}), std::logic_error);
-    EXPECT_THROW(KeyNameMap(std::vector<HidKey> {HidKey(1, "a", std::nullopt, {}, ""), HidKey(1, "b", std::nullopt, {}, "")}),
+    EXPECT_THROW(KeyNameMap(std::vector<HidKey>{HidKey(1, "a", std::nullopt, {}, ""), HidKey(1, "b", std::nullopt, {}, "")}),
         std::logic_error);
 }
 

@@ -22,7 +22,7 @@ TEST(KeysHidKey, EqualityIsFieldWiseWithNamesElementByElement)
     const HidKey same(0x070004, "A", std::nullopt, {"A", "AA"}, "a and A");
     EXPECT_EQ(key, same);
     EXPECT_EQ(key.hash(), same.hash());
-    EXPECT_EQ(std::hash<HidKey> {}(key), std::hash<HidKey> {}(same));
+    EXPECT_EQ(std::hash<HidKey>{}(key), std::hash<HidKey>{}(same));
 
     const HidKey differ[] = {
         HidKey(0x070005, "A", std::nullopt, {"A", "AA"}, "a and A"),

@@ -45,21 +45,21 @@ TEST(KorvaneConfigJson, WrittenKeysFollowFieldOrder)
     EXPECT_EQ(keysOf(macro), (std::vector<std::string>{"config", "bindings"}));
     EXPECT_EQ(keysOf(macro["config"]), (std::vector<std::string>{"bindingsCount", "defaultTapMs", "defaultWaitMs"}));
     EXPECT_EQ(keysOf(json["keymap"]["layerMap"]["0"][0]),
-              (std::vector<std::string>{"id", "reserved", "parameter1", "parameter2"}));
+        (std::vector<std::string>{"id", "reserved", "parameter1", "parameter2"}));
 }
 
 TEST(KorvaneConfigJson, WrittenTextOfSmallConfiguration)
 {
     const KorvaneConfig config(FirmwareInfo(1, 5, 6),
-                               Keymap(LayerMap{{1, {BehaviorRaw(2, 0, 4, 0)}}, {0, {}}},
-                                      MacroMap{{3, MacroInfo(MacroConfig(1, 30, 15), {BehaviorRaw(1, 0, 9, 0)})}}),
-                               DeviceConfig(10000, 600000, false));
+        Keymap(LayerMap{{1, {BehaviorRaw(2, 0, 4, 0)}}, {0, {}}},
+            MacroMap{{3, MacroInfo(MacroConfig(1, 30, 15), {BehaviorRaw(1, 0, 9, 0)})}}),
+        DeviceConfig(10000, 600000, false));
     EXPECT_EQ(config.toJson().dump(),
-              R"({"firmware":{"productCode":1,"appVersionLeft":5,"appVersionRight":6},)"
-              R"("keymap":{"layerMap":{"1":[{"id":2,"reserved":0,"parameter1":4,"parameter2":0}],"0":[]},)"
-              R"("macroMap":{"3":{"config":{"bindingsCount":1,"defaultTapMs":30,"defaultWaitMs":15},)"
-              R"("bindings":[{"id":1,"reserved":0,"parameter1":9,"parameter2":0}]}}},)"
-              R"("deviceConfig":{"idleTime":10000,"sleepTime":600000,"sleepEnabled":false}})");
+        R"({"firmware":{"productCode":1,"appVersionLeft":5,"appVersionRight":6},)"
+        R"("keymap":{"layerMap":{"1":[{"id":2,"reserved":0,"parameter1":4,"parameter2":0}],"0":[]},)"
+        R"("macroMap":{"3":{"config":{"bindingsCount":1,"defaultTapMs":30,"defaultWaitMs":15},)"
+        R"("bindings":[{"id":1,"reserved":0,"parameter1":9,"parameter2":0}]}}},)"
+        R"("deviceConfig":{"idleTime":10000,"sleepTime":600000,"sleepEnabled":false}})");
 }
 
 TEST(KorvaneConfigJson, MapsKeepTheOrderOfTheJsonObject)
@@ -83,8 +83,7 @@ struct DefaultCase {
     *out << c.name;
 }
 
-
-class KorvaneConfigDefaults : public ::testing::TestWithParam<DefaultCase> {};
+class KorvaneConfigDefaults : public ::testing::TestWithParam<DefaultCase> { };
 
 TEST_P(KorvaneConfigDefaults, MissingAndNullTakeDefaults)
 {
@@ -97,25 +96,24 @@ INSTANTIATE_TEST_SUITE_P(
         DefaultCase{"empty", "{}", KorvaneConfig()},
         DefaultCase{"nulls", R"({"firmware":null,"keymap":null,"deviceConfig":null})", KorvaneConfig()},
         DefaultCase{"emptyFirmware", R"({"firmware":{}})",
-                    KorvaneConfig(FirmwareInfo(-1, 4294967295, 4294967295), Keymap(), DeviceConfig())},
+            KorvaneConfig(FirmwareInfo(-1, 4294967295, 4294967295), Keymap(), DeviceConfig())},
         DefaultCase{"sleepOnly", R"({"deviceConfig":{"sleepEnabled":false}})",
-                    KorvaneConfig(FirmwareInfo(), Keymap(), DeviceConfig(10000, 600000, false))},
+            KorvaneConfig(FirmwareInfo(), Keymap(), DeviceConfig(10000, 600000, false))},
         DefaultCase{"sleepNull", R"({"deviceConfig":{"sleepEnabled":null,"idleTime":null}})", KorvaneConfig()},
         DefaultCase{"fraction", R"({"deviceConfig":{"idleTime":12000.9}})",
-                    KorvaneConfig().withDeviceConfig(DeviceConfig(12000, 600000, true))},
+            KorvaneConfig().withDeviceConfig(DeviceConfig(12000, 600000, true))},
         DefaultCase{"negativeFraction", R"({"firmware":{"productCode":-1.7}})", KorvaneConfig()},
         DefaultCase{"unknownKeys", R"({"toolVersion":"1.0","firmware":{"extra":[1],"productCode":2}})",
-                    KorvaneConfig().withFirmware(FirmwareInfo(2, 4294967295, 4294967295))},
+            KorvaneConfig().withFirmware(FirmwareInfo(2, 4294967295, 4294967295))},
         DefaultCase{"emptyMacroConfig", R"({"keymap":{"macroMap":{"0":{"config":{},"bindings":[]}}}})",
-                    KorvaneConfig().withKeymap(Keymap(LayerMap(), MacroMap{{0, MacroInfo(MacroConfig(0, 30, 15), {})}}))},
+            KorvaneConfig().withKeymap(Keymap(LayerMap(), MacroMap{{0, MacroInfo(MacroConfig(0, 30, 15), {})}}))},
         DefaultCase{"emptyRaw", R"({"keymap":{"layerMap":{"0":[{}],"1":[{"id":null}]}}})",
-                    KorvaneConfig().withKeymap(Keymap(LayerMap{{0, {BehaviorRaw()}}, {1, {BehaviorRaw(0, 0, 0, 0)}}}, MacroMap()))}),
+            KorvaneConfig().withKeymap(Keymap(LayerMap{{0, {BehaviorRaw()}}, {1, {BehaviorRaw(0, 0, 0, 0)}}}, MacroMap()))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KorvaneConfigJson, EmptyConfigurationIsTheDefaults)
 {
-    EXPECT_EQ(KorvaneConfig(), KorvaneConfig(FirmwareInfo(-1, 4294967295, 4294967295), Keymap(LayerMap(), MacroMap()),
-                                             DeviceConfig(10000, 600000, true)));
+    EXPECT_EQ(KorvaneConfig(), KorvaneConfig(FirmwareInfo(-1, 4294967295, 4294967295), Keymap(LayerMap(), MacroMap()), DeviceConfig(10000, 600000, true)));
     EXPECT_EQ(MacroInfo(), MacroInfo(MacroConfig(0, 30, 15), {}));
 }
 
@@ -125,7 +123,7 @@ TEST(KorvaneConfigJson, HugeNumbersSaturateInsteadOfWrapping)
     EXPECT_EQ(config.idleTime(), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(config.sleepTime(), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(DeviceConfig::fromJson(Json::parse(R"({"idleTime":-1e300})")).idleTime(),
-              std::numeric_limits<std::int64_t>::min());
+        std::numeric_limits<std::int64_t>::min());
 }
 
 TEST(KorvaneConfigJson, RepeatedLayerKeyKeepsFirstPositionAndLastValue)

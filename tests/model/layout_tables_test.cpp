@@ -17,7 +17,7 @@ struct LayoutCase {
     std::size_t keys;
 };
 
-class LayoutTables : public testing::TestWithParam<LayoutCase> {};
+class LayoutTables : public testing::TestWithParam<LayoutCase> { };
 
 TEST_P(LayoutTables, MatrixAndKeyCount)
 {

@@ -12,20 +12,20 @@ using namespace korvane;
 TEST(RecordStringForm, EmptyConfiguration)
 {
     EXPECT_EQ(KorvaneConfig().toString(),
-              "KorvaneConfig(firmware: FirmwareInfo(productCode: -1, appVersionLeft: 4294967295, appVersionRight: "
-              "4294967295), keymap: Keymap(layerMap: {}, macroMap: {}), deviceConfig: DeviceConfig(idleTime: 10000, "
-              "sleepTime: 600000, sleepEnabled: true))");
+        "KorvaneConfig(firmware: FirmwareInfo(productCode: -1, appVersionLeft: 4294967295, appVersionRight: "
+        "4294967295), keymap: Keymap(layerMap: {}, macroMap: {}), deviceConfig: DeviceConfig(idleTime: 10000, "
+        "sleepTime: 600000, sleepEnabled: true))");
 }
 
 TEST(RecordStringForm, NestedListsAndMapsInOrder)
 {
     const Keymap keymap(LayerMap{{2, {BehaviorRaw(1, 0, 4, 5), BehaviorRaw()}}, {0, {}}},
-                        MacroMap{{1, MacroInfo(MacroConfig(1, 30, 15), {BehaviorRaw(3, 7, -1, 0)})}});
+        MacroMap{{1, MacroInfo(MacroConfig(1, 30, 15), {BehaviorRaw(3, 7, -1, 0)})}});
     EXPECT_EQ(keymap.toString(),
-              "Keymap(layerMap: {2: [BehaviorRaw(id: 1, reserved: 0, parameter1: 4, parameter2: 5), "
-              "BehaviorRaw(id: 0, reserved: 0, parameter1: 0, parameter2: 0)], 0: []}, macroMap: {1: "
-              "MacroInfo(config: MacroConfig(bindingsCount: 1, defaultTapMs: 30, defaultWaitMs: 15), bindings: "
-              "[BehaviorRaw(id: 3, reserved: 7, parameter1: -1, parameter2: 0)])})");
+        "Keymap(layerMap: {2: [BehaviorRaw(id: 1, reserved: 0, parameter1: 4, parameter2: 5), "
+        "BehaviorRaw(id: 0, reserved: 0, parameter1: 0, parameter2: 0)], 0: []}, macroMap: {1: "
+        "MacroInfo(config: MacroConfig(bindingsCount: 1, defaultTapMs: 30, defaultWaitMs: 15), bindings: "
+        "[BehaviorRaw(id: 3, reserved: 7, parameter1: -1, parameter2: 0)])})");
     EXPECT_EQ(DeviceConfig(1, 2, false).toString(), "DeviceConfig(idleTime: 1, sleepTime: 2, sleepEnabled: false)");
 }
 
@@ -45,7 +45,7 @@ TEST(RecordEquality, KeymapsBuiltDifferentlyAreEqualAndHashEqual)
     const Keymap b = Keymap()
                          .withMacroMap(MacroMap(std::vector<MacroMap::Entry>{{0, MacroInfo(MacroConfig(), {})}}))
                          .withLayerMap(LayerMap{{1, {BehaviorRaw(3, 0, 6, 0)}},
-                                                {0, {BehaviorRaw(1, 0, 4, 0), BehaviorRaw(2, 0, 5, 0)}}});
+                             {0, {BehaviorRaw(1, 0, 4, 0), BehaviorRaw(2, 0, 5, 0)}}});
     EXPECT_EQ(a, b);
     EXPECT_EQ(a.hash(), b.hash());
     EXPECT_EQ(std::hash<Keymap>{}(a), std::hash<Keymap>{}(b));

@@ -28,7 +28,7 @@ inline korvane::KorvaneConfig fullConfig()
         macros.emplace_back(macro, MacroInfo(MacroConfig(steps, 30 + macro, 15 + macro), std::move(raws)));
     }
     return {FirmwareInfo(2, 0x00010203, 0x00010204), Keymap(LayerMap(std::move(layers)), MacroMap(std::move(macros))),
-            DeviceConfig(20000, 900000, false)};
+        DeviceConfig(20000, 900000, false)};
 }
 
 } // namespace testconfig

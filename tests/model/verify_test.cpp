@@ -20,7 +20,10 @@ using Macros = std::vector<std::pair<std::int64_t, MacroInfo>>;
 
 constexpr std::int64_t keyA = 0x070004;
 
-BehaviorRaw raw(std::int64_t id, std::int64_t p1 = 0, std::int64_t p2 = 0) { return BehaviorRaw(id, 0, p1, p2); }
+BehaviorRaw raw(std::int64_t id, std::int64_t p1 = 0, std::int64_t p2 = 0)
+{
+    return BehaviorRaw(id, 0, p1, p2);
+}
 
 // A layer that uses every behavior type the products accept on a key, with valid parameters.
 std::vector<BehaviorRaw> fullLayer(std::int64_t layer)
@@ -246,10 +249,10 @@ TEST_F(Verification, LenientDeviceCheckLogsEveryFaultThenVerifies)
     log.clear();
     verify(DeviceConfig(4999, 7200001, true), false);
     EXPECT_EQ(log.lines(), (std::vector<testsupport::LogCapture::Line>{
-                             {Level::warning, "idle time(4999) is less than 5000"},
-                             {Level::warning, "sleep time(7200001) is greater than 7200000"},
-                             {Level::debug, "DeviceConfig has verified."},
-                         }));
+                               {Level::warning, "idle time(4999) is less than 5000"},
+                               {Level::warning, "sleep time(7200001) is greater than 7200000"},
+                               {Level::debug, "DeviceConfig has verified."},
+                           }));
 }
 
 TEST_F(Verification, StrictDeviceCheckStopsAtTheFirstFault)

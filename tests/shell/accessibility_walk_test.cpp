@@ -122,7 +122,6 @@ Walked walkDialog(const std::function<void()>& open)
     return walked;
 }
 
-
 // Every page and dialog the way a user reaches them: no control without a name, in `locale`.
 void expectEveryControlNamed(AppLocale locale)
 {
@@ -146,7 +145,7 @@ void expectEveryControlNamed(AppLocale locale)
 
     auto& router = container.read<AppRouter>();
     for (const QString& path : {QString("/"), QString("/edit/keymap"), QString("/edit/device_config"), QString("/settings"),
-                                QString("/tools/keyboard_event_test")}) {
+             QString("/tools/keyboard_event_test")}) {
         router.go(path);
         QTest::qWait(0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return root->findChild<QWidget*>() != nullptr; }));

@@ -20,110 +20,116 @@ namespace {
 
 const FileTypeGroup configType{"Korvane Configuration File", {"application/json"}, {"config"}};
 
-QFileDialog* openDialog() {
-  QFileDialog* found = nullptr;
-  const bool shown = QTest::qWaitFor([&] {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-      if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) found = dialog;
-    return found != nullptr;
-  });
-  return shown ? found : nullptr;
+QFileDialog* openDialog()
+{
+    QFileDialog* found = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
+                found = dialog;
+        return found != nullptr;
+    });
+    return shown ? found : nullptr;
 }
 
-TEST(QtFileDialogs, aClosedDialogAnswersNone) {
-  QtFileDialogs dialogs;
-  auto future = dialogs.chooseFileToOpen(configType);
-  EXPECT_FALSE(future.isFinished());
-  QFileDialog* dialog = openDialog();
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(dialog->nameFilters(), QStringList{"Korvane Configuration File (*.config)"});
-  dialog->reject();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }));
-  EXPECT_EQ(future.result(), std::nullopt);
+TEST(QtFileDialogs, aClosedDialogAnswersNone)
+{
+    QtFileDialogs dialogs;
+    auto future = dialogs.chooseFileToOpen(configType);
+    EXPECT_FALSE(future.isFinished());
+    QFileDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->nameFilters(), QStringList{"Korvane Configuration File (*.config)"});
+    dialog->reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }));
+    EXPECT_EQ(future.result(), std::nullopt);
 }
 
-TEST(QtFileDialogs, theSaveDialogOffersTheSuggestedNameAndAnswersTheChosenPath) {
-  QTemporaryDir dir;
-  QtFileDialogs dialogs;
-  auto future = dialogs.chooseSaveLocation(configType, dir.filePath("KORVANE_US_2024-05-01_12-30-45"));
-  QFileDialog* dialog = openDialog();
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-  EXPECT_EQ(dialog->defaultSuffix(), "config");
-  dialog->selectFile(dir.filePath("mine.config"));
-  static_cast<QDialog*>(dialog)->accept();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }));
-  ASSERT_TRUE(future.result().has_value());
-  EXPECT_EQ(QFileInfo(*future.result()).fileName(), "mine.config");
+TEST(QtFileDialogs, theSaveDialogOffersTheSuggestedNameAndAnswersTheChosenPath)
+{
+    QTemporaryDir dir;
+    QtFileDialogs dialogs;
+    auto future = dialogs.chooseSaveLocation(configType, dir.filePath("KORVANE_US_2024-05-01_12-30-45"));
+    QFileDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog->defaultSuffix(), "config");
+    dialog->selectFile(dir.filePath("mine.config"));
+    static_cast<QDialog*>(dialog)->accept();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }));
+    ASSERT_TRUE(future.result().has_value());
+    EXPECT_EQ(QFileInfo(*future.result()).fileName(), "mine.config");
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 
 // Owned by the window they are opened for: the window system keeps them in front of it.
 TEST(QtFileDialogs, BothDialogsAreTransientForTheWindowAndModalForIt)
 {
-  QWidget window;
-  window.resize(400, 300);
-  window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-  QtFileDialogs dialogs(&window);
-  for (bool save : {false, true}) {
-    auto future = save ? dialogs.chooseSaveLocation(configType, "name") : dialogs.chooseFileToOpen(configType);
-    QFileDialog* dialog = openDialog();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->parentWidget(), &window);
-    ASSERT_NE(dialog->windowHandle(), nullptr);
-    EXPECT_EQ(dialog->windowHandle()->transientParent(), window.windowHandle()) << (save ? "save" : "open");
-    EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
-    dialog->reject();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }));
-  }
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QtFileDialogs dialogs(&window);
+    for (bool save : {false, true}) {
+        auto future = save ? dialogs.chooseSaveLocation(configType, "name") : dialogs.chooseFileToOpen(configType);
+        QFileDialog* dialog = openDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->parentWidget(), &window);
+        ASSERT_NE(dialog->windowHandle(), nullptr);
+        EXPECT_EQ(dialog->windowHandle()->transientParent(), window.windowHandle()) << (save ? "save" : "open");
+        EXPECT_EQ(dialog->windowModality(), Qt::WindowModal);
+        dialog->reject();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }));
+    }
 }
 
 // They start in the folder of the last backup chosen, kept in the settings; without one, or when it
 // is gone, in the documents folder or home, never in the process's working folder.
 TEST(QtFileDialogs, DialogsStartInTheFolderOfTheLastBackupElseDocumentsOrHome)
 {
-  QTemporaryDir working, first, second;
-  const QString previousWorking = QDir::currentPath();
-  QDir::setCurrent(working.path());
-  auto store = std::make_shared<InMemoryPreferenceStore>();
-  QtFileDialogs dialogs(nullptr, store);
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
-  const auto startOf = [&](bool save, const std::function<void(QFileDialog*)>& close) {
-    auto future = save ? dialogs.chooseSaveLocation(configType, "KORVANE_US_2024-05-01_12-30-45")
-                       : dialogs.chooseFileToOpen(configType);
-    QFileDialog* dialog = openDialog();
-    if (!dialog) return QString("<no dialog>");
-    const QString start = QDir(dialog->directory()).canonicalPath();
-    close(dialog);
-    if (!QTest::qWaitFor([&] { return future.isFinished(); })) return QString("<not finished>");
-    return start;
-  };
-  const auto cancel = [](QFileDialog* dialog) { dialog->reject(); };
-  const auto choose = [](const QString& path) {
-    return [path](QFileDialog* dialog) {
-      dialog->selectFile(path);
-      static_cast<QDialog*>(dialog)->accept();
+    QTemporaryDir working, first, second;
+    const QString previousWorking = QDir::currentPath();
+    QDir::setCurrent(working.path());
+    auto store = std::make_shared<InMemoryPreferenceStore>();
+    QtFileDialogs dialogs(nullptr, store);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fallback = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    const auto startOf = [&](bool save, const std::function<void(QFileDialog*)>& close) {
+        auto future = save ? dialogs.chooseSaveLocation(configType, "KORVANE_US_2024-05-01_12-30-45")
+                           : dialogs.chooseFileToOpen(configType);
+        QFileDialog* dialog = openDialog();
+        if (!dialog)
+            return QString("<no dialog>");
+        const QString start = QDir(dialog->directory()).canonicalPath();
+        close(dialog);
+        if (!QTest::qWaitFor([&] { return future.isFinished(); }))
+            return QString("<not finished>");
+        return start;
     };
-  };
+    const auto cancel = [](QFileDialog* dialog) { dialog->reject(); };
+    const auto choose = [](const QString& path) {
+        return [path](QFileDialog* dialog) {
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        };
+    };
 
-  EXPECT_EQ(startOf(false, cancel), QDir(fallback).canonicalPath());
-  EXPECT_EQ(startOf(true, choose(first.filePath("backup.config"))), QDir(fallback).canonicalPath());
-  EXPECT_EQ(startOf(false, cancel), QDir(first.path()).canonicalPath()) << "the save's folder";
-  QFile existing(second.filePath("old.config"));
-  ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-  existing.close();
-  EXPECT_EQ(startOf(false, choose(existing.fileName())), QDir(first.path()).canonicalPath());
-  EXPECT_EQ(startOf(true, cancel), QDir(second.path()).canonicalPath()) << "the open's folder";
-  EXPECT_EQ(store->getString("backupFolder"), std::optional<std::string>(R"({"folder":")" + second.path().toStdString() + R"("})"));
+    EXPECT_EQ(startOf(false, cancel), QDir(fallback).canonicalPath());
+    EXPECT_EQ(startOf(true, choose(first.filePath("backup.config"))), QDir(fallback).canonicalPath());
+    EXPECT_EQ(startOf(false, cancel), QDir(first.path()).canonicalPath()) << "the save's folder";
+    QFile existing(second.filePath("old.config"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    EXPECT_EQ(startOf(false, choose(existing.fileName())), QDir(first.path()).canonicalPath());
+    EXPECT_EQ(startOf(true, cancel), QDir(second.path()).canonicalPath()) << "the open's folder";
+    EXPECT_EQ(store->getString("backupFolder"), std::optional<std::string>(R"({"folder":")" + second.path().toStdString() + R"("})"));
 
-  store->setString("backupFolder", R"({"folder":"/no/such/folder"})");
-  EXPECT_EQ(startOf(false, cancel), QDir(fallback).canonicalPath());
-  QDir::setCurrent(previousWorking);
+    store->setString("backupFolder", R"({"folder":"/no/such/folder"})");
+    EXPECT_EQ(startOf(false, cancel), QDir(fallback).canonicalPath());
+    QDir::setCurrent(previousWorking);
 }
 
-}  // namespace
+} // namespace

@@ -111,7 +111,7 @@ TEST(LoadPagePieces, UnitBadgesArePillsInBothLanguagesFonts)
             badge->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
             const int middle = image.height() / 2;
             for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, 0), QPoint(0, image.height() - 1),
-                                        QPoint(image.width() - 1, image.height() - 1)})
+                     QPoint(image.width() - 1, image.height() - 1)})
                 EXPECT_EQ(image.pixelColor(corner).alpha(), 0) << corner.x() << "," << corner.y() << " of "
                                                                << image.width() << "x" << image.height();
             EXPECT_GT(image.pixelColor(1, middle).alpha(), 0);

@@ -108,7 +108,7 @@ protected:
                     "https://docs.korvane.example/docs/download/latest.json", fetcher))
                 .factory<KeyboardRepositoryProvider>([](ProviderContainer& c) {
                     return new KeyboardRepositoryProvider(c.read<HidKeyboardService>(),
-                                                          StorageWait{std::chrono::milliseconds(1), 50});
+                        StorageWait{std::chrono::milliseconds(1), 50});
                 })));
         container->read<EditorSyncHandler>();
         page = std::make_unique<ConfigLoadPage>(*container);
@@ -233,8 +233,7 @@ TEST_F(LoadPageTest, unitsWithDifferentFirmwareAndAMissingRightUnitAreWarned)
     Simulator::instance().keyboard(0).appVersionRight = 0x010100;
     build();
     ASSERT_TRUE(waitUntil([&] { return card().statusView()->outcome() == "connected"; }));
-    EXPECT_EQ(infoBarTitles(), std::vector<QString>{QString::fromStdString(
-                                   globalTranslations().configLoadPage().warn().differVersion())});
+    EXPECT_EQ(infoBarTitles(), std::vector<QString>{QString::fromStdString(globalTranslations().configLoadPage().warn().differVersion())});
 
     Simulator::instance().keyboard(0).appVersionRight = 0xFFFFFFFF;
     card().refreshButton()->click();
@@ -258,7 +257,7 @@ TEST_F(LoadPageTest, noKeyboardShowsOfflineWithTheErrorAndOnlyTheFileChoice)
     EXPECT_EQ(card().onlineChip()->label(), "Offline");
     EXPECT_EQ(card().onlineChip()->color(), QColor(0xe8, 0x11, 0x23));
     EXPECT_EQ(infoBarTitles(),
-              std::vector<QString>{QString::fromStdString(KeyboardError(KeyboardErrorType::deviceNotFound).localizedMessage())});
+        std::vector<QString>{QString::fromStdString(KeyboardError(KeyboardErrorType::deviceNotFound).localizedMessage())});
     EXPECT_EQ(page->findChild<QLabel*>("deviceNotConnected"), nullptr);
     EXPECT_FALSE(page->choices()->keyboardButton()->isEnabled());
     EXPECT_TRUE(page->choices()->fileButton()->isEnabled());
@@ -293,8 +292,7 @@ TEST_F(LoadPageTest, aKeyboardThatMayNotBeOpenedShowsTheUdevRuleUnderTheError)
     Simulator::instance().reset({});
     card().refreshButton()->click();
     ASSERT_TRUE(waitUntil([&] {
-        return infoBarTitles() == std::vector<QString>{QString::fromStdString(
-                                      KeyboardError(KeyboardErrorType::deviceNotFound).localizedMessage())};
+        return infoBarTitles() == std::vector<QString>{QString::fromStdString(KeyboardError(KeyboardErrorType::deviceNotFound).localizedMessage())};
     }));
     EXPECT_EQ(detail(), "<none>");
 }
@@ -378,7 +376,8 @@ TEST_F(LoadPageTest, atTheMinimumWidthTheEditedChipFitsWithinMarginsOf24)
         // Laid out in posted turns: judged once the card stands 24 from both sides.
         static_cast<void>(QTest::qWaitFor([&] {
             return cardInView().left() == 24 && viewport->width() - 1 - cardInView().right() == 24;
-        }, 20000));
+        },
+            20000));
         EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0) << "no sideways scroll";
         EXPECT_EQ(cardInView().left(), 24);
         EXPECT_EQ(viewport->width() - 1 - cardInView().right(), 24);
@@ -461,7 +460,10 @@ struct HeldPoll {
 };
 
 // Every pending layout request, also those the handled ones post: what the next frame shows.
-void settleLayouts() { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); }
+void settleLayouts()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
 
 } // namespace
 
@@ -505,7 +507,7 @@ TEST_F(LoadPageTest, theLoadButtonsDoNotMoveWhenTheFirstStatusArrives)
         {"connected", connected(0x010203, 70), "connected"},
         {"right unit missing", connected(0xFFFFFFFF, 255), "connected"},
         {"no keyboard", []() -> OnlineStatusStream::OnlineInfo { throw KeyboardError(KeyboardErrorType::deviceNotFound); },
-         "offline"},
+            "offline"},
     };
     for (const int width : {800, 410}) {
         for (const auto& answer : answers) {
@@ -514,9 +516,7 @@ TEST_F(LoadPageTest, theLoadButtonsDoNotMoveWhenTheFirstStatusArrives)
             build(width, poll.stream(answer.answer));
             ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get())) << what;
             const auto choicesShown = [&](bool online) {
-                return container->read<SessionStatusNotifier>().state().flags.korvaneIsOnline == online &&
-                    page->choices()->keyboardButton()->isEnabled() == online &&
-                    page->choices()->keyboardButton()->isVisible() && page->choices()->fileButton()->isVisible();
+                return container->read<SessionStatusNotifier>().state().flags.korvaneIsOnline == online && page->choices()->keyboardButton()->isEnabled() == online && page->choices()->keyboardButton()->isVisible() && page->choices()->fileButton()->isVisible();
             };
             ASSERT_TRUE(waitUntil([&] { return choicesShown(false); })) << what;
             settleLayouts();
@@ -550,11 +550,21 @@ TEST(UnitStatusChipValues, batteryColourTextFillAndIconFollowTheLevel)
         int bars;
     };
     const Case cases[] = {
-        {0, red, "0", 0.0, 0},        {9, red, "9", 0.09, 0},        {10, red, "10", 0.10, 1},
-        {19, red, "19", 0.19, 1},     {20, orange, "20", 0.20, 2},   {34, orange, "34", 0.34, 2},
-        {35, orange, "35", 0.35, 3},  {49, orange, "49", 0.49, 3},   {50, accent, "50", 0.50, 4},
-        {79, accent, "79", 0.79, 4},  {80, accent, "80", 0.80, 6},   {99, accent, "99", 0.99, 6},
-        {100, accent, "100", 1.0, 7}, {150, accent, "150", 1.0, 7},  {255, grey, "--", 0.0, -1},
+        {0, red, "0", 0.0, 0},
+        {9, red, "9", 0.09, 0},
+        {10, red, "10", 0.10, 1},
+        {19, red, "19", 0.19, 1},
+        {20, orange, "20", 0.20, 2},
+        {34, orange, "34", 0.34, 2},
+        {35, orange, "35", 0.35, 3},
+        {49, orange, "49", 0.49, 3},
+        {50, accent, "50", 0.50, 4},
+        {79, accent, "79", 0.79, 4},
+        {80, accent, "80", 0.80, 6},
+        {99, accent, "99", 0.99, 6},
+        {100, accent, "100", 1.0, 7},
+        {150, accent, "150", 1.0, 7},
+        {255, grey, "--", 0.0, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -580,9 +590,9 @@ TEST(KeyboardInfoBars, eachBarOnlyWhenItsConditionHolds)
         return OnlineStatus::online(FirmwareInfo(product, left, right), KeyboardStatusInfo(0, 80, 80));
     };
     const FirmwareUpdate newer{"KORVANE US", ParsedVersion("1.2.4", 0x010204, 0), ParsedVersion("1.2.4", 0x010204, 0),
-                               "https://docs.korvane.example/fw"};
+        "https://docs.korvane.example/fw"};
     const FirmwareUpdate buildOnly{"KORVANE US", ParsedVersion("1.2.3", 0x010203, 0), ParsedVersion("1.2.3", 0x010203, 4),
-                                   "https://docs.korvane.example/fw"};
+        "https://docs.korvane.example/fw"};
     const KorvaneConfig jisLoaded = KorvaneConfig().withFirmware(FirmwareInfo(1, 0x010203, 0x010203));
     const KorvaneConfig usLoaded = KorvaneConfig().withFirmware(FirmwareInfo(2, 0x010203, 0x010203));
     struct Case {

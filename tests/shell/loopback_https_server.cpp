@@ -19,7 +19,10 @@ constexpr qint64 dripLength = 100000;
 
 } // namespace
 
-LoopbackHttpsServer::LoopbackHttpsServer(Answer answer) : answer_(answer) {}
+LoopbackHttpsServer::LoopbackHttpsServer(Answer answer)
+    : answer_(answer)
+{
+}
 
 LoopbackHttpsServer::~LoopbackHttpsServer()
 {
@@ -31,9 +34,7 @@ bool LoopbackHttpsServer::start()
 {
     QTemporaryDir dir;
     QProcess openssl;
-    openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-                              "-keyout", dir.filePath("key.pem"), "-out", dir.filePath("cert.pem"), "-days", "1",
-                              "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+    openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", dir.filePath("key.pem"), "-out", dir.filePath("cert.pem"), "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
     if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0) {
         problem_ = "openssl could not make a certificate: " + openssl.errorString() + " " + openssl.readAllStandardError();
         return false;
@@ -91,8 +92,7 @@ void LoopbackHttpsServer::onRequest(QSslSocket* socket)
     ++requests_;
     switch (answer_) {
     case Answer::endlessRedirects:
-        socket->write("HTTP/1.1 302 Found\r\nLocation: " + url(QString("/hop/%1").arg(requests_)).toEncoded() +
-                      "\r\nContent-Length: 0\r\n\r\n");
+        socket->write("HTTP/1.1 302 Found\r\nLocation: " + url(QString("/hop/%1").arg(requests_)).toEncoded() + "\r\nContent-Length: 0\r\n\r\n");
         return;
     case Answer::oversized:
         socket->setProperty("answering", true);
@@ -102,8 +102,7 @@ void LoopbackHttpsServer::onRequest(QSslSocket* socket)
         return;
     case Answer::drip: {
         socket->setProperty("answering", true);
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
-                      QByteArray::number(dripLength) + "\r\n\r\n");
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(dripLength) + "\r\n\r\n");
         auto* timer = new QTimer(socket);
         connect(timer, &QTimer::timeout, socket, [this, socket, timer] {
             socket->write(" ");

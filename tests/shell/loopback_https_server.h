@@ -18,8 +18,8 @@ namespace updatetest {
 class LoopbackHttpsServer final : public QTcpServer {
 public:
     enum class Answer {
-        oversized,        // 200 without a length, then 64 MB as fast as the client takes it
-        drip,             // 200 with a length, then one byte every 20 ms
+        oversized, // 200 without a length, then 64 MB as fast as the client takes it
+        drip, // 200 with a length, then one byte every 20 ms
         endlessRedirects, // 302 to the next address, without end
     };
 

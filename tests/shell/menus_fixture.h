@@ -32,7 +32,10 @@
 #include <deque>
 #include <memory>
 
-inline void initMenuPresetResources() { Q_INIT_RESOURCE(presets); }
+inline void initMenuPresetResources()
+{
+    Q_INIT_RESOURCE(presets);
+}
 
 namespace menutest {
 
@@ -103,7 +106,7 @@ protected:
                 .value<KeyboardStatusSource>(std::make_shared<updatetest::FakeStatusSource>())
                 .factory<KeyboardRepositoryProvider>([](ProviderContainer& c) {
                     return new KeyboardRepositoryProvider(c.read<HidKeyboardService>(),
-                                                          StorageWait{std::chrono::milliseconds(1), 50});
+                        StorageWait{std::chrono::milliseconds(1), 50});
                 })));
         container->read<EditorSyncHandler>();
     }

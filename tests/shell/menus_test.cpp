@@ -22,7 +22,10 @@ namespace {
 constexpr std::int64_t keyA = 0x070004;
 constexpr std::int64_t keyB = 0x070005;
 
-BehaviorRaw keyPress(std::int64_t key) { return BehaviorRaw(6, 0, key, 0); }
+BehaviorRaw keyPress(std::int64_t key)
+{
+    return BehaviorRaw(6, 0, key, 0);
+}
 
 void edit(ProviderContainer& container, int layer, int index, std::int64_t key)
 {
@@ -76,7 +79,7 @@ protected:
         for (PresetType type : presetMenuOrder)
             presets = presets && b.presetAction(type)->isEnabled();
         return {b.saveAction()->isEnabled(), b.openAction()->isEnabled(), presets, b.uploadAllAction()->isEnabled(),
-                b.downloadAllAction()->isEnabled(), b.resetAllAction()->isEnabled()};
+            b.downloadAllAction()->isEnabled(), b.resetAllAction()->isEnabled()};
     }
 
     MacosMenuBar* bar_ = nullptr;
@@ -93,17 +96,17 @@ TEST(MenuEnabling, FollowsTheFlagsInBothMenus)
     // online, loaded, mismatch, busy, editOnly
     const std::vector<Case> cases{
         {"no keyboard, nothing loaded", {false, false, false, false, false},
-         {false, true, true, false, false, false}, {true, false, true, true, false, false, true, false}},
+            {false, true, true, false, false, false}, {true, false, true, true, false, false, true, false}},
         {"keyboard, nothing loaded", {true, false, false, false, false},
-         {false, true, true, false, true, false}, {true, false, true, true, true, false, true, false}},
+            {false, true, true, false, true, false}, {true, false, true, true, true, false, true, false}},
         {"keyboard, loaded", {true, true, false, false, false},
-         {true, true, true, true, true, true}, {true, true, true, true, true, true, true, true}},
+            {true, true, true, true, true, true}, {true, true, true, true, true, true, true, true}},
         {"another model connected", {true, true, true, false, true},
-         {true, true, true, false, true, false}, {true, true, true, true, true, false, true, false}},
+            {true, true, true, false, true, false}, {true, true, true, true, true, false, true, false}},
         {"busy", {true, true, false, true, false},
-         {false, false, false, false, false, false}, {false, true, true, true, true, true, true, true}},
+            {false, false, false, false, false, false}, {false, true, true, true, true, true, true, true}},
         {"loaded offline", {false, true, false, false, false},
-         {true, true, true, false, false, false}, {true, true, true, true, false, true, true, true}},
+            {true, true, true, false, false, false}, {true, true, true, true, false, true, true, true}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(menuBarEnablement(c.flags), c.bar) << c.name;
@@ -123,7 +126,7 @@ TEST_F(MenuBarTest, HoldsTheMenusGroupsAndTextsWithoutShortcuts)
     EXPECT_EQ(entryTexts(bar().fileMenu()), (std::vector<QString>{"Save", "Open", "|", "Preset", "|", "Quit"}));
 #endif
     EXPECT_EQ(entryTexts(bar().presetMenu()),
-              (std::vector<QString>{"Windows JIS", "Windows US", "|", "macOS JIS", "macOS US"}));
+        (std::vector<QString>{"Windows JIS", "Windows US", "|", "macOS JIS", "macOS US"}));
     EXPECT_EQ(entryTexts(bar().keyboardMenu()), (std::vector<QString>{"Upload All", "Download All", "|", "Reset All"}));
     EXPECT_EQ(entryTexts(bar().windowMenu()), (std::vector<QString>{"Minimize", "Maximize"}));
     EXPECT_EQ(entryTexts(bar().helpMenu()), (std::vector<QString>{"Check for Updates", "|", "Docs"}));
@@ -231,7 +234,7 @@ TEST_F(MenuBarTest, KeyboardCommandsAskAndStartNothingWhenDeclined)
         {bar().uploadAllAction(), "Upload all settings being edited to the connected keyboard.", AppOperationType::flushConfigAll},
         {bar().downloadAllAction(), "Download all settings from the connected keyboard.", AppOperationType::loadConfigAll},
         {bar().resetAllAction(), "Reset all settings of the connected keyboard to the initial factory defaults.",
-         AppOperationType::manufactoryResetAll},
+            AppOperationType::manufactoryResetAll},
     };
     for (const auto& c : cases) {
         DialogScript::clear();
@@ -321,7 +324,8 @@ TEST_F(MenuBarTest, HelpOpensTheUpdateCheckAndTheDocs)
             if ((dialog = qobject_cast<UpdateCheckDialog*>(widget)) && dialog->isVisible())
                 return true;
         return false;
-    }, 2000));
+    },
+        2000));
     dialog->close();
 }
 

@@ -41,10 +41,10 @@ QStringList cutOff(QWidget& window)
         if (!widget->isVisibleTo(&window) || !(qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)))
             continue;
         if (widget->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
-            continue;  // elides on purpose
+            continue; // elides on purpose
         const QString text = widget->property("text").toString();
         if (text.isEmpty())
-            continue;  // icons and Qt's own helpers (a line edit's clear button) have no text to cut
+            continue; // icons and Qt's own helpers (a line edit's clear button) have no text to cut
         const QString name = QString("%1 '%2'").arg(widget->metaObject()->className(), text);
         auto* label = qobject_cast<QLabel*>(widget);
         const bool wraps = label && label->wordWrap();

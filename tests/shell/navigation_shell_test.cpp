@@ -83,11 +83,10 @@ TEST(NavigationShell, PaneHoldsTheItemsAndKeymapAndDeviceWaitForALoadedConfigura
     std::vector<QString> titles;
     for (auto* button : buttons)
         titles.push_back(button->text());
-    EXPECT_EQ(titles, (std::vector<QString>{"Home", "Keymap", "Device", "Application Settings",
-                                            tr(globalTranslations().common().hyperLinkText().docsSite())}));
+    EXPECT_EQ(titles, (std::vector<QString>{"Home", "Keymap", "Device", "Application Settings", tr(globalTranslations().common().hyperLinkText().docsSite())}));
     EXPECT_EQ(std::vector<bool>({buttons[0]->isEnabled(), buttons[1]->isEnabled(), buttons[2]->isEnabled(),
-                                 buttons[3]->isEnabled(), buttons[4]->isEnabled()}),
-              std::vector<bool>({true, false, false, true, true}));
+                  buttons[3]->isEnabled(), buttons[4]->isEnabled()}),
+        std::vector<bool>({true, false, false, true, true}));
 
     shell.container.read<KorvaneConfigNotifier>().setFromOperation(KorvaneConfig().withDeviceConfig(DeviceConfig(20000, 600000, false)));
     EXPECT_TRUE(buttons[1]->isEnabled());
@@ -125,16 +124,16 @@ TEST(NavigationShell, AsyncValueUiShowsTheOutcomeOfAnOperation)
     const std::string busy = KeyboardError(KeyboardErrorType::deviceBusy).localizedMessage();
     const std::vector<Case> cases{
         {"keyboard error without detail",
-         AppOperationState::idle().toError(std::make_exception_ptr(KeyboardError(KeyboardErrorType::deviceBusy)), ""),
-         InfoBar::Severity::error, tr(busy), "", false, 10000},
+            AppOperationState::idle().toError(std::make_exception_ptr(KeyboardError(KeyboardErrorType::deviceBusy)), ""),
+            InfoBar::Severity::error, tr(busy), "", false, 10000},
         {"keyboard error with detail",
-         AppOperationState::idle().toError(
-             std::make_exception_ptr(KeyboardError(KeyboardErrorType::deviceBusy, "port 3")), ""),
-         InfoBar::Severity::error, tr(busy), "port 3", true, 10000},
+            AppOperationState::idle().toError(
+                std::make_exception_ptr(KeyboardError(KeyboardErrorType::deviceBusy, "port 3")), ""),
+            InfoBar::Severity::error, tr(busy), "port 3", true, 10000},
         {"other failure", AppOperationState::idle().toError(std::make_exception_ptr(std::runtime_error("boom")), ""),
-         InfoBar::Severity::error, tr(fatal), "boom", true, 10000},
+            InfoBar::Severity::error, tr(fatal), "boom", true, 10000},
         {"finished", AppOperationState::finished(AppOperationResult{AppOperationType::loadFile, QDateTime::currentDateTime()}),
-         InfoBar::Severity::success, "Success!", "", false, 3000},
+            InfoBar::Severity::success, "Success!", "", false, 3000},
     };
     for (const auto& c : cases) {
         Shell shell;

@@ -118,8 +118,7 @@ QColor textColourOf(QWidget& widget)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            const int distance = std::abs(pixel.red() - back.red()) + std::abs(pixel.green() - back.green()) +
-                std::abs(pixel.blue() - back.blue());
+            const int distance = std::abs(pixel.red() - back.red()) + std::abs(pixel.green() - back.green()) + std::abs(pixel.blue() - back.blue());
             if (distance > most) {
                 most = distance;
                 ink = pixel;
@@ -143,11 +142,7 @@ TEST(AppRouter, TableHoldsTheFivePagesInOrderAndStartsAtHome)
     std::vector<std::pair<std::string, QString>> table;
     for (const auto& route : router.routes())
         table.emplace_back(route.name, route.path);
-    EXPECT_EQ(table, (std::vector<std::pair<std::string, QString>>{{"HomeRoute", "/"},
-                                                                     {"KeymapEditorRoute", "/edit/keymap"},
-                                                                     {"DeviceConfigRoute", "/edit/device_config"},
-                                                                     {"KeyboardEventTestRoute", "/tools/keyboard_event_test"},
-                                                                     {"SettingsRoute", "/settings"}}));
+    EXPECT_EQ(table, (std::vector<std::pair<std::string, QString>>{{"HomeRoute", "/"}, {"KeymapEditorRoute", "/edit/keymap"}, {"DeviceConfigRoute", "/edit/device_config"}, {"KeyboardEventTestRoute", "/tools/keyboard_event_test"}, {"SettingsRoute", "/settings"}}));
 }
 
 TEST(AppRouter, GoReplacesPushStacksAndUnknownPathsAreIgnored)
@@ -168,11 +163,12 @@ TEST(AppRouter, GoReplacesPushStacksAndUnknownPathsAreIgnored)
 TEST(AppRouter, RouterViewBuildsThePageOfTheLocation)
 {
     ProviderContainer container(ProviderOverrides().factory<AppRouter>([](ProviderContainer& c) {
-        auto routes = appRoutes();
-        routes[0].page = [](ProviderContainer&, QWidget* parent) { return new QWidget(parent); };
-        routes[4].page = [](ProviderContainer&, QWidget* parent) { return new QWidget(parent); };
-        return new AppRouter(c, routes);
-    }).value<FileDialogs>(std::make_shared<CancellingFileDialogs>()));
+                                                       auto routes = appRoutes();
+                                                       routes[0].page = [](ProviderContainer&, QWidget* parent) { return new QWidget(parent); };
+                                                       routes[4].page = [](ProviderContainer&, QWidget* parent) { return new QWidget(parent); };
+                                                       return new AppRouter(c, routes);
+                                                   })
+                                    .value<FileDialogs>(std::make_shared<CancellingFileDialogs>()));
     RouterView view(container);
     EXPECT_EQ(view.page()->objectName(), "HomeRoute");
     container.read<AppRouter>().go("/settings");
@@ -186,14 +182,15 @@ TEST(AppRouter, RouterViewKeepsItsPagesAndShowsThemAgain)
 {
     int built = 0;
     ProviderContainer container(ProviderOverrides().factory<AppRouter>([&built](ProviderContainer& c) {
-        auto routes = appRoutes();
-        for (auto& route : routes)
-            route.page = [&built](ProviderContainer&, QWidget* parent) {
-                ++built;
-                return new QWidget(parent);
-            };
-        return new AppRouter(c, routes);
-    }).value<FileDialogs>(std::make_shared<CancellingFileDialogs>()));
+                                                       auto routes = appRoutes();
+                                                       for (auto& route : routes)
+                                                           route.page = [&built](ProviderContainer&, QWidget* parent) {
+                                                               ++built;
+                                                               return new QWidget(parent);
+                                                           };
+                                                       return new AppRouter(c, routes);
+                                                   })
+                                    .value<FileDialogs>(std::make_shared<CancellingFileDialogs>()));
     RouterView view(container);
     view.show();
     auto& router = container.read<AppRouter>();
@@ -221,7 +218,11 @@ TEST(AppRouter, RouterViewKeepsItsPagesAndShowsThemAgain)
 // Records every show and paint of a widget named as a route's page while it is not the page of
 // the location.
 struct UnvisitedPageWatch : QObject {
-    explicit UnvisitedPageWatch(const RouterView& view) : view(view) { qApp->installEventFilter(this); }
+    explicit UnvisitedPageWatch(const RouterView& view)
+        : view(view)
+    {
+        qApp->installEventFilter(this);
+    }
     ~UnvisitedPageWatch() override { qApp->removeEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -243,21 +244,22 @@ TEST(AppRouter, PagesBuiltAheadStayHiddenUntilTheirVisitAndComeLaidOut)
 {
     std::map<QString, QWidget*> built;
     ProviderContainer container(ProviderOverrides().factory<AppRouter>([&built](ProviderContainer& c) {
-        auto routes = appRoutes();
-        for (auto& route : routes)
-            route.page = [&built, path = route.path](ProviderContainer&, QWidget* parent) {
-                auto* page = new QWidget(parent);
-                auto* layout = new QVBoxLayout(page);
-                auto* inner = new QWidget(page);
-                layout->addWidget(inner);
-                auto* innerLayout = new QVBoxLayout(inner);
-                innerLayout->setContentsMargins(0, 0, 0, 0);
-                innerLayout->addWidget(new QLabel("row", inner));
-                built[path] = page;
-                return page;
-            };
-        return new AppRouter(c, routes);
-    }).value<FileDialogs>(std::make_shared<CancellingFileDialogs>()));
+                                                       auto routes = appRoutes();
+                                                       for (auto& route : routes)
+                                                           route.page = [&built, path = route.path](ProviderContainer&, QWidget* parent) {
+                                                               auto* page = new QWidget(parent);
+                                                               auto* layout = new QVBoxLayout(page);
+                                                               auto* inner = new QWidget(page);
+                                                               layout->addWidget(inner);
+                                                               auto* innerLayout = new QVBoxLayout(inner);
+                                                               innerLayout->setContentsMargins(0, 0, 0, 0);
+                                                               innerLayout->addWidget(new QLabel("row", inner));
+                                                               built[path] = page;
+                                                               return page;
+                                                           };
+                                                       return new AppRouter(c, routes);
+                                                   })
+                                    .value<FileDialogs>(std::make_shared<CancellingFileDialogs>()));
     RouterView view(container);
     UnvisitedPageWatch watch(view);
     view.resize(700, 500);
@@ -291,7 +293,11 @@ TEST(AppRouter, PagesBuiltAheadStayHiddenUntilTheirVisitAndComeLaidOut)
 // The objects whose accessibility interface has been asked for, while it is installed.
 struct AccessibilityRequests {
     AccessibilityRequests() { QAccessible::installFactory(&record); }
-    ~AccessibilityRequests() { QAccessible::removeFactory(&record); asked().clear(); }
+    ~AccessibilityRequests()
+    {
+        QAccessible::removeFactory(&record);
+        asked().clear();
+    }
 
     static std::set<QObject*>& asked()
     {
@@ -313,17 +319,18 @@ TEST(AppRouter, PagesBuiltAheadHaveTheirAccessibilityMadeBeforeTheirVisit)
     AccessibilityRequests requests;
     std::map<QString, QLabel*> rows;
     ProviderContainer container(ProviderOverrides().factory<AppRouter>([&rows](ProviderContainer& c) {
-        auto routes = appRoutes();
-        for (auto& route : routes)
-            route.page = [&rows, path = route.path](ProviderContainer&, QWidget* parent) {
-                auto* page = new QWidget(parent);
-                auto* layout = new QVBoxLayout(page);
-                rows[path] = new QLabel("row", page);
-                layout->addWidget(rows[path]);
-                return page;
-            };
-        return new AppRouter(c, routes);
-    }).value<FileDialogs>(std::make_shared<CancellingFileDialogs>()));
+                                                       auto routes = appRoutes();
+                                                       for (auto& route : routes)
+                                                           route.page = [&rows, path = route.path](ProviderContainer&, QWidget* parent) {
+                                                               auto* page = new QWidget(parent);
+                                                               auto* layout = new QVBoxLayout(page);
+                                                               rows[path] = new QLabel("row", page);
+                                                               layout->addWidget(rows[path]);
+                                                               return page;
+                                                           };
+                                                       return new AppRouter(c, routes);
+                                                   })
+                                    .value<FileDialogs>(std::make_shared<CancellingFileDialogs>()));
     RouterView view(container);
     view.resize(700, 500);
     view.show();
@@ -348,7 +355,7 @@ TEST(AppRouter, TheKeymapPageKeepsLayerAndMacroAcrossPagesUntilAnotherLoad)
         routes[1].page = [](ProviderContainer& c, QWidget* parent) {
             auto* page = new QWidget(parent);
             QObject::connect(page, &QObject::destroyed, page,
-                             [layer = c.watch<CurrentLayerIndex>(), macro = c.watch<CurrentMacroIndex>()] {});
+                [layer = c.watch<CurrentLayerIndex>(), macro = c.watch<CurrentMacroIndex>()] {});
             return page;
         };
         return new AppRouter(c, routes);
@@ -389,7 +396,8 @@ TEST(RootApp, ALoadOnTheLoadPageLeadsToTheKeymapPage)
 // Counts the paints of a widget, or of it and every widget inside it.
 class PaintCount : public QObject {
 public:
-    enum Reach { widgetOnly, withInside };
+    enum Reach { widgetOnly,
+        withInside };
     explicit PaintCount(QWidget* widget, Reach reach = widgetOnly)
         : widget_(widget)
         , reach_(reach)
@@ -444,10 +452,13 @@ TEST(RootApp, TheKeymapPageAfterALoadIsPaintedInATurnAfterTheResetOfTheEditors)
     int paintsAfterReset = -1;
     // Posted as the load's end posts the reset, after the redirect; and what the reset posts.
     QObject::connect(&r.container.read<KorvaneConfigNotifier>(), &Notifier::changed, &r.root, [&] {
-        QMetaObject::invokeMethod(&r.root, [&] {
-            paintsAtReset = painted.paints;
-            QMetaObject::invokeMethod(&r.root, [&] { paintsAfterReset = painted.paints; }, Qt::QueuedConnection);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &r.root, [&] {
+                paintsAtReset = painted.paints;
+                QMetaObject::invokeMethod(
+                    &r.root, [&] { paintsAfterReset = painted.paints; }, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
     });
     r.load(someConfig());
     ASSERT_EQ(r.root.routerView()->page(), keymap);
@@ -520,7 +531,8 @@ TEST(RootApp, TheKeymapPageAfterALoadShowsInATurnOfItsOwnAndIsPaintedAfterIt)
     int paintsAfterShow = -1;
     ShowWatch watch(keymap, [&] {
         paintsAtShow = painted.paints;
-        QMetaObject::invokeMethod(keymap, [&] { paintsAfterShow = painted.paints; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            keymap, [&] { paintsAfterShow = painted.paints; }, Qt::QueuedConnection);
     });
 
     r.load(someConfig());
@@ -624,7 +636,7 @@ TEST(RootAppTheme, DisabledControlsHaveTheirOwnDimmedColoursInBothThemes)
         Root r(themeEntry(mode));
         const QPalette palette = QApplication::palette();
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Button,
-                                         QPalette::Highlight})
+                 QPalette::Highlight})
             EXPECT_NE(palette.color(QPalette::Disabled, role), palette.color(QPalette::Active, role))
                 << mode << " role " << int(role);
 

@@ -26,9 +26,9 @@
 #include <functional>
 
 using namespace korvane;
+using testsupport::LogCapture;
 using updatetest::LocaleScope;
 using updatetest::PageFixture;
-using testsupport::LogCapture;
 
 namespace {
 
@@ -36,12 +36,10 @@ namespace {
 // time, and the bytes of a file or the names in a folder.
 std::string snapshotOf(const QString& path)
 {
-    struct stat status {};
+    struct stat status { };
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return "absent";
-    std::string shot = std::to_string(status.st_mode) + " " + std::to_string(status.st_ino) + " " +
-                       std::to_string(status.st_size) + " " + std::to_string(status.st_mtim.tv_sec) + "." +
-                       std::to_string(status.st_mtim.tv_nsec) + "\n";
+    std::string shot = std::to_string(status.st_mode) + " " + std::to_string(status.st_ino) + " " + std::to_string(status.st_size) + " " + std::to_string(status.st_mtim.tv_sec) + "." + std::to_string(status.st_mtim.tv_nsec) + "\n";
     if (S_ISREG(status.st_mode)) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
@@ -90,32 +88,31 @@ TEST(RefusedSettingsFile, IsToldInTheLogAndOnThePagesAndLeftAsItIs)
 {
     const RefusedKind kinds[] = {
         {"over 1 MB",
-         [](const QString& path) {
-             QFile file(path);
-             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-             // Read, the entry at its start would give the dark theme.
-             file.write(darkEntry + QByteArray(host::maxSettingsFileBytes + 1 - darkEntry.size(), '\n'));
-         },
-         PreferenceStoreRefusal::Reason::tooLarge, "larger than 1 MB", " is larger than 1 MB.",
-         " は 1 MB を超えています。"},
+            [](const QString& path) {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                // Read, the entry at its start would give the dark theme.
+                file.write(darkEntry + QByteArray(host::maxSettingsFileBytes + 1 - darkEntry.size(), '\n'));
+            },
+            PreferenceStoreRefusal::Reason::tooLarge, "larger than 1 MB", " is larger than 1 MB.",
+            " は 1 MB を超えています。"},
         {"FIFO",
-         [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
-         PreferenceStoreRefusal::Reason::fifo, "a FIFO", " is a FIFO (named pipe), not a file.",
-         " はファイルではなく FIFO（名前付きパイプ）です。"},
+            [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+            PreferenceStoreRefusal::Reason::fifo, "a FIFO", " is a FIFO (named pipe), not a file.",
+            " はファイルではなく FIFO（名前付きパイプ）です。"},
         {"folder",
-         [](const QString& path) {
-             ASSERT_TRUE(QDir().mkpath(path));
-             QFile note(path + "/note.txt");
-             ASSERT_TRUE(note.open(QIODevice::WriteOnly));
-             note.write("mine");
-         },
-         PreferenceStoreRefusal::Reason::folder, "a folder", " is a folder, not a file.",
-         " はファイルではなくフォルダーです。"},
+            [](const QString& path) {
+                ASSERT_TRUE(QDir().mkpath(path));
+                QFile note(path + "/note.txt");
+                ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+                note.write("mine");
+            },
+            PreferenceStoreRefusal::Reason::folder, "a folder", " is a folder, not a file.",
+            " はファイルではなくフォルダーです。"},
     };
     const std::string sessionOnly = "The default settings are used. Changes to the settings last until you quit the "
                                     "application. The file is left as it is.";
-    const std::string sessionOnlyJa =
-        "初期設定を使用しています。設定の変更はアプリケーションを終了するまでのみ有効です。ファイルはそのまま残されます。";
+    const std::string sessionOnlyJa = "初期設定を使用しています。設定の変更はアプリケーションを終了するまでのみ有効です。ファイルはそのまま残されます。";
     for (const RefusedKind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         QTemporaryDir home;
@@ -135,15 +132,14 @@ TEST(RefusedSettingsFile, IsToldInTheLogAndOnThePagesAndLeftAsItIs)
             auto store = std::make_shared<PluginPreferenceStore>(*PlatformChannel::find(&engine, "shared_preferences", &engine));
             EXPECT_EQ(store->refusal(), (PreferenceStoreRefusal{file, kind.reason}));
             EXPECT_TRUE(logged(log, AppLogger::Level::warning,
-                               "The settings file " + file + " was not read (" + kind.logReason +
-                                   "): the defaults are used; changes to the settings last until quit, and the file "
-                                   "is left as it is"));
+                "The settings file " + file + " was not read (" + kind.logReason + "): the defaults are used; changes to the settings last until quit, and the file "
+                                                                                   "is left as it is"));
 
             PageFixture fixture({}, {"Korvane Tool", "1.4.0", "12"}, store);
             ConfigLoadPage loadPage(fixture.container);
             ApplicationSettingsPage settingsPage(fixture.container);
             const std::pair<QString, QString> english{"Your settings file was not read.",
-                                                      QString::fromStdString(file + kind.english + "\n" + sessionOnly)};
+                QString::fromStdString(file + kind.english + "\n" + sessionOnly)};
             EXPECT_EQ(noticeIn(loadPage), english);
             EXPECT_EQ(noticeIn(settingsPage), english);
             {
@@ -160,14 +156,14 @@ TEST(RefusedSettingsFile, IsToldInTheLogAndOnThePagesAndLeftAsItIs)
             theme.setThemeMode(ThemeMode::dark);
             EXPECT_EQ(theme.state().themeMode(), ThemeMode::dark);
             EXPECT_TRUE(logged(log, AppLogger::Level::warning,
-                               "Stored appTheme is kept until quit only: the settings file " + file + " was not read"));
+                "Stored appTheme is kept until quit only: the settings file " + file + " was not read"));
             fixture.container.read<AppKeyboard>().setPlatform(AppKeyboardPlatform::windows);
             EXPECT_TRUE(logged(log, AppLogger::Level::warning,
-                               "Stored appKeyboard is kept until quit only: the settings file " + file + " was not read"));
+                "Stored appKeyboard is kept until quit only: the settings file " + file + " was not read"));
             EXPECT_EQ(store->getString("appKeyboard"), R"({"keyboardLayoutType":"auto","platform":"windows"})");
             EXPECT_FALSE(AppThemeSettingsRepository(*store).save(AppThemeSettings()));
             EXPECT_EQ(engine.findChild<host::PluginChannel*>("shared_preferences")->handle("setString", {"appTheme", "{}"}),
-                      QVariant(false));
+                QVariant(false));
         }
         // The store is gone and has written whatever it was going to.
         EXPECT_EQ(snapshotOf(path), fileBefore);

@@ -25,8 +25,8 @@ namespace updatetest {
 // and the update check's network and poll faked.
 struct PageFixture {
     explicit PageFixture(std::map<std::string, std::string> entries = {},
-                         PackageInfo package = {"Korvane Tool", "1.4.0", "12"},
-                         std::shared_ptr<PreferenceStore> preferences = nullptr)
+        PackageInfo package = {"Korvane Tool", "1.4.0", "12"},
+        std::shared_ptr<PreferenceStore> preferences = nullptr)
         : store(std::make_shared<InMemoryPreferenceStore>(std::move(entries)))
         , fetcher(std::make_shared<FakeReleaseFetcher>())
         , launcher(std::make_shared<RecordingUrlLauncher>())

@@ -61,7 +61,7 @@ TEST(ApplicationSettingsPage, HeaderSectionsAndBuildLine)
     ApplicationSettingsPage page(fixture.container);
     EXPECT_EQ(page.findChild<QLabel*>("pageHeader")->text(), "APPLICATION SETTINGS");
     EXPECT_EQ(labelTexts(page, "sectionTitle"),
-              (QStringList{"Keyboard", "Theme", "Application Information"}));
+        (QStringList{"Keyboard", "Theme", "Application Information"}));
     EXPECT_EQ(page.findChildren<QFrame*>("divider").size(), 2);
     const auto trace = log.lines(AppLogger::Level::trace);
     const bool logged = std::any_of(trace.begin(), trace.end(), [](const auto& line) {
@@ -90,8 +90,8 @@ TEST(AppKeyboardSettingsSection, ShowsAndChangesTheStoredSettings)
     AppKeyboardSettingsSection section(fixture.container);
     EXPECT_EQ(labelTexts(section, "rowTitle"), (QStringList{"Keyboard Layout", "Key Notation"}));
     EXPECT_EQ(labelTexts(section, "rowDescription").value(0),
-              "Set the keyboard layout for the country or language.\nThis setting only affects the notation on the "
-              "tool. The key codes sent to the host will not change.");
+        "Set the keyboard layout for the country or language.\nThis setting only affects the notation on the "
+        "tool. The key codes sent to the host will not change.");
     EXPECT_EQ(itemsOf(section.layoutBox()), (QStringList{"Auto", "US", "JIS"}));
     EXPECT_EQ(itemsOf(section.platformBox()), (QStringList{"Auto", "Windows", "macOS"}));
     EXPECT_EQ(section.layoutBox()->currentText(), "JIS");
@@ -119,15 +119,15 @@ TEST(AppThemeSettingsSection, ColourButtonsFollowTheAccentMode)
     EXPECT_EQ(section.accentColorModeBox()->currentText(), "System");
     ASSERT_EQ(section.colorButtons().size(), 8u);
     const AccentColorType order[] = {AccentColorType::yellow, AccentColorType::orange, AccentColorType::red,
-                                     AccentColorType::magenta, AccentColorType::purple, AccentColorType::blue,
-                                     AccentColorType::teal, AccentColorType::green};
+        AccentColorType::magenta, AccentColorType::purple, AccentColorType::blue,
+        AccentColorType::teal, AccentColorType::green};
     for (std::size_t i = 0; i < 8; ++i) {
         EXPECT_EQ(section.colorButtons()[i]->color(), order[i]);
         EXPECT_FALSE(section.colorButtons()[i]->isEnabled());
         EXPECT_FALSE(section.colorButtons()[i]->marked());
     }
     EXPECT_EQ(section.accentSquare()->property("color").value<QColor>(),
-              fixture.container.read<AppTheme>().swatch().normal);
+        fixture.container.read<AppTheme>().swatch().normal);
 
     // Clicking a disabled colour does nothing.
     QTest::mouseClick(section.colorButtons()[6], Qt::LeftButton);
@@ -144,11 +144,11 @@ TEST(AppThemeSettingsSection, ColourButtonsFollowTheAccentMode)
     section.show();
     QTest::mouseClick(section.colorButtons()[6], Qt::LeftButton);
     EXPECT_EQ(fixture.store->entries().at("appTheme"),
-              R"({"themeMode":"system","accentColorMode":"manual","accentColor":"teal"})");
+        R"({"themeMode":"system","accentColorMode":"manual","accentColor":"teal"})");
     EXPECT_TRUE(section.colorButtons()[6]->marked());
     EXPECT_FALSE(section.colorButtons()[1]->marked());
     EXPECT_EQ(section.accentSquare()->property("color").value<QColor>(),
-              predefinedAccentSwatch(AccentColorType::teal).normal);
+        predefinedAccentSwatch(AccentColorType::teal).normal);
 
     section.colorModeBox()->setCurrentIndex(2);
     EXPECT_EQ(fixture.container.read<AppTheme>().state().themeMode(), ThemeMode::dark);
@@ -212,7 +212,7 @@ TEST(ApplicationInformationCard, TheRevisionIsACommitOfTheseSources)
         process.start("git", QStringList{"-C", sources} + arguments);
         process.waitForFinished(10000);
         return std::pair{process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
-                         QString::fromUtf8(process.readAllStandardOutput()).trimmed()};
+            QString::fromUtf8(process.readAllStandardOutput()).trimmed()};
     };
     const auto [isCheckout, top] = git({"rev-parse", "--show-toplevel"});
     if (!isCheckout || QFileInfo(top).canonicalFilePath() != QFileInfo(sources).canonicalFilePath()) {
@@ -303,9 +303,9 @@ TEST(LicensePage, NamesEveryLinkedComponentWithItsLicenceText)
         QString inText;
     };
     for (const Expected& e : {Expected{"Qt\nLGPL-3.0", "GNU LESSER GENERAL PUBLIC LICENSE"}, Expected{"Qt\nLGPL-3.0", "Qt"},
-                              Expected{"hidapi\nGPL-3.0 or BSD-3-Clause or HIDAPI", "Alan Ott"},
-                              Expected{"nlohmann-json\nMIT", "Niels Lohmann"}, Expected{"spdlog\nMIT", "Gabi Melman"},
-                              Expected{"fmt\nMIT", "Victor Zverovich"}}) {
+             Expected{"hidapi\nGPL-3.0 or BSD-3-Clause or HIDAPI", "Alan Ott"},
+             Expected{"nlohmann-json\nMIT", "Niels Lohmann"}, Expected{"spdlog\nMIT", "Gabi Melman"},
+             Expected{"fmt\nMIT", "Victor Zverovich"}}) {
         ASSERT_TRUE(texts.count(e.row)) << e.row.toStdString();
         EXPECT_TRUE(texts[e.row].contains(e.inText)) << e.row.toStdString() << " lacks " << e.inText.toStdString();
     }

@@ -170,9 +170,9 @@ TEST(AppThemeSettingsStore, AnyNumberOfKeysUnderTheSizeLimitIsRead)
 TEST(AppThemeSettingsStore, StringForms)
 {
     EXPECT_EQ(AppThemeSettings().toString(),
-              "AppThemeSettings(themeMode: ThemeMode.system, accentColorMode: AccentColorMode.system, accentColor: AccentColorType.orange)");
+        "AppThemeSettings(themeMode: ThemeMode.system, accentColorMode: AccentColorMode.system, accentColor: AccentColorType.orange)");
     EXPECT_EQ(AppKeyboardSettings(AppKeyboardLayoutType::us, AppKeyboardPlatform::macOs).toString(),
-              "AppKeyboardSettings(keyboardLayoutType: AppKeyboardLayoutType.us, platform: AppKeyboardPlatform.macOs)");
+        "AppKeyboardSettings(keyboardLayoutType: AppKeyboardLayoutType.us, platform: AppKeyboardPlatform.macOs)");
     EXPECT_NE(AppThemeSettings().hash(), AppThemeSettings().withThemeMode(ThemeMode::dark).hash());
 }
 

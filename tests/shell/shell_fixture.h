@@ -81,7 +81,7 @@ inline std::shared_ptr<korvane::OnlineStatusStream> offlineStream()
 
 // The overrides every shell test needs: an in-memory store, a fixed accent, a fake window.
 inline korvane::ProviderOverrides shellOverrides(std::shared_ptr<FakeWindowManager> window,
-                                                 std::shared_ptr<korvane::InMemoryPreferenceStore> store = nullptr)
+    std::shared_ptr<korvane::InMemoryPreferenceStore> store = nullptr)
 {
     korvane::ProviderOverrides overrides;
     overrides.value<korvane::PreferenceStore>(store ? store : std::make_shared<korvane::InMemoryPreferenceStore>());

@@ -334,7 +334,7 @@ TEST(AppStartup, BackgroundFailureIsReportedAndRetryRunsBothPartsAgain)
                                       if (++background == 1)
                                           throw std::runtime_error("HID Exception: no backend");
                                   },
-                                  [&](ProviderContainer&) { ++finished; }});
+                                     [&](ProviderContainer&) { ++finished; }});
     });
     ProviderContainer container(std::move(overrides));
     auto& startup = container.read<AppStartup>();
@@ -385,7 +385,7 @@ TEST(AppStartup, BackgroundWorkLeavesQtsGlobalThreadPoolFree)
                                       global.start([&] { done.release(); });
                                       globalWorkRan = done.tryAcquire(1, 5000);
                                   },
-                                  [](ProviderContainer&) {}});
+                                     [](ProviderContainer&) {}});
     });
     ProviderContainer container(std::move(overrides));
     auto& startup = container.read<AppStartup>();

@@ -48,7 +48,7 @@ TEST(KeyboardEventTestPage, LeavingDisposesOfTheFocusNode)
     auto page = std::make_unique<KeyboardEventTestPage>(fixture.container);
     QPointer<QWidget> node = page->focusNode();
     page.reset();
-    QCoreApplication::sendPostedEvents();  // the pending first-frame focus request finds no node
+    QCoreApplication::sendPostedEvents(); // the pending first-frame focus request finds no node
     EXPECT_FALSE(node);
 }
 

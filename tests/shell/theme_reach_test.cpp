@@ -37,13 +37,14 @@ QStringList ofTheOtherTheme(QWidget& window, bool dark)
             continue;
         const QPalette palette = widget->palette();
         for (auto [role, isFace] : {std::pair{QPalette::Window, true}, std::pair{QPalette::Base, true},
-                                    std::pair{QPalette::WindowText, false}, std::pair{QPalette::Text, false}}) {
+                 std::pair{QPalette::WindowText, false}, std::pair{QPalette::Text, false}}) {
             // A translucent colour counts as drawn over the page.
             const QColor colour = palette.color(QPalette::Active, role);
             const QColor page = UiTheme::current().background();
             const double a = colour.alphaF();
             const double lightness = QColor::fromRgbF(colour.redF() * a + page.redF() * (1 - a),
-                colour.greenF() * a + page.greenF() * (1 - a), colour.blueF() * a + page.blueF() * (1 - a)).lightness();
+                colour.greenF() * a + page.greenF() * (1 - a), colour.blueF() * a + page.blueF() * (1 - a))
+                                         .lightness();
             const bool darkColour = lightness < 128;
             if (darkColour != (isFace == dark))
                 wrong << QString("%1 '%2' role %3")
@@ -88,7 +89,7 @@ int inkContrast(QWidget& control)
 struct ThemedWindow {
     explicit ThemedWindow(const char* mode)
         : store(std::make_shared<InMemoryPreferenceStore>(std::map<std::string, std::string>{
-              {"appTheme", std::string(R"({"themeMode":")") + mode + R"(","accentColorMode":"manual","accentColor":"orange"})"}}))
+            {"appTheme", std::string(R"({"themeMode":")") + mode + R"(","accentColorMode":"manual","accentColor":"orange"})"}}))
         , container(shellOverrides(std::make_shared<FakeWindowManager>(), store))
     {
         testsupport::loadPreset(container);

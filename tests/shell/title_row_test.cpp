@@ -132,7 +132,7 @@ void deliver(QWidget& target, SystemMoveWindowManager& window, const QPoint& at,
             continue;
         }
         QMouseEvent event(type, at, target.mapToGlobal(at), Qt::LeftButton, release ? Qt::NoButton : Qt::LeftButton,
-                          Qt::NoModifier);
+            Qt::NoModifier);
         QApplication::sendEvent(&target, &event);
     }
 }
@@ -150,7 +150,7 @@ TEST(TitleRow, ADoubleClickOnTheRowMaximisesAndASecondRestoresUnderAWindowSystem
     ASSERT_NE(row, nullptr);
     const QPoint empty(page.findChild<WindowCaptionButtons*>()->mapTo(row, QPoint(0, 0)).x() - 40, row->geometry().height() / 2);
     const auto doubleClick = {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
-                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease};
+        QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease};
     deliver(*row, *window, empty, doubleClick);
     EXPECT_TRUE(window->isMaximized());
     deliver(*row, *window, empty, doubleClick);
@@ -210,7 +210,7 @@ TEST(TitleRow, StartupViewsHaveTheSameCaptionAndCloseEndsTheProcess)
     processExit() = [&](int code) { exits.push_back(code); };
     window->calls.clear();
     QTest::mouseClick(qobject_cast<StartupScaffold*>(gate.current())->caption()->findChild<WindowCaptionButtons*>()->closeButton(),
-                      Qt::LeftButton);
+        Qt::LeftButton);
     processExit() = saved;
     EXPECT_EQ(window->calls, std::vector<std::string>{"destroy"});
     EXPECT_EQ(exits, std::vector<int>{0});
@@ -219,7 +219,6 @@ TEST(TitleRow, StartupViewsHaveTheSameCaptionAndCloseEndsTheProcess)
 } // namespace
 
 namespace {
-
 
 // The keys of the desktop reach the menus: F10 the first, Alt with a menu's letter that menu, also
 // Alt pressed and released alone and then the letter; in Japanese, whose titles hold no letter, too.
@@ -247,13 +246,13 @@ TEST(TitleRow, TheMenusOpenFromTheKeyboardInBothLanguages)
         {"Alt+K", [&] { QTest::keyClick(focus, Qt::Key_K, Qt::AltModifier); }, bar->keyboardMenu()},
         {"Alt+W", [&] { QTest::keyClick(focus, Qt::Key_W, Qt::AltModifier); }, bar->windowMenu()},
         {"Alt, then H",
-         [&] {
-             QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
-             QTest::keyRelease(focus, Qt::Key_Alt, Qt::NoModifier);
-             ASSERT_TRUE(QTest::qWaitFor([&] { return bar->hasFocus(); })) << "Alt alone did not reach the menu bar";
-             QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
-         },
-         bar->helpMenu()},
+            [&] {
+                QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+                QTest::keyRelease(focus, Qt::Key_Alt, Qt::NoModifier);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return bar->hasFocus(); })) << "Alt alone did not reach the menu bar";
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_H);
+            },
+            bar->helpMenu()},
     };
     for (AppLocale locale : {AppLocale::en, AppLocale::ja}) {
         ASSERT_TRUE(switchLocale(locale));
@@ -273,7 +272,7 @@ TEST(TitleRow, TheMenusOpenFromTheKeyboardInBothLanguages)
         }
         // The titles read as the tables have them; English ones underline their letter.
         EXPECT_EQ(QString(bar->fileMenu()->title()).remove('&').toStdString(),
-                  globalTranslations().globalActionMenu().file().label());
+            globalTranslations().globalActionMenu().file().label());
     }
     EXPECT_EQ(bar->fileMenu()->title(), QString::fromUtf8("ファイル"));
     ASSERT_TRUE(switchLocale(AppLocale::en));

@@ -138,7 +138,7 @@ TEST(UpdateCheck, AutomaticCheckNeverThrowsAndAnswersNoneOnFailure)
     EXPECT_TRUE(fixture.updateCheck.error());
 
     fixture.updateCheck.checkWithStatus(onlineKeyboard(1, 0x010203, "KORVANE_JIS"),
-                                        [&](const auto& value) { answers.push_back(value); });
+        [&](const auto& value) { answers.push_back(value); });
     fixture.fetcher->answer(200, updatetest::validDocument());
     ASSERT_EQ(answers.size(), 2u);
     ASSERT_TRUE(answers[1]);
@@ -220,7 +220,7 @@ TEST(UpdateCheckRefreshCoordinator, ChecksOnNewsOfThePollOnly)
     EXPECT_EQ(fixture.fetcher->requests, 2) << "connected";
     fixture.source->deliver(onlineKeyboard(2, 0x010203));
     EXPECT_EQ(fixture.fetcher->requests, 2) << "the same online state";
-    fixture.source->deliver(std::nullopt);  // the stream failed
+    fixture.source->deliver(std::nullopt); // the stream failed
     fixture.source->deliver(onlineKeyboard(2, 0x010203));
     EXPECT_EQ(fixture.fetcher->requests, 3) << "after a state without data the next one is news";
 }

@@ -12,7 +12,7 @@ namespace {
 LatestReleaseInfo latest(std::string toolVersion, std::int64_t build, std::vector<FirmwareRelease> firmware = {})
 {
     return LatestReleaseInfo{"https://docs.korvane.example/docs/download", ToolRelease{std::move(toolVersion), build},
-                             std::move(firmware)};
+        std::move(firmware)};
 }
 
 std::string failureOf(const std::function<void()>& run)
@@ -58,8 +58,8 @@ TEST(UpdateComparison, ToolVersionsWithBuildNumbers)
 TEST(UpdateComparison, FirmwareOfTheConnectedModelOnlyIgnoringCase)
 {
     const auto document = latest("1.0.0", 0,
-                                 {{"KORVANE_US", "Korvane US", "1.2.4"}, {"korvane_jis", "Korvane JIS", "1.3.0"},
-                                  {"Korvane_Us", "Korvane US (beta)", "2.0.0"}});
+        {{"KORVANE_US", "Korvane US", "1.2.4"}, {"korvane_jis", "Korvane JIS", "1.3.0"},
+            {"Korvane_Us", "Korvane US (beta)", "2.0.0"}});
     const UpdateCheckResult result = compareWithLatest(document, "1.0.0", onlineKeyboard(2, 0x010203, "KORVANE_US"));
     ASSERT_EQ(result.firmware.size(), 3u);
     ASSERT_TRUE(result.firmware[0].current);
@@ -104,8 +104,7 @@ TEST(UpdateComparison, FirmwareVersionsAsTheKeyboardReportsThem)
     };
     for (const auto& c : cases) {
         const auto document = latest("1.0.0", 0, {{"KORVANE_JIS", "Korvane JIS", c.published}});
-        const UpdateCheckResult result =
-            compareWithLatest(document, "1.0.0", onlineKeyboard(1, c.appVersionLeft, "KORVANE_JIS"));
+        const UpdateCheckResult result = compareWithLatest(document, "1.0.0", onlineKeyboard(1, c.appVersionLeft, "KORVANE_JIS"));
         ASSERT_TRUE(result.firmware[0].current);
         EXPECT_EQ(result.firmware[0].current->displayText(), c.currentText);
         EXPECT_EQ(result.firmware[0].hasUpdate(), c.hasUpdate) << c.published;

@@ -218,7 +218,7 @@ TEST(UpdateCheckDialog, SuccessShowsTheResultAndOpensTheDownloadPageWithoutClosi
 TEST(UpdateCheckDialog, ADownloadLinkThatIsNotHttpsIsNotOpened)
 {
     for (const char* link : {"http://docs.korvane.example/docs/download", "file:///Applications/Calculator.app",
-                             "javascript:alert(1)", "korvane-tool"}) {
+             "javascript:alert(1)", "korvane-tool"}) {
         DialogFixture fixture;
         auto dialog = fixture.open();
         fixture.fetcher->answer(200, document([&](auto& j) { j["download_url"] = link; }));
@@ -248,13 +248,13 @@ TEST(UpdateCheckResultView, NewerVersionsAreHighlightedAndOfflineHasNoFirmware)
 {
     const auto version = [](const char* text) { return *ParsedVersion::parse(text); };
     UpdateCheckResult result{ToolUpdate{version("1.0.0+7"), version("1.1.0"), "https://x.example"},
-                             {FirmwareUpdate{"Korvane JIS", std::nullopt, version("2.0.0"), "https://x.example"}}};
+        {FirmwareUpdate{"Korvane JIS", std::nullopt, version("2.0.0"), "https://x.example"}}};
     UpdateCheckResultView offline(result);
     EXPECT_EQ(labelText(offline, "headline"), "A new version is available.");
     EXPECT_EQ(labelText(offline, "toolLatest"), "Latest Version: 1.1.0+0");
     EXPECT_TRUE(offline.findChild<QLabel*>("toolLatest")->property("highlighted").toBool());
     EXPECT_EQ(offline.findChild<QLabel*>("toolLatest")->palette().color(QPalette::WindowText),
-              UpdateCheckResultView::highlightColor());
+        UpdateCheckResultView::highlightColor());
     EXPECT_FALSE(offline.findChild<QLabel*>("toolCurrent")->property("highlighted").toBool());
     EXPECT_EQ(offline.findChild<QLabel*>("firmwareTitle"), nullptr);
     EXPECT_EQ(offline.findChild<FirmwareUpdateView*>(), nullptr);

@@ -13,7 +13,10 @@ using Kind = UpdateCheckError::Kind;
 
 namespace {
 
-Json document() { return Json::parse(updatetest::validDocument()); }
+Json document()
+{
+    return Json::parse(updatetest::validDocument());
+}
 
 // The outcome of reading a document: the error's kind and message, or none when it passed.
 struct Outcome {
@@ -35,7 +38,7 @@ struct BrokenCase {
     const char* name;
     std::function<void(Json&)> breakIt;
     Kind kind;
-    const char* message;  // empty for a type failure, whose text is not the table's
+    const char* message; // empty for a type failure, whose text is not the table's
 };
 
 void drop(Json& json, const char* pointer)
@@ -44,7 +47,7 @@ void drop(Json& json, const char* pointer)
     json[path.parent_pointer()].erase(path.back());
 }
 
-class BrokenDocument : public ::testing::TestWithParam<BrokenCase> {};
+class BrokenDocument : public ::testing::TestWithParam<BrokenCase> { };
 
 TEST_P(BrokenDocument, FailsWithItsRule)
 {
@@ -80,29 +83,29 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"FirmwareItemText", SET("/firmware/1", "x"), Kind::format, "firmware item must be object."},
         BrokenCase{"FirmwareModelMissing", DROP("/firmware/0/model"), Kind::format, "firmware[].model is required."},
         BrokenCase{"FirmwareDisplayNameEmpty", SET("/firmware/1/display_name", ""), Kind::format,
-                   "firmware[].display_name is required."},
+            "firmware[].display_name is required."},
         BrokenCase{"FirmwareVersionMissing", DROP("/firmware/0/version"), Kind::format, "firmware[].version is required."},
         BrokenCase{"FirmwareVersionNumber", SET("/firmware/0/version", 1.2), Kind::type, ""},
         BrokenCase{"FirmwareFileNameMissing", DROP("/firmware/1/file_name"), Kind::format,
-                   "firmware[].file_name is required."},
+            "firmware[].file_name is required."},
         BrokenCase{"FirmwareShaEmpty", SET("/firmware/0/sha256", ""), Kind::format, "firmware[].sha256 is required."},
         BrokenCase{"WindowsVersionMissing", DROP("/tool/windows/version"), Kind::format, "tool.version is required."},
         BrokenCase{"MacosVersionEmpty", SET("/tool/macos/version", ""), Kind::format, "tool.version is required."},
         BrokenCase{"MacosVersionList", SET("/tool/macos/version", Json::array()), Kind::type, ""},
         BrokenCase{"WindowsBuildNegative", SET("/tool/windows/build", -1), Kind::format,
-                   "tool.build must be zero or positive."},
+            "tool.build must be zero or positive."},
         BrokenCase{"MacosBuildNegativeText", SET("/tool/macos/build", " -3 "), Kind::format,
-                   "tool.build must be zero or positive."},
+            "tool.build must be zero or positive."},
         BrokenCase{"ArchitecturesMissing", DROP("/tool/windows/architectures"), Kind::format,
-                   "tool.architectures object is required."},
+            "tool.architectures object is required."},
         BrokenCase{"ArchitecturesList", SET("/tool/macos/architectures", Json::array()), Kind::format,
-                   "tool.architectures object is required."},
+            "tool.architectures object is required."},
         BrokenCase{"ArchitectureEntryText", SET("/tool/windows/architectures/x64", "zip"), Kind::format,
-                   "architecture entry must be an object."},
+            "architecture entry must be an object."},
         BrokenCase{"ArchitectureFileNameMissing", DROP("/tool/macos/architectures/universal/file_name"), Kind::format,
-                   "architecture file_name is required."},
+            "architecture file_name is required."},
         BrokenCase{"ArchitectureShaEmpty", SET("/tool/windows/architectures/x64/sha256", ""), Kind::format,
-                   "architecture sha256 is required."},
+            "architecture sha256 is required."},
         BrokenCase{"ArchitectureShaNumber", SET("/tool/macos/architectures/universal/sha256", 7), Kind::type, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -117,19 +120,19 @@ TEST(LatestReleaseDocument, ChecksInTheReadersOrder)
     const Case cases[] = {
         {"url before tool", [](Json& j) { drop(j, "/download_url"); drop(j, "/tool"); }, "download_url is required."},
         {"tool objects before firmware array", [](Json& j) { drop(j, "/tool/macos"); drop(j, "/firmware"); },
-         "tool.macos object is required."},
+            "tool.macos object is required."},
         {"firmware items before the tool entries",
-         [](Json& j) { drop(j, "/firmware/1/sha256"); drop(j, "/tool/windows/version"); },
-         "firmware[].sha256 is required."},
+            [](Json& j) { drop(j, "/firmware/1/sha256"); drop(j, "/tool/windows/version"); },
+            "firmware[].sha256 is required."},
         {"an item's fields in the table's order",
-         [](Json& j) { drop(j, "/firmware/0/sha256"); drop(j, "/firmware/0/display_name"); },
-         "firmware[].display_name is required."},
+            [](Json& j) { drop(j, "/firmware/0/sha256"); drop(j, "/firmware/0/display_name"); },
+            "firmware[].display_name is required."},
         {"windows before macos",
-         [](Json& j) { j["tool"]["windows"]["build"] = -2; drop(j, "/tool/macos/version"); },
-         "tool.build must be zero or positive."},
+            [](Json& j) { j["tool"]["windows"]["build"] = -2; drop(j, "/tool/macos/version"); },
+            "tool.build must be zero or positive."},
         {"version before build before architectures",
-         [](Json& j) { j["tool"]["macos"]["build"] = -2; drop(j, "/tool/macos/architectures"); },
-         "tool.build must be zero or positive."},
+            [](Json& j) { j["tool"]["macos"]["build"] = -2; drop(j, "/tool/macos/architectures"); },
+            "tool.build must be zero or positive."},
     };
     for (const auto& c : cases) {
         Json json = document();
@@ -158,7 +161,7 @@ TEST(LatestReleaseDocument, OptionalFieldsMayBeAbsentOrNull)
     EXPECT_FALSE(read(json).kind) << read(json).message;
 
     json = document();
-    json["schema_version"] = Json::object();  // read and ignored, whatever it holds
+    json["schema_version"] = Json::object(); // read and ignored, whatever it holds
     drop(json, "/updated_at");
     EXPECT_FALSE(read(json).kind) << read(json).message;
 }
@@ -170,7 +173,15 @@ TEST(LatestReleaseDocument, BuildNumberIsLenient)
         std::int64_t expected;
     };
     const Case cases[] = {
-        {12, 12}, {"7", 7}, {" 0x10 ", 16}, {"+5", 5}, {"abc", 0}, {"", 0}, {2.5, 0}, {true, 0}, {nullptr, 0},
+        {12, 12},
+        {"7", 7},
+        {" 0x10 ", 16},
+        {"+5", 5},
+        {"abc", 0},
+        {"", 0},
+        {2.5, 0},
+        {true, 0},
+        {nullptr, 0},
         {Json::array({3}), 0},
     };
     for (const auto& c : cases) {

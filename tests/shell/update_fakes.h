@@ -111,7 +111,7 @@ private:
 };
 
 inline ConnectedKeyboard onlineKeyboard(std::int64_t productCode, std::int64_t appVersionLeft,
-                                        std::string modelName = "KORVANE_US")
+    std::string modelName = "KORVANE_US")
 {
     return ConnectedKeyboard{true, productCode, appVersionLeft, std::move(modelName)};
 }

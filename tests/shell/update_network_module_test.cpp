@@ -30,10 +30,10 @@ Outcome check(UpdateCheckRepository& repository)
     Outcome outcome;
     bool done = false;
     repository.fetchLatestRelease([&](const LatestReleaseInfo&) { outcome.answered = done = true; },
-                                  [&](std::exception_ptr failure) {
-                                      outcome.error = updatetest::updateCheckError(failure);
-                                      done = true;
-                                  });
+        [&](std::exception_ptr failure) {
+            outcome.error = updatetest::updateCheckError(failure);
+            done = true;
+        });
     outcome.endedInsideTheCall = done;
     EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 20000)) << "the check never ended";
     return outcome;
@@ -72,9 +72,9 @@ TEST(NetworkModuleFetcher, AModuleThatCannotBeLoadedFailsEveryCheckLaterAsANetwo
 {
     LogCapture& log = LogCapture::install();
     UpdateCheckRepository repository(UpdateCheckRepository::buildAddress(),
-                                     std::make_shared<NetworkModuleFetcher>(
-                                         QCoreApplication::applicationDirPath() + "/no-such-network-module.so"),
-                                     std::chrono::seconds(10));
+        std::make_shared<NetworkModuleFetcher>(
+            QCoreApplication::applicationDirPath() + "/no-such-network-module.so"),
+        std::chrono::seconds(10));
     for (int round = 0; round < 2; ++round) {
         const Outcome outcome = check(repository);
         ASSERT_TRUE(outcome.error) << "round " << round;
@@ -84,8 +84,7 @@ TEST(NetworkModuleFetcher, AModuleThatCannotBeLoadedFailsEveryCheckLaterAsANetwo
             << outcome.error->what();
         // The file looked for, not a variant of its name that the loader tried last.
         EXPECT_EQ(std::string(outcome.error->what()),
-                  "The network module could not be loaded: " +
-                      (QCoreApplication::applicationDirPath() + "/no-such-network-module.so").toStdString() + " does not exist");
+            "The network module could not be loaded: " + (QCoreApplication::applicationDirPath() + "/no-such-network-module.so").toStdString() + " does not exist");
     }
     EXPECT_EQ(log.lines(AppLogger::Level::error).size(), 2u);
 }
@@ -105,12 +104,11 @@ TEST(NetworkModuleFetcher, ADamagedModuleFailsTheCheckAsANetworkErrorInsteadOfBe
         file.write(whole.read(4096));
     }
     UpdateCheckRepository repository(UpdateCheckRepository::buildAddress(), std::make_shared<NetworkModuleFetcher>(cutShort),
-                                     std::chrono::seconds(10));
+        std::chrono::seconds(10));
     const Outcome outcome = check(repository);
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(outcome.error->kind(), UpdateCheckError::Kind::network);
-    const std::string said = "The network module could not be loaded: " + cutShort.toStdString() +
-                             " is damaged: it has 4096 bytes, but its segments reach byte ";
+    const std::string said = "The network module could not be loaded: " + cutShort.toStdString() + " is damaged: it has 4096 bytes, but its segments reach byte ";
     EXPECT_EQ(std::string(outcome.error->what()).rfind(said, 0), 0u) << outcome.error->what();
     auto errors = log.lines(AppLogger::Level::error);
     ASSERT_EQ(errors.size(), 1u);

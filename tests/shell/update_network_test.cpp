@@ -28,12 +28,12 @@ struct NetworkRun {
 };
 
 NetworkRun runCheck(LoopbackHttpsServer& server, std::chrono::milliseconds timeout,
-                    std::function<void(ReleaseFetcher::Cancel&)> whileRunning = {})
+    std::function<void(ReleaseFetcher::Cancel&)> whileRunning = {})
 {
     testsupport::LogCapture::install();
     UpdateCheckRepository repository(server.url().toString(),
-                                     std::make_shared<NetworkReleaseFetcher>(QList<QSslCertificate>{server.certificate()}),
-                                     timeout);
+        std::make_shared<NetworkReleaseFetcher>(QList<QSslCertificate>{server.certificate()}),
+        timeout);
     NetworkRun run;
     bool done = false;
     QElapsedTimer clock;

@@ -22,7 +22,8 @@ struct Outcome {
 
 struct RepositoryFixture {
     explicit RepositoryFixture(QString at = address)
-        : fetcher(std::make_shared<FakeReleaseFetcher>()), repository(std::move(at), fetcher, std::chrono::milliseconds(25))
+        : fetcher(std::make_shared<FakeReleaseFetcher>())
+        , repository(std::move(at), fetcher, std::chrono::milliseconds(25))
     {
     }
 
@@ -56,7 +57,7 @@ TEST(UpdateCheckRepository, AddressIsTheBuildsSiteAndTheDocumentPath)
 TEST(UpdateCheckRepository, RefusesAnAddressThatIsNoHttpsUrlBeforeAnyRequest)
 {
     for (const char* bad : {"http://docs.korvane.example/docs/download/latest.json", "ftp://docs.korvane.example/x",
-                            "file:///etc/passwd", "https://", "not a url", ""}) {
+             "file:///etc/passwd", "https://", "not a url", ""}) {
         auto& log = testsupport::LogCapture::install();
         RepositoryFixture fixture(bad);
         fixture.fetch();
@@ -98,14 +99,14 @@ TEST(UpdateCheckRepository, EveryFailureIsLoggedWithTheAddressAndPassedOnUnchang
     };
     const Case cases[] = {
         {"404", [](auto& f) { f.answer(404, "<html>missing</html>", "text/html"); }, UpdateCheckError::Kind::status,
-         "Failed to fetch latest release info: 404"},
+            "Failed to fetch latest release info: 404"},
         {"302 not followed", [](auto& f) { f.answer(302, ""); }, UpdateCheckError::Kind::status,
-         "Failed to fetch latest release info: 302"},
+            "Failed to fetch latest release info: 302"},
         {"broken document", [](auto& f) { f.answer(200, R"({"download_url": ""})"); }, UpdateCheckError::Kind::format,
-         "download_url is required."},
+            "download_url is required."},
         {"time-out", [](auto& f) { f.timeOut(); }, UpdateCheckError::Kind::timeout, "Operation canceled"},
         {"network", [](auto& f) { f.fail(UpdateCheckError::Kind::network, "Host not found"); },
-         UpdateCheckError::Kind::network, "Host not found"},
+            UpdateCheckError::Kind::network, "Host not found"},
     };
     for (const auto& c : cases) {
         auto& log = testsupport::LogCapture::install();
@@ -125,7 +126,7 @@ TEST(UpdateCheckRepository, EveryFailureIsLoggedWithTheAddressAndPassedOnUnchang
 
 TEST(ResponseBodyText, DecodesByTheContentType)
 {
-    const QByteArray utf8 = QString::fromUtf8("caf\u00e9").toUtf8();  // "café", é as two bytes
+    const QByteArray utf8 = QString::fromUtf8("caf\u00e9").toUtf8(); // "café", é as two bytes
     const QString asUtf8 = QString::fromUtf8("caf\u00e9");
     const QString asLatin1 = QString::fromLatin1(utf8);
     struct Case {
@@ -181,7 +182,7 @@ TEST(NetworkReleaseFetcher, FollowsRedirectsOnlyToHttps)
         {"ftp://cdn.korvane.example/latest.json", false},
         {"file:///tmp/latest.json", false},
         {"https:///latest.json", false},
-        {"/docs/download/other.json", false},  // unresolved relative target
+        {"/docs/download/other.json", false}, // unresolved relative target
     };
     for (const auto& c : cases)
         EXPECT_EQ(NetworkReleaseFetcher::mayFollow(QUrl(c.target)), c.follows) << c.target;

@@ -18,11 +18,11 @@ namespace {
 struct PollFixture {
     explicit PollFixture(std::optional<FirmwareInfo> firmware)
         : stream([firmware] {
-              if (!firmware)
-                  throw KeyboardError(KeyboardErrorType::deviceNotFound);
-              return OnlineStatusStream::OnlineInfo{*firmware, KeyboardStatusInfo()};
-          },
-                 std::chrono::hours(1))
+            if (!firmware)
+                throw KeyboardError(KeyboardErrorType::deviceNotFound);
+            return OnlineStatusStream::OnlineInfo{*firmware, KeyboardStatusInfo()};
+        },
+            std::chrono::hours(1))
         , source(stream)
     {
         keyboardModelList().fill();

@@ -18,10 +18,12 @@ TEST(WidthSwitch, EachChildIsBuiltOnceAndTheOneForTheWidthShows)
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* widths = new WidthSwitch(400, [&](bool wide, QWidget* parent) -> QWidget* {
-        ++builds[wide];
-        return new QLabel(wide ? "wide" : "narrow", parent);
-    }, &window);
+    auto* widths = new WidthSwitch(
+        400, [&](bool wide, QWidget* parent) -> QWidget* {
+            ++builds[wide];
+            return new QLabel(wide ? "wide" : "narrow", parent);
+        },
+        &window);
     layout->addWidget(widths);
     window.resize(300, 100);
     window.show();

@@ -19,7 +19,10 @@ namespace {
 using testsupport::LogCapture;
 using Level = AppLogger::Level;
 
-KorvaneConfig configWithDevice(DeviceConfig device) { return KorvaneConfig().withDeviceConfig(device); }
+KorvaneConfig configWithDevice(DeviceConfig device)
+{
+    return KorvaneConfig().withDeviceConfig(device);
+}
 
 TEST(ProviderLogTest, BuildsAndDisposalsAreLoggedAtTraceWithTheirHash)
 {
@@ -29,17 +32,17 @@ TEST(ProviderLogTest, BuildsAndDisposalsAreLoggedAtTraceWithTheirHash)
         auto& config = container.read<KorvaneConfigNotifier>();
         const std::string hash = providerHash(&config);
         EXPECT_EQ(log.messages(Level::trace),
-                  std::vector<std::string>{"! build korvaneConfigProvider(" + hash + ") !"});
+            std::vector<std::string>{"! build korvaneConfigProvider(" + hash + ") !"});
         log.clear();
         {
             auto layer = container.watch<CurrentLayerIndex>();
             const std::string layerHash = providerHash(layer.get());
             EXPECT_EQ(log.messages(Level::trace),
-                      std::vector<std::string>{"! build currentLayerIndexProvider(" + layerHash + ") !"});
+                std::vector<std::string>{"! build currentLayerIndexProvider(" + layerHash + ") !"});
             log.clear();
             layer.reset();
             EXPECT_EQ(log.messages(Level::trace),
-                      std::vector<std::string>{"! dispose currentLayerIndexProvider(" + layerHash + ") !"});
+                std::vector<std::string>{"! dispose currentLayerIndexProvider(" + layerHash + ") !"});
         }
         log.clear();
     }
@@ -118,7 +121,7 @@ TEST_F(DeviceConfigEditorTest, ResetTakesTheLoadedSettingsOrTheDefaults)
     editor.resetFromConfig();
     EXPECT_EQ(editor.state(), DeviceConfigEditState());
     EXPECT_EQ(log->messages(Level::warning),
-              std::vector<std::string>{"Config is null, initializing with empty device config state"});
+        std::vector<std::string>{"Config is null, initializing with empty device config state"});
 }
 
 TEST_F(DeviceConfigEditorTest, TimesAtTheLimitsAreSetAndLogged)
@@ -127,7 +130,7 @@ TEST_F(DeviceConfigEditorTest, TimesAtTheLimitsAreSetAndLogged)
     editor.setSleepTime(7200000);
     EXPECT_EQ(editor.state().edit(), DeviceConfig(5000, 7200000, true));
     EXPECT_EQ(log->messages(Level::info),
-              (std::vector<std::string>{"Set idle time to 5000 msec", "Set sleep time to 7200000 msec"}));
+        (std::vector<std::string>{"Set idle time to 5000 msec", "Set sleep time to 7200000 msec"}));
 }
 
 TEST_F(DeviceConfigEditorTest, TimesBeyondTheLimitsFailAndChangeNothing)

@@ -19,7 +19,10 @@ using namespace edit_fixtures;
 using testsupport::LogCapture;
 using Level = AppLogger::Level;
 
-BehaviorPtr layerBehavior(int tag) { return Behavior::create(BehaviorType::momentaryLayer, tag, 0); }
+BehaviorPtr layerBehavior(int tag)
+{
+    return Behavior::create(BehaviorType::momentaryLayer, tag, 0);
+}
 
 class EditorServiceTest : public ::testing::Test {
 protected:
@@ -84,9 +87,9 @@ TEST_F(EditorServiceTest, KeymapResetKeepsDeviceEditsAndTheOtherWayRound)
     service.resetAllEditors();
     EXPECT_FALSE(any->value());
     EXPECT_EQ(log->messages(Level::debug),
-              (std::vector<std::string>{"Keymap editors reset from config successfully",
-                                        "DeviceConfig editor reset from config successfully",
-                                        "All editors reset from config successfully"}));
+        (std::vector<std::string>{"Keymap editors reset from config successfully",
+            "DeviceConfig editor reset from config successfully",
+            "All editors reset from config successfully"}));
 }
 
 TEST_F(EditorServiceTest, ResetAfterAnOperationTakesTheNewConfiguration)

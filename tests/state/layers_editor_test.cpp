@@ -21,8 +21,14 @@ using testsupport::LogCapture;
 using Level = AppLogger::Level;
 
 // A behavior whose raw form is edited(tag) exactly, so merges can be compared raw for raw.
-BehaviorPtr behavior(int tag) { return Behavior::create(BehaviorType::momentaryLayer, tag, 0); }
-BehaviorRaw rawOf(int tag) { return behaviorRawFromBehavior(*behavior(tag)); }
+BehaviorPtr behavior(int tag)
+{
+    return Behavior::create(BehaviorType::momentaryLayer, tag, 0);
+}
+BehaviorRaw rawOf(int tag)
+{
+    return behaviorRawFromBehavior(*behavior(tag));
+}
 
 class LayersEditorTest : public ::testing::Test {
 protected:
@@ -79,8 +85,8 @@ TEST_F(LayersEditorTest, EditAndUndoAreLoggedAndAnEmptyUndoIsSilent)
     editor.undo();
     const std::string shown = behavior(3)->toString();
     EXPECT_EQ(log->messages(Level::info),
-              (std::vector<std::string>{"Edit, KeyPosition(layer: 2, index: 9), behavior: " + shown,
-                                        "Undo, layer: 2, index: 9, behavior: " + shown}));
+        (std::vector<std::string>{"Edit, KeyPosition(layer: 2, index: 9), behavior: " + shown,
+            "Undo, layer: 2, index: 9, behavior: " + shown}));
 }
 
 TEST_F(LayersEditorTest, FullHistoryRefusesWithAWarningUntilAnUndo)

@@ -20,7 +20,10 @@ using namespace edit_fixtures;
 using testsupport::LogCapture;
 using Level = AppLogger::Level;
 
-BehaviorPtr key(int usage) { return Behavior::create(BehaviorType::keyPress, 0x070000 | usage, 0); }
+BehaviorPtr key(int usage)
+{
+    return Behavior::create(BehaviorType::keyPress, 0x070000 | usage, 0);
+}
 
 std::vector<BehaviorPtr> keys(int count)
 {
@@ -63,9 +66,9 @@ TEST_F(MacrosEditorTest, AddBindingsWithinAndBeyondThirtyTwoSteps)
     EXPECT_EQ(editor.addBindings(0, {}), 0u);
 
     EXPECT_EQ(log->messages(Level::warning),
-              (std::vector<std::string>{"can not add macro, bindings limit over", "can not add macro, bindings limit over"}));
+        (std::vector<std::string>{"can not add macro, bindings limit over", "can not add macro, bindings limit over"}));
     EXPECT_EQ(log->messages(Level::info),
-              (std::vector<std::string>{"Add macro:0 bindings:4 to current:3", "Add macro:1 bindings:2 to current:30"}));
+        (std::vector<std::string>{"Add macro:0 bindings:4 to current:3", "Add macro:1 bindings:2 to current:30"}));
     EXPECT_EQ(steps(3), 32u);
 }
 
@@ -80,7 +83,7 @@ TEST_F(MacrosEditorTest, AddKeyPressFillsTheLastStepThenOnlyWarns)
     EXPECT_EQ(steps(2), 32u);
     EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(log->messages(Level::info),
-              std::vector<std::string>{"Add macro:2 key:kp key:0, mods:0x0 to bindings:31}"});
+        std::vector<std::string>{"Add macro:2 key:kp key:0, mods:0x0 to bindings:31}"});
     EXPECT_EQ(log->messages(Level::warning), std::vector<std::string>{"can not add macro, bindings limit over"});
 }
 
@@ -92,7 +95,7 @@ TEST_F(MacrosEditorTest, WithoutAConfigurationNothingIsAdded)
     editor.addKeyPress(0);
     EXPECT_EQ(steps(0), 3u);
     EXPECT_EQ(log->messages(Level::warning),
-              (std::vector<std::string>{"Config is null, cannot add macro", "Config is null, cannot add macro"}));
+        (std::vector<std::string>{"Config is null, cannot add macro", "Config is null, cannot add macro"}));
     editor.resetFromConfig();
     EXPECT_EQ(editor.state(), MacrosEditState());
     EXPECT_THROW(editor.addKeyPress(0), std::out_of_range);
@@ -110,8 +113,8 @@ TEST_F(MacrosEditorTest, StepEditsAreLoggedAndTheLoadedValueIsCleanAgain)
     EXPECT_TRUE(dirty->value());
     EXPECT_EQ(editor.state().edit().at(0).config().bindingsCount(), 2);
     EXPECT_EQ(log->messages(Level::info),
-              (std::vector<std::string>{"Edit macro:0, 1, behavior: " + key(9)->toString(),
-                                        "Edit macro:0, 1, behavior: " + original->toString(), "Remove macro:0, 0"}));
+        (std::vector<std::string>{"Edit macro:0, 1, behavior: " + key(9)->toString(),
+            "Edit macro:0, 1, behavior: " + original->toString(), "Remove macro:0, 0"}));
     EXPECT_THROW(editor.editBinding(0, 2, *key(1)), std::out_of_range);
     EXPECT_THROW(editor.removeBinding(9, 0), std::out_of_range);
     editor.discard();
@@ -124,7 +127,7 @@ TEST_F(MacrosEditorTest, DefaultTimesAreSetAndLogged)
     editor.setDefaultTapMs(3, 40);
     EXPECT_EQ(editor.state().edit().at(3).config(), MacroConfig(32, 40, 200));
     EXPECT_EQ(log->messages(Level::info),
-              (std::vector<std::string>{"Set macro:3 wait time to 200 ms", "Set macro:3 tap time to 40 ms"}));
+        (std::vector<std::string>{"Set macro:3 wait time to 200 ms", "Set macro:3 tap time to 40 ms"}));
 }
 
 TEST_F(MacrosEditorTest, MacroAndStepProvidersNotifyOnlyTheirOwnWatchers)

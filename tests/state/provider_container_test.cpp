@@ -71,7 +71,7 @@ class Selection : public StateNotifier<int> {
 public:
     static constexpr const char* providerName = "selectionProvider";
     static constexpr bool autoDispose = true;
-    explicit Selection(ProviderContainer&) {}
+    explicit Selection(ProviderContainer&) { }
     void select(int value) { setState(value); }
 };
 
@@ -80,7 +80,10 @@ struct Slot {
     int column = 0;
     auto operator<=>(const Slot&) const = default;
 };
-std::string toString(const Slot& slot) { return "Slot(" + std::to_string(slot.row) + ", " + std::to_string(slot.column) + ")"; }
+std::string toString(const Slot& slot)
+{
+    return "Slot(" + std::to_string(slot.row) + ", " + std::to_string(slot.column) + ")";
+}
 
 class SlotValue : public Notifier {
 public:

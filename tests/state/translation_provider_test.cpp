@@ -54,7 +54,7 @@ TEST(TranslationProvider, SettingALocaleSignalsTheViews)
     QSignalSpy spy(w.provider, &TranslationProvider::localeChanged);
     std::string seen;
     QObject::connect(w.provider, &TranslationProvider::localeChanged, w.view,
-                     [&] { seen = translationsOf(w.view).common().widget().cancel(); });
+        [&] { seen = translationsOf(w.view).common().widget().cancel(); });
     w.registry.setLocale(AppLocale::ja);
     ASSERT_EQ(spy.count(), 1);
     EXPECT_EQ(spy.at(0).at(0).value<AppLocale>(), AppLocale::ja);

@@ -17,7 +17,10 @@ namespace {
 // sizes its face.
 class Logged : public QWidget {
 public:
-    explicit Logged(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit Logged(QWidget* parent = nullptr)
+        : QWidget(parent)
+    {
+    }
 
     QWidget* sized = nullptr;
     std::vector<QSize> resizes;

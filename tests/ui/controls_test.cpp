@@ -162,7 +162,7 @@ TEST(LoadingPage, ATurnRepaintsOnlyTheLogo)
     EXPECT_LT(logo.width() * logo.height() * 20, page.width() * page.height());
     for (const QRegion& region : paints.regions)
         EXPECT_TRUE(logo.contains(region.boundingRect())) << "painted " << region.boundingRect().width() << "x"
-                                                                   << region.boundingRect().height();
+                                                          << region.boundingRect().height();
 }
 
 namespace {

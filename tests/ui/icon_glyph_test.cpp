@@ -27,7 +27,7 @@ TEST(IconGlyph, AGlyphAskedForAgainIsTheOneAlreadyDrawn)
         int size;
     };
     for (const Other& other : {Other{IconGlyph::chromeMinimize, Qt::black, 10}, Other{IconGlyph::chromeClose, Qt::white, 10},
-                               Other{IconGlyph::chromeClose, QColor(0, 0, 0, 0x80), 10}, Other{IconGlyph::chromeClose, Qt::black, 12}}) {
+             Other{IconGlyph::chromeClose, QColor(0, 0, 0, 0x80), 10}, Other{IconGlyph::chromeClose, Qt::black, 12}}) {
         const QPixmap pixmap = iconGlyphPixmap(other.glyph, other.color, other.size);
         EXPECT_NE(pixmap.cacheKey(), first.cacheKey()) << int(other.glyph) << " " << other.size;
         EXPECT_NE(pixmap.toImage(), first.toImage()) << int(other.glyph) << " " << other.size;

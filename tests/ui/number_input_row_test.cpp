@@ -69,7 +69,8 @@ TEST(NumberInputRow, PressOutsideSubmitsAndTakesFocusAway)
 {
     QWidget window;
     std::vector<int> reported;
-    auto* row = new NumberInputRow({10, 5, 60, std::nullopt, false, false}, [&](int v) { reported.push_back(v); }, &window);
+    auto* row = new NumberInputRow(
+        {10, 5, 60, std::nullopt, false, false}, [&](int v) { reported.push_back(v); }, &window);
     auto* elsewhere = new QWidget(&window);
     elsewhere->setGeometry(0, 100, 200, 50);
     row->setGeometry(0, 0, 200, 40);

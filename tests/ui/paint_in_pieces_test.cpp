@@ -78,11 +78,13 @@ const struct DrawingCase {
          painter.restore();
          painter.setPen(QPen(QColor(0, 0x78, 0xd4, 0x73), 1));
          painter.drawPath(outline);
-     }, 10},
+     },
+        10},
     {"wideTranslucentLine", {1204, 3}, [](QPainter& painter, const QRect& rect) {
          painter.setPen(QPen(QColor(0, 0, 0, 0x14), 1));
          painter.drawLine(rect.topLeft() + QPoint(0, 1), rect.topRight() + QPoint(0, 1));
-     }, 30, 64},
+     },
+        30, 64},
     {"text", {300, 70}, [](QPainter& painter, const QRect& rect) {
          QFont font = painter.font();
          font.setPixelSize(40);
@@ -102,7 +104,8 @@ TEST(PaintInPieces, PaintsThePixelsOfOneRun)
         for (const Placement& at : {Placement{1, {}}, Placement{1, {3, 5}}, Placement{1.5, {}}, Placement{1, {0.5, 0.5}}}) {
             const QImage once = drawn(c.size, at.ratio, at.offset, c.draw);
             const QImage pieces = drawn(c.size, at.ratio, at.offset, [&](QPainter& painter, const QRect& rect) {
-                paintInPieces(painter, rect, [&] { c.draw(painter, rect); }, c.lines, c.columns);
+                paintInPieces(
+                    painter, rect, [&] { c.draw(painter, rect); }, c.lines, c.columns);
             });
             EXPECT_TRUE(once == pieces) << c.name << " at " << at.ratio << " offset " << at.offset.x();
         }
@@ -116,7 +119,8 @@ TEST(PaintInPieces, PaintsWithoutThePool)
         HeldThreadPool pool;
         drawn(c.size, 1, {}, [&](QPainter& painter, const QRect& rect) {
             painter.setClipRegion(partOf(rect));
-            paintInPieces(painter, rect, [&] { c.draw(painter, rect); }, c.lines, c.columns);
+            paintInPieces(
+                painter, rect, [&] { c.draw(painter, rect); }, c.lines, c.columns);
         });
         EXPECT_FALSE(pool.waitedFor()) << c.name;
     }

@@ -54,7 +54,7 @@ QImage painted(const BoxCase& c, Paint paint)
     return image;
 }
 
-class RoundedBoxPixels : public ::testing::TestWithParam<BoxCase> {};
+class RoundedBoxPixels : public ::testing::TestWithParam<BoxCase> { };
 
 TEST_P(RoundedBoxPixels, AreTheStrokedOutlinesPixels)
 {
@@ -99,15 +99,13 @@ TEST(RoundedBoxPixels, AreTheDrawnRoundedRectsPixels)
     for (const DrawnCase& c : cases) {
         const BoxCase box{c.name, c.size, 8, 1, {}, QImage::Format_ARGB32_Premultiplied};
         const auto radius = [&](const QRect& rect, double given) { return c.pill ? (rect.height() - 1) / 2.0 : given; };
-        const QImage expected = painted(box, [&](QPainter& painter, const QRect& rect, double given, const QColor& fill,
-                                                 const QColor& outline) {
+        const QImage expected = painted(box, [&](QPainter& painter, const QRect& rect, double given, const QColor& fill, const QColor& outline) {
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(QPen(outline, 1));
             painter.setBrush(fill);
             painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), radius(rect, given), radius(rect, given));
         });
-        const QImage actual = painted(box, [&](QPainter& painter, const QRect& rect, double given, const QColor& fill,
-                                               const QColor& outline) {
+        const QImage actual = painted(box, [&](QPainter& painter, const QRect& rect, double given, const QColor& fill, const QColor& outline) {
             paintRoundedBox(painter, rect, radius(rect, given), fill, outline);
         });
         EXPECT_TRUE(expected == actual) << c.name;

@@ -27,7 +27,10 @@ struct DrivenClock {
         static std::chrono::steady_clock::time_point now;
         return now;
     }
-    DrivenClock() { setSliceClock([] { return time(); }); }
+    DrivenClock()
+    {
+        setSliceClock([] { return time(); });
+    }
     ~DrivenClock() { setSliceClock({}); }
     static void advance(std::chrono::microseconds duration) { time() += duration; }
 };
@@ -36,7 +39,10 @@ struct DrivenClock {
 // budget it was given.
 struct Work {
     Work(std::string name, int slices, std::chrono::microseconds each, std::vector<std::string>* log)
-        : name(std::move(name)), slices(slices), each(each), log(log)
+        : name(std::move(name))
+        , slices(slices)
+        , each(each)
+        , log(log)
     {
     }
 

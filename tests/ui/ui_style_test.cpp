@@ -73,7 +73,7 @@ TEST(UiStyle, ReadsEachStandardIconOnce)
     EXPECT_EQ(style.standardIcon(QStyle::SP_ComputerIcon).cacheKey(), first.cacheKey());
     EXPECT_NE(style.standardIcon(QStyle::SP_FileIcon).cacheKey(), first.cacheKey());
     EXPECT_EQ(style.standardIcon(QStyle::SP_ComputerIcon).pixmap(16, 16).toImage(),
-              style.baseStyle()->standardIcon(QStyle::SP_ComputerIcon).pixmap(16, 16).toImage());
+        style.baseStyle()->standardIcon(QStyle::SP_ComputerIcon).pixmap(16, 16).toImage());
 
     QStyleOption option;
     EXPECT_NE(style.standardIcon(QStyle::SP_ComputerIcon, &option).cacheKey(), first.cacheKey());
@@ -95,13 +95,13 @@ TEST(UiStyle, ReadsTheLineEditsClearButtonOnceForEachDirection)
         EXPECT_EQ(style.standardIcon(QStyle::SP_LineEditClearButton, &again).cacheKey(), first.cacheKey());
         const QIcon base = style.baseStyle()->standardIcon(QStyle::SP_LineEditClearButton, &frame);
         EXPECT_EQ(first.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                  base.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            base.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     QStyleOptionFrame leftToRight;
     QStyleOptionFrame rightToLeft;
     rightToLeft.direction = Qt::RightToLeft;
     EXPECT_NE(style.standardIcon(QStyle::SP_LineEditClearButton, &leftToRight).cacheKey(),
-              style.standardIcon(QStyle::SP_LineEditClearButton, &rightToLeft).cacheKey());
+        style.standardIcon(QStyle::SP_LineEditClearButton, &rightToLeft).cacheKey());
 }
 
 // The icons the application shows are read from Qt's own image files, past the icon theme: each
@@ -110,16 +110,16 @@ TEST(UiStyle, ItsOwnStandardIconsAreTheBaseStylesImages)
 {
     UiStyle style;
     for (QStyle::StandardPixmap icon :
-         {QStyle::SP_ComputerIcon, QStyle::SP_FileIcon, QStyle::SP_FileDialogDetailedView, QStyle::SP_BrowserReload,
-          QStyle::SP_ArrowForward, QStyle::SP_LineEditClearButton,
-          QStyle::SP_ToolBarHorizontalExtensionButton}) {
+        {QStyle::SP_ComputerIcon, QStyle::SP_FileIcon, QStyle::SP_FileDialogDetailedView, QStyle::SP_BrowserReload,
+            QStyle::SP_ArrowForward, QStyle::SP_LineEditClearButton,
+            QStyle::SP_ToolBarHorizontalExtensionButton}) {
         const QIcon ours = style.standardIcon(icon);
         const QIcon base = style.baseStyle()->standardIcon(icon);
         ASSERT_FALSE(base.availableSizes().isEmpty()) << icon;
         EXPECT_EQ(ours.availableSizes(), base.availableSizes()) << icon;
         for (const QSize& size : base.availableSizes())
             EXPECT_EQ(ours.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                      base.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied))
+                base.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied))
                 << icon << " at " << size.width();
     }
 }

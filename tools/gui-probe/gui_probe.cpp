@@ -34,7 +34,6 @@ QString shownText(const QString& text)
     return shown;
 }
 
-
 QString clean(QString text)
 {
     text.replace(QLatin1Char('\t'), QLatin1Char(' '));

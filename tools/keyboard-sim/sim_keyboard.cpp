@@ -37,7 +37,10 @@ SimKeyboard::SimKeyboard(Model model)
 {
 }
 
-std::uint16_t SimKeyboard::vendorId() const { return faults.vendorId.value_or(0x37B3); }
+std::uint16_t SimKeyboard::vendorId() const
+{
+    return faults.vendorId.value_or(0x37B3);
+}
 std::uint16_t SimKeyboard::productId() const
 {
     return faults.productId.value_or(model_ == Model::us ? 0xE6BC : 0xE6BA);
@@ -47,7 +50,10 @@ std::uint8_t SimKeyboard::productCode() const
     return static_cast<std::uint8_t>(faults.productCode.value_or(model_ == Model::us ? 2 : 1));
 }
 
-ReportedSpec SimKeyboard::spec() const { return faults.spec.value_or(ReportedSpec{}); }
+ReportedSpec SimKeyboard::spec() const
+{
+    return faults.spec.value_or(ReportedSpec{});
+}
 
 Keymap SimKeyboard::factoryKeymap()
 {

@@ -10,7 +10,8 @@ namespace keyboard_sim {
 
 using Report = std::array<std::uint8_t, 64>;
 
-enum class Model { jis, us };
+enum class Model { jis,
+    us };
 
 // One binding as the firmware keeps it.
 struct Binding {
@@ -55,27 +56,27 @@ struct ReportedSpec {
 
 // Ways of misbehaving; all off by default. Exchange numbers count requests since the last reset.
 struct Faults {
-    std::optional<std::uint16_t> vendorId;          // another vendor
-    std::optional<std::uint16_t> productId;         // a product no profile knows
-    std::optional<std::uint16_t> usage;              // the vendor interface under another usage
+    std::optional<std::uint16_t> vendorId; // another vendor
+    std::optional<std::uint16_t> productId; // a product no profile knows
+    std::optional<std::uint16_t> usage; // the vendor interface under another usage
     std::optional<std::uint16_t> protocolVersion;
-    std::optional<int> productCode;                  // firmware reports another product code
+    std::optional<int> productCode; // firmware reports another product code
     std::optional<ReportedSpec> spec;
-    std::optional<std::uint8_t> wrongEchoFor;        // this command answers with a corrupted byte 0
-    bool wrongSubCode = false;                       // getKeyboardInfo answers another variant
-    std::optional<std::uint8_t> wrongCountFor;       // getLayer/getMacro repeat another count
-    std::optional<int> silentFrom;                   // no answer from this exchange on
-    std::optional<int> readErrorAt;                  // hid_read fails while awaiting this exchange's answer
-    std::optional<int> writeErrorAt;                 // hid_write fails for this exchange
-    std::optional<int> shortReadAt;                  // only half of this exchange's answer arrives
-    bool stallWrites = false;                        // hid_write accepts nothing
-    int readChunk = 0;                               // > 0: answers arrive in pieces of this size
-    int writeChunk = 0;                              // > 0: hid_write takes at most this many bytes
+    std::optional<std::uint8_t> wrongEchoFor; // this command answers with a corrupted byte 0
+    bool wrongSubCode = false; // getKeyboardInfo answers another variant
+    std::optional<std::uint8_t> wrongCountFor; // getLayer/getMacro repeat another count
+    std::optional<int> silentFrom; // no answer from this exchange on
+    std::optional<int> readErrorAt; // hid_read fails while awaiting this exchange's answer
+    std::optional<int> writeErrorAt; // hid_write fails for this exchange
+    std::optional<int> shortReadAt; // only half of this exchange's answer arrives
+    bool stallWrites = false; // hid_write accepts nothing
+    int readChunk = 0; // > 0: answers arrive in pieces of this size
+    int writeChunk = 0; // > 0: hid_write takes at most this many bytes
     bool openFails = false;
-    int openErrno = 0;                               // with openFails: the system's reason (errno), as hidraw
-                                                     // reports it; 0: a failure the system gives no reason for
+    int openErrno = 0; // with openFails: the system's reason (errno), as hidraw
+        // reports it; 0: a failure the system gives no reason for
     bool nonblockingFails = false;
-    int busyPolls = 2;                               // status polls that answer busy after save/delete
+    int busyPolls = 2; // status polls that answer busy after save/delete
 };
 
 // The firmware side of one keyboard: its state and its answer to each request.

@@ -17,7 +17,10 @@ inline void put32(Report& r, int at, std::uint32_t v)
         r[at + i] = static_cast<std::uint8_t>(v >> (24 - 8 * i));
 }
 
-inline std::uint16_t get16(const Report& r, int at) { return static_cast<std::uint16_t>((r[at] << 8) | r[at + 1]); }
+inline std::uint16_t get16(const Report& r, int at)
+{
+    return static_cast<std::uint16_t>((r[at] << 8) | r[at + 1]);
+}
 
 inline std::uint32_t get32(const Report& r, int at)
 {
@@ -32,6 +35,9 @@ inline void putBinding(Report& r, int at, const Binding& b)
     put32(r, at + 6, b.param2);
 }
 
-inline Binding getBinding(const Report& r, int at) { return Binding{r[at], r[at + 1], get32(r, at + 2), get32(r, at + 6)}; }
+inline Binding getBinding(const Report& r, int at)
+{
+    return Binding{r[at], r[at + 1], get32(r, at + 2), get32(r, at + 6)};
+}
 
 } // namespace keyboard_sim

@@ -12,10 +12,10 @@ struct hid_device_ {
     int generation = 0;
     bool vendorInterface = false;
     bool nonblocking = false;
-    std::vector<unsigned char> written;              // bytes of the report being written
-    std::deque<std::vector<unsigned char>> answers;  // reports waiting to be read
-    std::chrono::steady_clock::time_point answersReady;  // when the answers may be read
-    int awaited = -1;                                // exchange whose answer is due, -1 when none
+    std::vector<unsigned char> written; // bytes of the report being written
+    std::deque<std::vector<unsigned char>> answers; // reports waiting to be read
+    std::chrono::steady_clock::time_point answersReady; // when the answers may be read
+    int awaited = -1; // exchange whose answer is due, -1 when none
     std::wstring error;
 };
 
@@ -103,21 +103,31 @@ void Simulator::configureFromEnvironment()
             setInitFails(true);
         for (auto& keyboard : keyboards_) {
             Faults& f = keyboard.faults;
-            if (name == "silence") f.silentFrom = 0;
-            else if (name == "readError") f.readErrorAt = 0;
-            else if (name == "writeError") f.writeErrorAt = 0;
+            if (name == "silence")
+                f.silentFrom = 0;
+            else if (name == "readError")
+                f.readErrorAt = 0;
+            else if (name == "writeError")
+                f.writeErrorAt = 0;
             else if (name == "openFails") {
                 f.openFails = true;
                 f.openErrno = openErrnoNamed(eq == std::string::npos ? "" : item.substr(eq + 1));
-            }
-            else if (name == "wrongSubCode") f.wrongSubCode = true;
-            else if (name == "noBattery") keyboard.batteryRight = 255;
-            else if (name == "protocol") f.protocolVersion = static_cast<std::uint16_t>(value);
-            else if (name == "busy") f.busyPolls = static_cast<int>(value);
-            else if (name == "productCode") f.productCode = static_cast<int>(value);
-            else if (name == "vendor") f.vendorId = static_cast<std::uint16_t>(value);
-            else if (name == "usage") f.usage = static_cast<std::uint16_t>(value);
-            else if (name == "product") f.productId = static_cast<std::uint16_t>(value);
+            } else if (name == "wrongSubCode")
+                f.wrongSubCode = true;
+            else if (name == "noBattery")
+                keyboard.batteryRight = 255;
+            else if (name == "protocol")
+                f.protocolVersion = static_cast<std::uint16_t>(value);
+            else if (name == "busy")
+                f.busyPolls = static_cast<int>(value);
+            else if (name == "productCode")
+                f.productCode = static_cast<int>(value);
+            else if (name == "vendor")
+                f.vendorId = static_cast<std::uint16_t>(value);
+            else if (name == "usage")
+                f.usage = static_cast<std::uint16_t>(value);
+            else if (name == "product")
+                f.productId = static_cast<std::uint16_t>(value);
             else if (name == "layers") {
                 ReportedSpec spec;
                 spec.layers = static_cast<std::uint8_t>(value);

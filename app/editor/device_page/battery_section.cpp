@@ -98,9 +98,15 @@ BatterySection::BatterySection(ProviderContainer& container, QWidget* parent)
 
 BatterySection::~BatterySection() = default;
 
-int BatterySection::idleSeconds(std::int64_t ms) { return secondsWithin(ms, idleTimeSetting()); }
+int BatterySection::idleSeconds(std::int64_t ms)
+{
+    return secondsWithin(ms, idleTimeSetting());
+}
 
-int BatterySection::sleepSeconds(std::int64_t ms) { return secondsWithin(ms, sleepTimeSetting()); }
+int BatterySection::sleepSeconds(std::int64_t ms)
+{
+    return secondsWithin(ms, sleepTimeSetting());
+}
 
 QWidget* BatterySection::buildIdleCard()
 {
@@ -112,7 +118,7 @@ QWidget* BatterySection::buildIdleCard()
     idleRow_ = new NumberInputRow(options, [this](int seconds) { editor_.setIdleTime(std::int64_t(seconds) * 1000); });
     idleRow_->setObjectName("idleTimeRow");
     idleCard_ = new SettingsExpanderCard(titleLines(t.title(), t.description(), nullptr), nullptr,
-                                         numberContent(new QLabel(text(t.label())), idleRow_, nullptr), true, this);
+        numberContent(new QLabel(text(t.label())), idleRow_, nullptr), true, this);
     idleCard_->setObjectName("idleCard");
     return idleCard_;
 }
@@ -126,7 +132,7 @@ QWidget* BatterySection::buildSleepCard()
     options.value = sleepSeconds(sleepTime_->value());
     options.min = min;
     options.max = max;
-    options.divisions = (max - min) / 10;  // ten-second steps on the slider
+    options.divisions = (max - min) / 10; // ten-second steps on the slider
     options.disabled = !sleepEnabled_->value();
     sleepRow_ = new NumberInputRow(options, [this](int seconds) { editor_.setSleepTime(std::int64_t(seconds) * 1000); });
     sleepRow_->setObjectName("sleepTimeRow");
@@ -139,8 +145,8 @@ QWidget* BatterySection::buildSleepCard()
     sleepSwitch_->setChecked(sleepEnabled_->value());
     connect(sleepSwitch_, &QCheckBox::toggled, this, [this](bool on) { editor_.setSleepEnabled(on); });
     sleepCard_ = new SettingsExpanderCard(titleLines(t.title(), t.description(), nullptr),
-                                          switchTrailing(sleepState_, sleepSwitch_, nullptr),
-                                          numberContent(sleepLabel_, sleepRow_, nullptr), sleepEnabled_->value(), this);
+        switchTrailing(sleepState_, sleepSwitch_, nullptr),
+        numberContent(sleepLabel_, sleepRow_, nullptr), sleepEnabled_->value(), this);
     sleepCard_->setObjectName("sleepCard");
     showSleep();
     return sleepCard_;
@@ -168,7 +174,10 @@ void BatterySection::openCardsAsAtFirstBuild()
     sleepCard_->setOpen(sleepEnabled_->value());
 }
 
-void BatterySection::showIdle() { idleRow_->setValue(idleSeconds(idle_->value())); }
+void BatterySection::showIdle()
+{
+    idleRow_->setValue(idleSeconds(idle_->value()));
+}
 
 void BatterySection::showSleep()
 {

@@ -40,9 +40,15 @@ DeviceConfigCommandBar::DeviceConfigCommandBar(ProviderContainer& container, QWi
 
 DeviceConfigCommandBar::~DeviceConfigCommandBar() = default;
 
-AppAsyncOperationController& DeviceConfigCommandBar::operations() { return container_.read<AppAsyncOperationController>(); }
+AppAsyncOperationController& DeviceConfigCommandBar::operations()
+{
+    return container_.read<AppAsyncOperationController>();
+}
 
-bool DeviceConfigCommandBar::showsDirtyBadge() const { return !badge(upload_)->isHidden(); }
+bool DeviceConfigCommandBar::showsDirtyBadge() const
+{
+    return !badge(upload_)->isHidden();
+}
 
 void DeviceConfigCommandBar::refresh()
 {

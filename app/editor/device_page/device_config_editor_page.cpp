@@ -40,7 +40,8 @@ DeviceConfigEditorPage::DeviceConfigEditorPage(ProviderContainer& container, QWi
     QPointer<DeviceConfigEditorPage> guard(this);
     localeListener_ = TranslationRegistry::instance().addListener([guard](AppLocale, const Translations&) {
         if (guard)
-            QMetaObject::invokeMethod(guard.data(), [guard] { if (guard) guard->build(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                guard.data(), [guard] { if (guard) guard->build(); }, Qt::QueuedConnection);
     });
 }
 

@@ -18,7 +18,11 @@ namespace {
 // of every control inside, a translucent card colour that the style draws as a light face in dark.
 class CardFrame : public QFrame {
 public:
-    CardFrame(bool head, QWidget* parent) : QFrame(parent), head_(head) {}
+    CardFrame(bool head, QWidget* parent)
+        : QFrame(parent)
+        , head_(head)
+    {
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -45,7 +49,7 @@ private:
 } // namespace
 
 SettingsExpanderCard::SettingsExpanderCard(QWidget* header, QWidget* trailing, QWidget* content, bool initiallyOpen,
-                                           QWidget* parent)
+    QWidget* parent)
     : QWidget(parent)
     , content_(content)
 {

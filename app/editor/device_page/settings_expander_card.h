@@ -12,7 +12,7 @@ class SettingsExpanderCard : public QWidget {
 
 public:
     SettingsExpanderCard(QWidget* header, QWidget* trailing, QWidget* content, bool initiallyOpen,
-                         QWidget* parent = nullptr);
+        QWidget* parent = nullptr);
 
     bool isOpen() const { return open_; }
     void setOpen(bool open);

@@ -26,7 +26,8 @@ class KeyboardLayoutView : public QWidget {
 public:
     using KeyBuilder = std::function<QWidget*(QWidget* parent, int index, const KeycapShape& shape)>;
     // `later`: no key is built until buildKeys() is called.
-    enum class Keys { now, later };
+    enum class Keys { now,
+        later };
 
     KeyboardLayoutView(KeyboardLayout layout, QSizeF size, KeyBuilder keyBuilder, KeycapShape keycapShape,
         std::optional<KeyboardFramePainter> framePainter, LayoutInsets padding, QWidget* parent = nullptr,

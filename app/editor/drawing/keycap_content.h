@@ -12,11 +12,11 @@ class KorvaneSpec;
 // What a keycap shows of one behavior, worked out before it is drawn.
 struct KeycapContent {
     bool showLabel = false; // every behavior but a key press
-    std::string label;      // the behavior's keycap label
-    std::string legend;     // key symbols, centred
+    std::string label; // the behavior's keycap label
+    std::string legend; // key symbols, centred
     bool hasWarning = false; // parameters the model's spec rejects: the warning replaces the legend
     bool hasModifier = false; // firstKey or secondKey carries modifier bits
-    std::string tooltip;     // the behavior's description
+    std::string tooltip; // the behavior's description
 
     bool operator==(const KeycapContent&) const = default;
 };

@@ -14,7 +14,8 @@ namespace korvane {
 
 namespace {
 
-enum class TextKind { legend, label };
+enum class TextKind { legend,
+    label };
 
 struct LayoutKey {
     TextKind kind;

@@ -3,6 +3,8 @@
 namespace korvane {
 
 // Which unit a silhouette shows.
-enum class SplitCardSide { left, right, standalone };
+enum class SplitCardSide { left,
+    right,
+    standalone };
 
 } // namespace korvane

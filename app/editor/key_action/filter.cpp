@@ -2,6 +2,9 @@
 
 namespace korvane {
 
-std::string toString(Filter filter) { return filter == Filter::layer ? "Filter.layer" : "Filter.macro"; }
+std::string toString(Filter filter)
+{
+    return filter == Filter::layer ? "Filter.layer" : "Filter.macro";
+}
 
 } // namespace korvane

@@ -5,7 +5,8 @@
 namespace korvane {
 
 // Where an edited behavior lives; picks the spec's list of behaviors offered for it.
-enum class Filter { layer, macro };
+enum class Filter { layer,
+    macro };
 
 // "Filter.layer"
 std::string toString(Filter filter);

@@ -48,7 +48,7 @@ KeyActionDialog::KeyActionDialog(ProviderContainer& container, QWidget* miniMap,
     scroll->setObjectName("keyActionScroll");
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);  // Tab goes round the dialog's controls, not the area
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab goes round the dialog's controls, not the area
     // Whatever the card's width, the content fits it: texts wrap and the keycap row reflows.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* page = new QWidget;

@@ -42,10 +42,14 @@ constexpr int minimumKeysHeight = 180;
 const char* categoryLabel(KeyGroupCategory category)
 {
     switch (category) {
-    case KeyGroupCategory::ansi: return "ANSI";
-    case KeyGroupCategory::isoJis: return "ISO/JIS";
-    case KeyGroupCategory::quantum: return "Quantum";
-    case KeyGroupCategory::device: return "Device";
+    case KeyGroupCategory::ansi:
+        return "ANSI";
+    case KeyGroupCategory::isoJis:
+        return "ISO/JIS";
+    case KeyGroupCategory::quantum:
+        return "Quantum";
+    case KeyGroupCategory::device:
+        return "Device";
     }
     return "";
 }
@@ -81,7 +85,7 @@ QScrollArea* newPageScroll(QWidget* parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFocusPolicy(Qt::NoFocus);  // no Tab stop of its own: its keys take the focus
+    scroll->setFocusPolicy(Qt::NoFocus); // no Tab stop of its own: its keys take the focus
     return scroll;
 }
 

@@ -45,11 +45,13 @@ PickerKeyboard::PickerKeyboard(const KeyboardLayout& layout, const FilteredKeyCa
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(leftInset, 0, 0, 0);
-    keyboard_ = newPickerKeyboardView(layout, [this, group, texts](QWidget* keyParent, int index, const KeycapShape& shape) -> QWidget* {
-        auto* cap = new PickerKeycap(entryAt(group, index).behavior, pickerKeycapStyle(shape), texts, keyParent);
-        keys_.emplace_back(index, cap);
-        return cap;
-    }, nullptr, keys);
+    keyboard_ = newPickerKeyboardView(
+        layout, [this, group, texts](QWidget* keyParent, int index, const KeycapShape& shape) -> QWidget* {
+            auto* cap = new PickerKeycap(entryAt(group, index).behavior, pickerKeycapStyle(shape), texts, keyParent);
+            keys_.emplace_back(index, cap);
+            return cap;
+        },
+        nullptr, keys);
     row->addWidget(keyboard_, 0, Qt::AlignLeft | Qt::AlignTop);
     row->addStretch(1);
     setWidget(content);

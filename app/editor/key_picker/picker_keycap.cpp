@@ -78,8 +78,7 @@ PickerKeycap::PickerKeycap(
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     // Named by what the cap shows, described by its tooltip; it is dragged, not pressed.
-    makeAccessibleControl(this, {QAccessible::Button, [this] { return QString::fromStdString(keycapShownText(content())); },
-                                    [this] { return QString::fromStdString(content().tooltip); }, {}});
+    makeAccessibleControl(this, {QAccessible::Button, [this] { return QString::fromStdString(keycapShownText(content())); }, [this] { return QString::fromStdString(content().tooltip); }, {}});
     connect(&UiTheme::current(), &UiTheme::changed, this, &PickerKeycap::restyle);
 }
 

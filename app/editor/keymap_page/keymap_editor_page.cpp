@@ -101,7 +101,8 @@ void LayerIndexSelectView::rebuild()
     constexpr int chipMargin = 4;
     // Bottom-up: the highest layer first in the column.
     for (int i = count - 1; i >= 0; --i) {
-        auto* chip = new CustomChoiceChip(QString::number(i), i == layer_->state(),
+        auto* chip = new CustomChoiceChip(
+            QString::number(i), i == layer_->state(),
             [this, i](bool) { layer_->set(i); }, CustomChoiceChipDensity::roomy, column);
         chip->setToolTip(QString::fromStdString(texts.tooltip({.index = i})));
         auto* cell = new QVBoxLayout;
@@ -219,7 +220,8 @@ void LayerEditorView::rebuildKeyboard()
 
 KeyboardLayoutView* LayerEditorView::newKeyboard(const KeyboardModel& model, bool keysNow)
 {
-    return newLayerKeyboardView(model.layoutUiConfig,
+    return newLayerKeyboardView(
+        model.layoutUiConfig,
         [this](QWidget* parent, int index, const KeycapShape& shape) -> QWidget* {
             return new LayerKeyCell(container_, KeyPosition{layer_->state(), index}, shape, texts_, parent);
         },
@@ -322,7 +324,7 @@ void LayerEditorView::orderFocusChain()
     std::vector<QWidget*> order;
     if (tabPrevious_)
         order.push_back(tabPrevious_);
-    order.insert(order.end(), chips.rbegin(), chips.rend());  // the highest layer is at the top
+    order.insert(order.end(), chips.rbegin(), chips.rend()); // the highest layer is at the top
     order.insert(order.end(), keys.begin(), keys.end());
     const auto pickerStops = picker_->tabStops();
     order.insert(order.end(), pickerStops.begin(), pickerStops.end());

@@ -56,9 +56,7 @@ LayerKeyCell::LayerKeyCell(ProviderContainer& container, const KeyPosition& keyP
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setAcceptDrops(true);
-    makeAccessibleControl(this, {QAccessible::Button, [this] { return accessibleText(); },
-                                    [this] { return keycap_ && keycap_->isVisible() ? keycap_->toolTip() : QString(); },
-                                    [this] { openKeyActionDialog(); }});
+    makeAccessibleControl(this, {QAccessible::Button, [this] { return accessibleText(); }, [this] { return keycap_ && keycap_->isVisible() ? keycap_->toolTip() : QString(); }, [this] { openKeyActionDialog(); }});
     watchKey();
     // A key the loaded layers lack still gets its cap, hidden: the cap is never made on the fly.
     const BehaviorPtr shown = behavior_->error() ? Behavior::fromRaw(BehaviorRaw()) : behavior_->value();
@@ -75,7 +73,10 @@ LayerKeyCell::LayerKeyCell(ProviderContainer& container, const KeyPosition& keyP
 
 LayerKeyCell::~LayerKeyCell() = default;
 
-KeyPosition LayerKeyCell::keyPosition() const { return KeyPosition{layer_, index_}; }
+KeyPosition LayerKeyCell::keyPosition() const
+{
+    return KeyPosition{layer_, index_};
+}
 
 void LayerKeyCell::setLayer(int layer)
 {

@@ -94,7 +94,7 @@ MacroEditorView::MacroEditorView(ProviderContainer& container, QWidget* parent)
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setWidgetResizable(true);
     scroll_->viewport()->setAutoFillBackground(false);
-    scroll_->setFocusPolicy(Qt::NoFocus);  // the steps take the focus, the area has none to show
+    scroll_->setFocusPolicy(Qt::NoFocus); // the steps take the focus, the area has none to show
     auto* page = new QWidget;
     page->setAutoFillBackground(false);
     auto* pageColumn = new QVBoxLayout(page);
@@ -116,7 +116,8 @@ MacroEditorView::MacroEditorView(ProviderContainer& container, QWidget* parent)
     QPointer<MacroEditorView> guard(this);
     localeListener_ = TranslationRegistry::instance().addListener([guard](AppLocale, const Translations&) {
         if (guard)
-            QMetaObject::invokeMethod(guard.data(), [guard] { if (guard) guard->retranslate(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                guard.data(), [guard] { if (guard) guard->retranslate(); }, Qt::QueuedConnection);
     });
     retranslate();
     watchMacro();
@@ -132,7 +133,10 @@ MacroEditorView::~MacroEditorView()
     logProviderDispose("MacroEditorView", this);
 }
 
-int MacroEditorView::macroIndex() const { return macroIndex_->state(); }
+int MacroEditorView::macroIndex() const
+{
+    return macroIndex_->state();
+}
 
 int MacroEditorView::room() const
 {
@@ -296,7 +300,8 @@ StringToKeyPressDialog* MacroEditorView::openStringToKeyPressDialog()
 {
     ProviderContainer& container = container_;
     const int macro = macroIndex_->state();
-    auto* dialog = new StringToKeyPressDialog(container_, room(), texts_,
+    auto* dialog = new StringToKeyPressDialog(
+        container_, room(), texts_,
         [&container, macro](const std::vector<BehaviorPtr>& keyPresses) {
             try {
                 container.read<MacrosEditor>().addBindings(macro, keyPresses);

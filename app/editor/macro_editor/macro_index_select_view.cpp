@@ -35,7 +35,8 @@ void MacroIndexSelectView::rebuild()
     chips_.clear();
     for (int i = 0; i < count; ++i) {
         // Sets the macro whatever the chip reports, so pressing the selected chip keeps it.
-        auto* chip = new CustomChoiceChip(QString::number(i), i == macro_->state(), [this, i](bool) { macro_->set(i); },
+        auto* chip = new CustomChoiceChip(
+            QString::number(i), i == macro_->state(), [this, i](bool) { macro_->set(i); },
             CustomChoiceChipDensity::roomy, this);
         flow_->addWidget(chip);
         chip->show();

@@ -69,8 +69,7 @@ MacroTimingSection::MacroTimingSection(ProviderContainer& container, int macroIn
     lines->addWidget(defaultButton_, 0, Qt::AlignLeft);
 
     row_ = new NumberInputRow(
-        NumberInputRow::Options{.value = static_cast<int>(storedMs()), .min = minMs, .max = maxMs, .divisions = std::nullopt,
-            .disabled = false, .showSlider = false},
+        NumberInputRow::Options{.value = static_cast<int>(storedMs()), .min = minMs, .max = maxMs, .divisions = std::nullopt, .disabled = false, .showSlider = false},
         [this](int ms) { store(ms); });
     auto* content = new LabelFieldRow(new QLabel(texts.label), row_, 16);
 

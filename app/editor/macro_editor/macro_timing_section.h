@@ -21,7 +21,8 @@ class MacroTimingSection : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Timing { wait, tap };
+    enum class Timing { wait,
+        tap };
 
     static constexpr int minMs = 0;
     static constexpr int maxMs = 10000;

@@ -24,7 +24,10 @@ namespace korvane {
 
 namespace {
 
-QString fromText(const std::string& value) { return QString::fromStdString(value); }
+QString fromText(const std::string& value)
+{
+    return QString::fromStdString(value);
+}
 
 } // namespace
 

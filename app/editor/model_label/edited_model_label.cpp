@@ -103,9 +103,15 @@ EditedModelLabel::EditedModelLabel(ProviderContainer& container, QWidget* parent
     refresh();
 }
 
-QString EditedModelLabel::name() const { return name_->fullText(); }
+QString EditedModelLabel::name() const
+{
+    return name_->fullText();
+}
 
-bool EditedModelLabel::showsMismatch() const { return !badge_->isHidden(); }
+bool EditedModelLabel::showsMismatch() const
+{
+    return !badge_->isHidden();
+}
 
 void EditedModelLabel::refresh()
 {

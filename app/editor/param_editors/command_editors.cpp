@@ -17,7 +17,10 @@ namespace korvane {
 
 namespace {
 
-const texts::CoreBehaviors& behaviorTexts() { return globalTranslations().core().behaviors(); }
+const texts::CoreBehaviors& behaviorTexts()
+{
+    return globalTranslations().core().behaviors();
+}
 
 // The help text tables are ordered as the commands are declared.
 template <class Kind, class Command>

@@ -10,7 +10,8 @@ namespace korvane {
 KeyField::KeyField(std::shared_ptr<const KeyNameMap> keys, KeyCode key, Texts texts,
     std::function<void(std::int64_t)> onCode, std::function<void(std::int64_t)> onMods, QWidget* parent)
     : QWidget(parent)
-    , suggest_(new KeycodeSuggestBox(std::move(keys), texts.label, texts.placeholder,
+    , suggest_(new KeycodeSuggestBox(
+          std::move(keys), texts.label, texts.placeholder,
           [onCode = std::move(onCode)](const HidKey& chosen) { onCode(chosen.code()); }, this))
     , modifiers_(new ModifierSelector(key, std::move(onMods), this))
 {

@@ -22,7 +22,8 @@ LayerTapEditor::LayerTapEditor(std::shared_ptr<const KeyNameMap> keys, BehaviorP
                 publish(current().withLayer(*layer));
         },
         "Select layer number", this);
-    suggest_ = new KeycodeSuggestBox(std::move(keys), std::nullopt, std::nullopt,
+    suggest_ = new KeycodeSuggestBox(
+        std::move(keys), std::nullopt, std::nullopt,
         [this, current](const HidKey& key) { publish(current().withKey(current().key().withCode(key.code()))); }, this);
     modifiers_ = new ModifierSelector(
         current().key(), [this, current](std::int64_t mods) { publish(current().withKey(current().key().withMods(mods))); },
@@ -37,6 +38,9 @@ LayerTapEditor::LayerTapEditor(std::shared_ptr<const KeyNameMap> keys, BehaviorP
     layout->addWidget(modifiers_);
 }
 
-void LayerTapEditor::refresh() { layer_->setValue(as<LayerTapBehavior>().layer()); }
+void LayerTapEditor::refresh()
+{
+    layer_->setValue(as<LayerTapBehavior>().layer());
+}
 
 } // namespace korvane

@@ -34,7 +34,10 @@ LayerNumberEditor::LayerNumberEditor(BehaviorPtr behavior, BehaviorChanged onCha
     alone(this, selector_);
 }
 
-void LayerNumberEditor::refresh() { selector_->setValue(behavior()->parameter1()); }
+void LayerNumberEditor::refresh()
+{
+    selector_->setValue(behavior()->parameter1());
+}
 
 MacroNumberEditor::MacroNumberEditor(BehaviorPtr behavior, BehaviorChanged onChanged, QWidget* parent)
     : ParameterEditor(std::move(behavior), std::move(onChanged), parent)
@@ -49,6 +52,9 @@ MacroNumberEditor::MacroNumberEditor(BehaviorPtr behavior, BehaviorChanged onCha
     alone(this, selector_);
 }
 
-void MacroNumberEditor::refresh() { selector_->setValue(as<MacroBehavior>().macroIndex()); }
+void MacroNumberEditor::refresh()
+{
+    selector_->setValue(as<MacroBehavior>().macroIndex());
+}
 
 } // namespace korvane

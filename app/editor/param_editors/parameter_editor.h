@@ -30,7 +30,7 @@ public:
     }
 
 protected:
-    virtual void refresh() {}
+    virtual void refresh() { }
     void publish(BehaviorPtr next) const
     {
         if (onChanged_)

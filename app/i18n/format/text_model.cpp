@@ -38,7 +38,10 @@ private:
     std::vector<std::string> messages_;
 };
 
-std::string at(const TableFile& file, int line) { return file.name + ":" + std::to_string(line) + ": "; }
+std::string at(const TableFile& file, int line)
+{
+    return file.name + ":" + std::to_string(line) + ": ";
+}
 
 GroupedTable group(const TableFile& file, const Schema& schema, Faults& faults)
 {
@@ -53,8 +56,7 @@ GroupedTable group(const TableFile& file, const Schema& schema, Faults& faults)
         const auto kindIt = schema.kindOf.find(entry.key);
         if (!entry.kind) {
             if (kindIt != schema.kindOf.end())
-                faults.add(at(file, entry.line) + entry.key + " is chosen by kind (" + kindIt->second + "): write " +
-                           entry.key + "[value] = ...");
+                faults.add(at(file, entry.line) + entry.key + " is chosen by kind (" + kindIt->second + "): write " + entry.key + "[value] = ...");
             else if (key.single || !key.byKind.empty())
                 faults.add(at(file, entry.line) + entry.key + " is defined twice");
             else
@@ -75,7 +77,7 @@ GroupedTable group(const TableFile& file, const Schema& schema, Faults& faults)
 }
 
 void checkValue(const Value& value, const TableFile& file, int line, const Schema& schema, const GroupedTable& table,
-                bool inKindText, Faults& faults)
+    bool inKindText, Faults& faults)
 {
     for (const auto& piece : value.pieces)
         if (piece.isParameter && !schema.parameters.count(piece.text))
@@ -88,14 +90,13 @@ void checkValue(const Value& value, const TableFile& file, int line, const Schem
     }
     const bool targetIsKind = schema.kindOf.count(value.link) != 0;
     if (targetIsKind != inKindText)
-        faults.add(at(file, line) + "links to " + value.link +
-                   (inKindText ? ", which is not chosen by kind" : ", which is chosen by kind"));
+        faults.add(at(file, line) + "links to " + value.link + (inKindText ? ", which is not chosen by kind" : ", which is chosen by kind"));
 }
 
 // Parameters used by a value, following links; fills `order` by first use.
 void collectParameters(const std::string& key, const GroupedTable& table, const Schema& schema,
-                       std::vector<std::string>& order, std::set<std::string>& visiting, const TableFile& file,
-                       Faults& faults)
+    std::vector<std::string>& order, std::set<std::string>& visiting, const TableFile& file,
+    Faults& faults)
 {
     if (!visiting.insert(key).second) {
         faults.add(file.name + ": the links through " + key + " form a loop");
@@ -112,8 +113,7 @@ void collectParameters(const std::string& key, const GroupedTable& table, const 
         std::sort(entries.begin(), entries.end(), [](const Entry* a, const Entry* b) { return a->line < b->line; });
         for (const Entry* entry : entries) {
             for (const auto& piece : entry->value.pieces)
-                if (piece.isParameter && schema.parameters.count(piece.text) &&
-                    std::find(order.begin(), order.end(), piece.text) == order.end())
+                if (piece.isParameter && schema.parameters.count(piece.text) && std::find(order.begin(), order.end(), piece.text) == order.end())
                     order.push_back(piece.text);
             if (!entry->value.link.empty())
                 collectParameters(entry->value.link, table, schema, order, visiting, file, faults);

@@ -25,8 +25,8 @@ struct LanguageText {
 struct ModelKey {
     std::string key;
     const Enumeration* enumeration = nullptr; // set for texts chosen by kind
-    std::vector<ModelParameter> parameters;   // `kind` first, then in order of first use in English
-    std::array<LanguageText, 2> texts;        // English, Japanese
+    std::vector<ModelParameter> parameters; // `kind` first, then in order of first use in English
+    std::array<LanguageText, 2> texts; // English, Japanese
 };
 
 // Both tables, checked against each other and against the schema.

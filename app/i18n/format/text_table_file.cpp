@@ -13,13 +13,24 @@ namespace {
     throw TextFormatError(file + ":" + std::to_string(line) + ": " + message);
 }
 
-bool isIdentifierStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
-bool isIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+bool isIdentifierStart(char c)
+{
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+bool isIdentifierChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+}
 
 // Cursor over one line of a data file.
 class LineReader {
 public:
-    LineReader(std::string_view text, const std::string& file, int line) : text_(text), file_(file), line_(line) {}
+    LineReader(std::string_view text, const std::string& file, int line)
+        : text_(text)
+        , file_(file)
+        , line_(line)
+    {
+    }
 
     void skipSpaces()
     {

@@ -39,7 +39,8 @@ struct TableFile {
     std::vector<Entry> entries;
 };
 
-enum class ParameterType { number, text };
+enum class ParameterType { number,
+    text };
 
 struct Enumeration {
     std::string name;

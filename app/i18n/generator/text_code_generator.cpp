@@ -20,7 +20,10 @@ const std::set<std::string> cppKeywords{
     "short", "signed", "sizeof", "static", "struct", "switch", "template", "this", "throw", "true", "try",
     "typedef", "typename", "union", "unsigned", "using", "virtual", "void", "volatile", "while", "xor"};
 
-std::string identifier(const std::string& name) { return cppKeywords.count(name) ? name + "_" : name; }
+std::string identifier(const std::string& name)
+{
+    return cppKeywords.count(name) ? name + "_" : name;
+}
 
 std::string upperFirst(std::string name)
 {
@@ -79,9 +82,7 @@ std::unique_ptr<Node> buildTree(const TextModel& model)
     for (std::size_t i = 0; i < model.keys.size(); ++i) {
         const std::string& key = model.keys[i].key;
         const std::string top = key.substr(0, key.find('.'));
-        if (key.find('.') != std::string::npos &&
-            std::find(model.schema.lookupOnly.begin(), model.schema.lookupOnly.end(), top) !=
-                model.schema.lookupOnly.end())
+        if (key.find('.') != std::string::npos && std::find(model.schema.lookupOnly.begin(), model.schema.lookupOnly.end(), top) != model.schema.lookupOnly.end())
             continue;
         Node* node = root.get();
         std::size_t start = 0;
@@ -89,7 +90,7 @@ std::unique_ptr<Node> buildTree(const TextModel& model)
             const auto dot = key.find('.', start);
             const std::string segment = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
             auto it = std::find_if(node->children.begin(), node->children.end(),
-                                   [&](const auto& child) { return child->segment == segment; });
+                [&](const auto& child) { return child->segment == segment; });
             if (it == node->children.end()) {
                 auto child = std::make_unique<Node>();
                 child->segment = segment;
@@ -124,7 +125,10 @@ std::string argumentType(const ModelKey& key, const ModelParameter& parameter)
     return parameter.type == ParameterType::number ? "std::int64_t" : "std::string_view";
 }
 
-std::string qualified(const Node& node) { return node.segment.empty() ? node.className : "texts::" + node.className; }
+std::string qualified(const Node& node)
+{
+    return node.segment.empty() ? node.className : "texts::" + node.className;
+}
 
 bool hasSections(const Node& node)
 {
@@ -218,7 +222,8 @@ void checkNames(const Node& root)
 std::string kindsHeader(const TextModel& model)
 {
     std::ostringstream out;
-    out << "#pragma once\n\n" << banner << "\n#include <array>\n#include <cstddef>\n#include <string_view>\n\n";
+    out << "#pragma once\n\n"
+        << banner << "\n#include <array>\n#include <cstddef>\n#include <string_view>\n\n";
     out << "namespace korvane {\n\n";
     out << "// Enumerations of the texts chosen by kind; callers pass the value at the same position.\n";
     for (const auto& e : model.schema.enumerations) {
@@ -241,7 +246,8 @@ std::string kindsHeader(const TextModel& model)
 std::string sectionsHeader(const TextModel& model, const Node& root)
 {
     std::ostringstream out;
-    out << "#pragma once\n\n" << banner;
+    out << "#pragma once\n\n"
+        << banner;
     out << "\n#include \"i18n/lazy_section.h\"\n#include \"i18n/text_arguments.h\"\n#include \"i18n/text_kinds.h\"\n";
     out << "\n#include <cstdint>\n#include <string>\n#include <string_view>\n\nnamespace korvane {\n\n";
     out << "class TranslationRoot;\n\n";
@@ -308,9 +314,9 @@ std::string tablesSource(const TextModel& model)
         out << "constexpr TextParam params" << i << "[] = {";
         for (std::size_t p = 0; p < key.parameters.size(); ++p) {
             const auto& parameter = key.parameters[p];
-            const char* type = parameter.isKind                              ? "kind"
-                               : parameter.type == ParameterType::number ? "number"
-                                                                             : "text";
+            const char* type = parameter.isKind           ? "kind"
+                : parameter.type == ParameterType::number ? "number"
+                                                          : "text";
             out << (p ? ", " : "") << "{" << literal(parameter.name) << ", TextParamType::" << type << "}";
         }
         out << "};\n";
@@ -352,7 +358,8 @@ std::string tablesSource(const TextModel& model)
             out << "};\n";
             entries << "    {{}, " << base << "Kinds},\n";
         }
-        out << "\nconstexpr TextEntry " << prefix << "Entries[] = {\n" << entries.str() << "};\n\n";
+        out << "\nconstexpr TextEntry " << prefix << "Entries[] = {\n"
+            << entries.str() << "};\n\n";
         out << "constexpr TextTable " << prefix << "Table{AppLocale::" << (lang ? "ja" : "en") << ", &schema, "
             << prefix << "Entries};\n\n";
     }
@@ -371,9 +378,9 @@ std::map<std::string, std::string> generateTextCode(const TextModel& model)
     const auto root = buildTree(model);
     checkNames(*root);
     return {{"text_kinds.h", kindsHeader(model)},
-            {"translation_sections.h", sectionsHeader(model, *root)},
-            {"translation_sections.cpp", sectionsSource(model, *root)},
-            {"text_tables.cpp", tablesSource(model)}};
+        {"translation_sections.h", sectionsHeader(model, *root)},
+        {"translation_sections.cpp", sectionsSource(model, *root)},
+        {"text_tables.cpp", tablesSource(model)}};
 }
 
 } // namespace korvane::textformat

@@ -20,4 +20,4 @@ using SaveFileFactory = std::function<std::unique_ptr<QFile>(const QString& temp
 // FileSystemError. The factory lets tests hand in a device that fails on purpose.
 void writeFileAtomically(const QString& path, const QByteArray& bytes, const SaveFileFactory& factory = {});
 
-}  // namespace korvane
+} // namespace korvane

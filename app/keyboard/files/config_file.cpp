@@ -10,27 +10,32 @@
 namespace korvane {
 
 ConfigFile::ConfigFile(std::string toolVersion, KorvaneConfig config)
-    : toolVersion_(std::move(toolVersion)), config_(std::move(config)) {}
-
-ConfigFile ConfigFile::fromJson(const nlohmann::ordered_json& json) {
-  json_fields::requireObject(json, "ConfigFile");
-  auto version = json.find("toolVersion");
-  if (version == json.end() || !version->is_string())
-    throw JsonTypeMismatchError("\"toolVersion\": expected a string, found " +
-                                (version == json.end() ? std::string("nothing") : json_fields::typeName(*version)));
-  const auto& config = json_fields::readRequiredObject(json, "config");
-  return ConfigFile(version->get<std::string>(), KorvaneConfig::fromJson(config));
+    : toolVersion_(std::move(toolVersion))
+    , config_(std::move(config))
+{
 }
 
-nlohmann::ordered_json ConfigFile::toJson() const {
-  nlohmann::ordered_json json = nlohmann::ordered_json::object();
-  json["toolVersion"] = toolVersion_;
-  json["config"] = config_.toJson();
-  return json;
+ConfigFile ConfigFile::fromJson(const nlohmann::ordered_json& json)
+{
+    json_fields::requireObject(json, "ConfigFile");
+    auto version = json.find("toolVersion");
+    if (version == json.end() || !version->is_string())
+        throw JsonTypeMismatchError("\"toolVersion\": expected a string, found " + (version == json.end() ? std::string("nothing") : json_fields::typeName(*version)));
+    const auto& config = json_fields::readRequiredObject(json, "config");
+    return ConfigFile(version->get<std::string>(), KorvaneConfig::fromJson(config));
 }
 
-std::string ConfigFile::toString() const {
-  return "ConfigFile(toolVersion: " + toolVersion_ + ", config: " + config_.toString() + ")";
+nlohmann::ordered_json ConfigFile::toJson() const
+{
+    nlohmann::ordered_json json = nlohmann::ordered_json::object();
+    json["toolVersion"] = toolVersion_;
+    json["config"] = config_.toJson();
+    return json;
 }
 
-}  // namespace korvane
+std::string ConfigFile::toString() const
+{
+    return "ConfigFile(toolVersion: " + toolVersion_ + ", config: " + config_.toString() + ")";
+}
+
+} // namespace korvane

@@ -5,8 +5,9 @@
 
 namespace korvane {
 
-QString configFileTypeLabel() {
-  return QString::fromStdString(globalTranslations().core().configs().xTypeGroup().label());
+QString configFileTypeLabel()
+{
+    return QString::fromStdString(globalTranslations().core().configs().xTypeGroup().label());
 }
 
-}  // namespace korvane
+} // namespace korvane

@@ -7,4 +7,4 @@ namespace korvane {
 // "Korvane Configuration File" in the current language, read when a dialog opens.
 QString configFileTypeLabel();
 
-}  // namespace korvane
+} // namespace korvane

@@ -10,4 +10,4 @@ namespace korvane {
 // An unknown product code raises unknownKeyboardModel.
 KorvaneConfig sanitizeConfig(const KorvaneConfig& config);
 
-}  // namespace korvane
+} // namespace korvane

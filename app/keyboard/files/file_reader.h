@@ -14,4 +14,4 @@ std::string readUtf8File(const QString& path, qint64 maxBytes);
 // Whether the bytes are valid UTF-8 text.
 bool isUtf8(const QByteArray& bytes);
 
-}  // namespace korvane
+} // namespace korvane

@@ -28,4 +28,4 @@ std::optional<pid_t> saveTemporaryWriter(const QByteArray& entryName, const QStr
 // a reused process id only keeps a leftover longer. Failures are logged, never thrown.
 void removeSaveLeftovers(const QString& path);
 
-}  // namespace korvane
+} // namespace korvane

@@ -24,7 +24,7 @@ bool absolute(const char* path)
 // name's place under the shared temporary folder by someone else fails this.
 bool privateFolder(const std::string& dir, bool followLink)
 {
-    struct stat st {};
+    struct stat st { };
     if ((followLink ? ::stat(dir.c_str(), &st) : ::lstat(dir.c_str(), &st)) != 0)
         return false;
     return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
@@ -88,7 +88,7 @@ DeviceFileLock::Attempt DeviceFileLock::tryLock()
         warnOnce(path_ + ": " + errnoText(errno));
         return Attempt::unusable;
     }
-    struct stat st {};
+    struct stat st { };
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         warnOnce(path_ + " is not a regular file");

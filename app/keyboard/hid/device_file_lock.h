@@ -10,7 +10,9 @@ namespace korvane {
 // dies leaves no stale lock, and the file itself stays in place.
 class DeviceFileLock {
 public:
-    enum class Attempt { taken, heldElsewhere, unusable };
+    enum class Attempt { taken,
+        heldElsewhere,
+        unusable };
 
     static constexpr const char* fileName = "korvane-tool-device.lock";
 

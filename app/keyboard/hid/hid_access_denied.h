@@ -10,7 +10,10 @@ namespace korvane {
 // its hidraw node): what to install and where the README says how.
 class HidAccessDenied final : public KeyboardErrorDetail {
 public:
-    explicit HidAccessDenied(std::string path) : path_(std::move(path)) {}
+    explicit HidAccessDenied(std::string path)
+        : path_(std::move(path))
+    {
+    }
 
     const std::string& path() const { return path_; }
     std::string text() const override;

@@ -17,7 +17,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void pause() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+void pause()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 std::string hex(int value, int width)
 {

@@ -12,28 +12,28 @@ class KeyboardError;
 
 // The result of one online poll: what the keyboard reported, or why it was not found.
 class OnlineStatus {
- public:
-  OnlineStatus() = default;
-  OnlineStatus(bool isOnline, FirmwareInfo firmwareInfo, KeyboardStatusInfo keyboardStatusInfo,
-               std::shared_ptr<const KeyboardError> error = nullptr);
+public:
+    OnlineStatus() = default;
+    OnlineStatus(bool isOnline, FirmwareInfo firmwareInfo, KeyboardStatusInfo keyboardStatusInfo,
+        std::shared_ptr<const KeyboardError> error = nullptr);
 
-  static OnlineStatus online(FirmwareInfo firmwareInfo, KeyboardStatusInfo keyboardStatusInfo);
-  static OnlineStatus offline(std::shared_ptr<const KeyboardError> error);
+    static OnlineStatus online(FirmwareInfo firmwareInfo, KeyboardStatusInfo keyboardStatusInfo);
+    static OnlineStatus offline(std::shared_ptr<const KeyboardError> error);
 
-  bool isOnline() const { return isOnline_; }
-  const FirmwareInfo& firmwareInfo() const { return firmwareInfo_; }
-  const KeyboardStatusInfo& keyboardStatusInfo() const { return keyboardStatusInfo_; }
-  const std::shared_ptr<const KeyboardError>& error() const { return error_; }
+    bool isOnline() const { return isOnline_; }
+    const FirmwareInfo& firmwareInfo() const { return firmwareInfo_; }
+    const KeyboardStatusInfo& keyboardStatusInfo() const { return keyboardStatusInfo_; }
+    const std::shared_ptr<const KeyboardError>& error() const { return error_; }
 
-  // The error counts by identity: two polls that failed alike are still two statuses.
-  bool operator==(const OnlineStatus& other) const;
-  std::string toString() const;
+    // The error counts by identity: two polls that failed alike are still two statuses.
+    bool operator==(const OnlineStatus& other) const;
+    std::string toString() const;
 
- private:
-  bool isOnline_ = false;
-  FirmwareInfo firmwareInfo_;
-  KeyboardStatusInfo keyboardStatusInfo_;
-  std::shared_ptr<const KeyboardError> error_;
+private:
+    bool isOnline_ = false;
+    FirmwareInfo firmwareInfo_;
+    KeyboardStatusInfo keyboardStatusInfo_;
+    std::shared_ptr<const KeyboardError> error_;
 };
 
-}  // namespace korvane
+} // namespace korvane

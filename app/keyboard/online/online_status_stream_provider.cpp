@@ -7,7 +7,9 @@ namespace korvane {
 
 OnlineStatusStream::OnlineStatusStream(ProviderContainer& container)
     : OnlineStatusStream(
-          [&repository = container.read<KeyboardRepositoryProvider>().repository()] { return repository.readOnlineInfo(); },
-          defaultInterval) {}
+        [&repository = container.read<KeyboardRepositoryProvider>().repository()] { return repository.readOnlineInfo(); },
+        defaultInterval)
+{
+}
 
-}  // namespace korvane
+} // namespace korvane

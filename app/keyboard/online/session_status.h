@@ -10,13 +10,14 @@ namespace korvane {
 // The last online status and the flags derived from it, the loaded configuration and the
 // running operation.
 struct SessionStatus {
-  OnlineStatus online;
-  SessionFlags flags;
+    OnlineStatus online;
+    SessionFlags flags;
 
-  bool operator==(const SessionStatus&) const = default;
-  std::string toString() const {
-    return "SessionStatus(online: " + online.toString() + ", flags: " + flags.toString() + ")";
-  }
+    bool operator==(const SessionStatus&) const = default;
+    std::string toString() const
+    {
+        return "SessionStatus(online: " + online.toString() + ", flags: " + flags.toString() + ")";
+    }
 };
 
-}  // namespace korvane
+} // namespace korvane

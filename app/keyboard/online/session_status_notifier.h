@@ -16,19 +16,19 @@ class ProviderContainer;
 // Derives the session flags from the online poll, the loaded configuration and the running
 // operation. Only its three listeners change the status.
 class SessionStatusNotifier : public StateNotifier<SessionStatus> {
- public:
-  static constexpr const char* providerName = "sessionStatusProvider";
+public:
+    static constexpr const char* providerName = "sessionStatusProvider";
 
-  explicit SessionStatusNotifier(ProviderContainer& container);
-  SessionStatusNotifier(OnlineStatusStream& online, KorvaneConfigNotifier& config,
-                        OperationStateNotifier& operations);
+    explicit SessionStatusNotifier(ProviderContainer& container);
+    SessionStatusNotifier(OnlineStatusStream& online, KorvaneConfigNotifier& config,
+        OperationStateNotifier& operations);
 
- private:
-  void recompute(const OnlineStatus& online, const std::optional<KorvaneConfig>& config);
+private:
+    void recompute(const OnlineStatus& online, const std::optional<KorvaneConfig>& config);
 
-  OnlineStatusStream& online_;
-  KorvaneConfigNotifier& config_;
-  OperationStateNotifier& operations_;
+    OnlineStatusStream& online_;
+    KorvaneConfigNotifier& config_;
+    OperationStateNotifier& operations_;
 };
 
-}  // namespace korvane
+} // namespace korvane

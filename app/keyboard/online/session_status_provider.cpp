@@ -9,6 +9,8 @@ namespace korvane {
 
 SessionStatusNotifier::SessionStatusNotifier(ProviderContainer& container)
     : SessionStatusNotifier(container.read<OnlineStatusStream>(), container.read<KorvaneConfigNotifier>(),
-                            container.read<AppAsyncOperationController>()) {}
+        container.read<AppAsyncOperationController>())
+{
+}
 
-}  // namespace korvane
+} // namespace korvane

@@ -2,9 +2,9 @@
 
 namespace korvane {
 
-std::string AppOperationResult::toString() const {
-  return "AppOperationResult(operationType: " + korvane::toString(operationType) +
-         ", completedAt: " + completedAt.toString("yyyy-MM-dd HH:mm:ss.zzz").toStdString() + ")";
+std::string AppOperationResult::toString() const
+{
+    return "AppOperationResult(operationType: " + korvane::toString(operationType) + ", completedAt: " + completedAt.toString("yyyy-MM-dd HH:mm:ss.zzz").toStdString() + ")";
 }
 
-}  // namespace korvane
+} // namespace korvane

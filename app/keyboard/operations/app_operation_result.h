@@ -10,13 +10,14 @@ namespace korvane {
 
 // A finished operation: what ran and when its work ended (local time).
 struct AppOperationResult {
-  AppOperationType operationType;
-  QDateTime completedAt;
+    AppOperationType operationType;
+    QDateTime completedAt;
 
-  bool operator==(const AppOperationResult& other) const {
-    return operationType == other.operationType && completedAt == other.completedAt;
-  }
-  std::string toString() const;
+    bool operator==(const AppOperationResult& other) const
+    {
+        return operationType == other.operationType && completedAt == other.completedAt;
+    }
+    std::string toString() const;
 };
 
-}  // namespace korvane
+} // namespace korvane

@@ -2,19 +2,20 @@
 
 namespace korvane {
 
-std::string toString(AppOperationType type) {
-  static const char* const names[] = {"loadConfigAll",
-                                      "loadKeymap",
-                                      "loadDeviceConfig",
-                                      "flushConfigAll",
-                                      "flushKeymap",
-                                      "flushDeviceConfig",
-                                      "loadFile",
-                                      "saveToFile",
-                                      "manufactoryResetAll",
-                                      "manufactoryResetKeymap",
-                                      "manufactoryResetDeviceConfig"};
-  return std::string("AppOperationType.") + names[static_cast<int>(type)];
+std::string toString(AppOperationType type)
+{
+    static const char* const names[] = {"loadConfigAll",
+        "loadKeymap",
+        "loadDeviceConfig",
+        "flushConfigAll",
+        "flushKeymap",
+        "flushDeviceConfig",
+        "loadFile",
+        "saveToFile",
+        "manufactoryResetAll",
+        "manufactoryResetKeymap",
+        "manufactoryResetDeviceConfig"};
+    return std::string("AppOperationType.") + names[static_cast<int>(type)];
 }
 
-}  // namespace korvane
+} // namespace korvane

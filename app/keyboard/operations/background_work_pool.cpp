@@ -16,21 +16,22 @@ namespace {
 // thread while they wait for the keyboard, whatever the number of cores.
 constexpr int leastThreads = 4;
 
-}  // namespace
+} // namespace
 
-QThreadPool& backgroundWorkPool() {
-  static std::mutex guard;
-  static QPointer<QThreadPool> pool;
-  std::lock_guard lock(guard);
-  if (!pool) {
-    // Owned by the application, so that its end waits for the work still running, as it does for
-    // the global pool.
-    QCoreApplication* app = QCoreApplication::instance();
-    pool = new QThreadPool(app && app->thread() == QThread::currentThread() ? app : nullptr);
-    pool->setObjectName(QStringLiteral("backgroundWorkPool"));
-    pool->setMaxThreadCount(std::max(leastThreads, QThread::idealThreadCount()));
-  }
-  return *pool;
+QThreadPool& backgroundWorkPool()
+{
+    static std::mutex guard;
+    static QPointer<QThreadPool> pool;
+    std::lock_guard lock(guard);
+    if (!pool) {
+        // Owned by the application, so that its end waits for the work still running, as it does for
+        // the global pool.
+        QCoreApplication* app = QCoreApplication::instance();
+        pool = new QThreadPool(app && app->thread() == QThread::currentThread() ? app : nullptr);
+        pool->setObjectName(QStringLiteral("backgroundWorkPool"));
+        pool->setMaxThreadCount(std::max(leastThreads, QThread::idealThreadCount()));
+    }
+    return *pool;
 }
 
-}  // namespace korvane
+} // namespace korvane

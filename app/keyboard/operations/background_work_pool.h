@@ -10,4 +10,4 @@ namespace korvane {
 // for them on the UI thread, so a session holding its only thread (one core) stalls every paint.
 QThreadPool& backgroundWorkPool();
 
-}  // namespace korvane
+} // namespace korvane

@@ -16,20 +16,20 @@ class ProviderContainer;
 // which puts the keymap page's layer and macro selections back to 0: they belong to the
 // configuration they were picked in, and outlive page changes and writes of the same one.
 class EditorSyncHandler : public Notifier {
- public:
-  static constexpr const char* providerName = "editorSyncHandlerProvider";
+public:
+    static constexpr const char* providerName = "editorSyncHandlerProvider";
 
-  explicit EditorSyncHandler(ProviderContainer& container);
-  EditorSyncHandler(OperationStateNotifier& operations, std::function<EditorService&()> editorService,
-                    std::function<void()> anotherConfig = nullptr);
+    explicit EditorSyncHandler(ProviderContainer& container);
+    EditorSyncHandler(OperationStateNotifier& operations, std::function<EditorService&()> editorService,
+        std::function<void()> anotherConfig = nullptr);
 
- private:
-  void onStateChanged();
+private:
+    void onStateChanged();
 
-  OperationStateNotifier& operations_;
-  std::function<EditorService&()> editorService_;
-  std::function<void()> anotherConfig_;
-  AppOperationState previous_;
+    OperationStateNotifier& operations_;
+    std::function<EditorService&()> editorService_;
+    std::function<void()> anotherConfig_;
+    AppOperationState previous_;
 };
 
-}  // namespace korvane
+} // namespace korvane

@@ -8,12 +8,17 @@
 namespace korvane {
 
 EditorSyncHandler::EditorSyncHandler(ProviderContainer& container)
-    : EditorSyncHandler(container.read<AppAsyncOperationController>(),
-                        [&container]() -> EditorService& { return container.read<EditorService>(); },
-                        [&container] {
-                          // Watching builds an unwatched selection afresh at 0; it goes again at once.
-                          if (auto layer = container.watch<CurrentLayerIndex>(); layer->state() != 0) layer->set(0);
-                          if (auto macro = container.watch<CurrentMacroIndex>(); macro->state() != 0) macro->set(0);
-                        }) {}
+    : EditorSyncHandler(
+        container.read<AppAsyncOperationController>(),
+        [&container]() -> EditorService& { return container.read<EditorService>(); },
+        [&container] {
+            // Watching builds an unwatched selection afresh at 0; it goes again at once.
+            if (auto layer = container.watch<CurrentLayerIndex>(); layer->state() != 0)
+                layer->set(0);
+            if (auto macro = container.watch<CurrentMacroIndex>(); macro->state() != 0)
+                macro->set(0);
+        })
+{
+}
 
-}  // namespace korvane
+} // namespace korvane

@@ -6,9 +6,13 @@
 namespace korvane {
 
 KeyboardRepositoryProvider::KeyboardRepositoryProvider(ProviderContainer& container)
-    : repository_(container.read<HidKeyboardService>()) {}
+    : repository_(container.read<HidKeyboardService>())
+{
+}
 
 KeyboardRepositoryProvider::KeyboardRepositoryProvider(const HidKeyboardService& service, StorageWait storageWait)
-    : repository_(service, storageWait) {}
+    : repository_(service, storageWait)
+{
+}
 
-}  // namespace korvane
+} // namespace korvane

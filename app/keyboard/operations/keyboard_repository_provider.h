@@ -9,17 +9,17 @@ class ProviderContainer;
 // korvaneConfigRepositoryProvider: the keyboard repository over the process's HID keyboard
 // service, kept for the life of the process.
 class KeyboardRepositoryProvider {
- public:
-  static constexpr const char* providerName = "korvaneConfigRepositoryProvider";
+public:
+    static constexpr const char* providerName = "korvaneConfigRepositoryProvider";
 
-  explicit KeyboardRepositoryProvider(ProviderContainer& container);
-  // Tests shorten the storage wait.
-  KeyboardRepositoryProvider(const HidKeyboardService& service, StorageWait storageWait);
+    explicit KeyboardRepositoryProvider(ProviderContainer& container);
+    // Tests shorten the storage wait.
+    KeyboardRepositoryProvider(const HidKeyboardService& service, StorageWait storageWait);
 
-  KorvaneConfigRepository& repository() { return repository_; }
+    KorvaneConfigRepository& repository() { return repository_; }
 
- private:
-  KorvaneConfigRepository repository_;
+private:
+    KorvaneConfigRepository repository_;
 };
 
-}  // namespace korvane
+} // namespace korvane

@@ -6,10 +6,13 @@
 namespace korvane {
 
 // The ready-made configurations, one per keyboard model and host system.
-enum class PresetType { macosJis, macosUs, windowsJis, windowsUs };
+enum class PresetType { macosJis,
+    macosUs,
+    windowsJis,
+    windowsUs };
 
 inline constexpr std::array<PresetType, 4> allPresetTypes{PresetType::macosJis, PresetType::macosUs,
-                                                         PresetType::windowsJis, PresetType::windowsUs};
+    PresetType::windowsJis, PresetType::windowsUs};
 
 // "KORVANE_JIS_MACOS.config" and so on.
 std::string presetFileName(PresetType type);
@@ -20,4 +23,4 @@ std::string presetAssetPath(PresetType type);
 // "PresetType." followed by the value's name.
 std::string toString(PresetType type);
 
-}  // namespace korvane
+} // namespace korvane

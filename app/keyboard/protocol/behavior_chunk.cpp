@@ -28,8 +28,7 @@ void writeHeader(HidRawPacket& packet, std::int64_t target, std::int64_t offset,
 void writeRaws(HidRawPacket& packet, std::int64_t count, const BehaviorPacket& raws)
 {
     if (static_cast<std::int64_t>(raws.raws().size()) < count)
-        throw std::invalid_argument("packet holds " + std::to_string(raws.raws().size()) + " bindings, " +
-                                    std::to_string(count) + " needed");
+        throw std::invalid_argument("packet holds " + std::to_string(raws.raws().size()) + " bindings, " + std::to_string(count) + " needed");
     for (std::int64_t j = 0; j < count; ++j)
         writeBehaviorRaw(packet, rawOffset(j), raws.raws()[static_cast<std::size_t>(j)]);
 }

@@ -13,7 +13,10 @@ namespace korvane {
 class BehaviorPacket {
 public:
     BehaviorPacket() = default;
-    explicit BehaviorPacket(std::vector<BehaviorRaw> raws) : raws_(std::move(raws)) {}
+    explicit BehaviorPacket(std::vector<BehaviorRaw> raws)
+        : raws_(std::move(raws))
+    {
+    }
 
     const std::vector<BehaviorRaw>& raws() const { return raws_; }
 
@@ -25,7 +28,10 @@ private:
     std::vector<BehaviorRaw> raws_;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const BehaviorPacket& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const BehaviorPacket& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane
 

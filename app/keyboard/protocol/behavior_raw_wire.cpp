@@ -13,7 +13,7 @@ void writeBehaviorRaw(HidRawPacket& packet, std::size_t offset, const BehaviorRa
 BehaviorRaw readBehaviorRaw(const HidRawPacket& packet, std::size_t offset)
 {
     return {packet.readUint8(offset), packet.readUint8(offset + 1), packet.readUint32(offset + 2),
-            packet.readUint32(offset + 6)};
+        packet.readUint32(offset + 6)};
 }
 
 } // namespace korvane

@@ -24,11 +24,17 @@ enum class CommandId : std::uint8_t {
     getSettingsStatus = 0xB0,
 };
 
-constexpr std::uint8_t commandCode(CommandId command) { return static_cast<std::uint8_t>(command); }
+constexpr std::uint8_t commandCode(CommandId command)
+{
+    return static_cast<std::uint8_t>(command);
+}
 
 // "CommandId." followed by the value's name.
 std::string toString(CommandId command);
 
-inline std::ostream& operator<<(std::ostream& out, CommandId command) { return out << toString(command); }
+inline std::ostream& operator<<(std::ostream& out, CommandId command)
+{
+    return out << toString(command);
+}
 
 } // namespace korvane

@@ -2,7 +2,8 @@
 
 namespace korvane {
 
-GetDeviceConfigRequest::GetDeviceConfigRequest() : KeyboardRequest(CommandId::getDeviceConfig)
+GetDeviceConfigRequest::GetDeviceConfigRequest()
+    : KeyboardRequest(CommandId::getDeviceConfig)
 {
     packet_.writeUint8(1, 0);
 }

@@ -2,7 +2,8 @@
 
 namespace korvane {
 
-GetFirmwareInfoRequest::GetFirmwareInfoRequest() : KeyboardRequest(CommandId::getKeyboardInfo)
+GetFirmwareInfoRequest::GetFirmwareInfoRequest()
+    : KeyboardRequest(CommandId::getKeyboardInfo)
 {
     packet_.writeUint8(1, 0);
 }

@@ -2,7 +2,8 @@
 
 namespace korvane {
 
-GetKeyboardStatusInfoRequest::GetKeyboardStatusInfoRequest() : KeyboardRequest(CommandId::getKeyboardInfo)
+GetKeyboardStatusInfoRequest::GetKeyboardStatusInfoRequest()
+    : KeyboardRequest(CommandId::getKeyboardInfo)
 {
     packet_.writeUint8(1, 2);
 }

@@ -2,7 +2,8 @@
 
 namespace korvane {
 
-GetKeymapSettingsStatusRequest::GetKeymapSettingsStatusRequest() : KeyboardRequest(CommandId::getKeymapSettingsStatus)
+GetKeymapSettingsStatusRequest::GetKeymapSettingsStatusRequest()
+    : KeyboardRequest(CommandId::getKeymapSettingsStatus)
 {
 }
 

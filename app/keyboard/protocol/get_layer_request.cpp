@@ -5,7 +5,8 @@
 namespace korvane {
 
 GetLayerRequest::GetLayerRequest(std::int64_t layer, std::int64_t offset, std::int64_t count)
-    : KeyboardRequest(CommandId::getLayer), count_(count)
+    : KeyboardRequest(CommandId::getLayer)
+    , count_(count)
 {
     behavior_chunk::writeHeader(packet_, layer, offset, count);
 }

@@ -2,7 +2,8 @@
 
 namespace korvane {
 
-GetMacroConfigRequest::GetMacroConfigRequest(std::int64_t macro) : KeyboardRequest(CommandId::getMacroConfig)
+GetMacroConfigRequest::GetMacroConfigRequest(std::int64_t macro)
+    : KeyboardRequest(CommandId::getMacroConfig)
 {
     packet_.writeUint8(1, macro);
 }

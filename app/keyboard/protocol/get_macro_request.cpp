@@ -5,7 +5,8 @@
 namespace korvane {
 
 GetMacroRequest::GetMacroRequest(std::int64_t macro, std::int64_t offset, std::int64_t count)
-    : KeyboardRequest(CommandId::getMacro), count_(count)
+    : KeyboardRequest(CommandId::getMacro)
+    , count_(count)
 {
     behavior_chunk::writeHeader(packet_, macro, offset, count);
 }

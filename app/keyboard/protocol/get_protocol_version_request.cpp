@@ -2,7 +2,8 @@
 
 namespace korvane {
 
-GetProtocolVersionRequest::GetProtocolVersionRequest() : KeyboardRequest(CommandId::getProtocolVersion)
+GetProtocolVersionRequest::GetProtocolVersionRequest()
+    : KeyboardRequest(CommandId::getProtocolVersion)
 {
 }
 

@@ -2,7 +2,8 @@
 
 namespace korvane {
 
-GetSettingsStatusRequest::GetSettingsStatusRequest() : KeyboardRequest(CommandId::getSettingsStatus)
+GetSettingsStatusRequest::GetSettingsStatusRequest()
+    : KeyboardRequest(CommandId::getSettingsStatus)
 {
 }
 

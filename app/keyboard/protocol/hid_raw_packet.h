@@ -36,6 +36,9 @@ private:
     std::array<std::uint8_t, size> data_{};
 };
 
-inline std::ostream& operator<<(std::ostream& out, const HidRawPacket& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const HidRawPacket& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane

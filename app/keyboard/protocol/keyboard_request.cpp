@@ -4,7 +4,8 @@
 
 namespace korvane {
 
-KeyboardRequest::KeyboardRequest(CommandId command) : command_(command)
+KeyboardRequest::KeyboardRequest(CommandId command)
+    : command_(command)
 {
     packet_.writeUint8(0, commandCode(command));
 }

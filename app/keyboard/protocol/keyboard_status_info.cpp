@@ -15,8 +15,7 @@ std::size_t KeyboardStatusInfo::hash() const
 
 std::string KeyboardStatusInfo::toString() const
 {
-    return "KeyboardStatusInfo(upTimeMillseconds: " + std::to_string(upTimeMillseconds_) + ", batteryLevelLeft: " +
-           std::to_string(batteryLevelLeft_) + ", batteryLevelRight: " + std::to_string(batteryLevelRight_) + ")";
+    return "KeyboardStatusInfo(upTimeMillseconds: " + std::to_string(upTimeMillseconds_) + ", batteryLevelLeft: " + std::to_string(batteryLevelLeft_) + ", batteryLevelRight: " + std::to_string(batteryLevelRight_) + ")";
 }
 
 } // namespace korvane

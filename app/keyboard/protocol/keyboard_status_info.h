@@ -12,10 +12,11 @@ class KeyboardStatusInfo {
 public:
     KeyboardStatusInfo() = default;
     KeyboardStatusInfo(std::int64_t upTimeMillseconds,
-                       std::int64_t batteryLevelLeft,
-                       std::int64_t batteryLevelRight)
-        : upTimeMillseconds_(upTimeMillseconds), batteryLevelLeft_(batteryLevelLeft),
-          batteryLevelRight_(batteryLevelRight)
+        std::int64_t batteryLevelLeft,
+        std::int64_t batteryLevelRight)
+        : upTimeMillseconds_(upTimeMillseconds)
+        , batteryLevelLeft_(batteryLevelLeft)
+        , batteryLevelRight_(batteryLevelRight)
     {
     }
 
@@ -33,7 +34,10 @@ private:
     std::int64_t batteryLevelRight_ = 255;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const KeyboardStatusInfo& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const KeyboardStatusInfo& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane
 

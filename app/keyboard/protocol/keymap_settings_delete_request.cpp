@@ -2,7 +2,8 @@
 
 namespace korvane {
 
-KeymapSettingsDeleteRequest::KeymapSettingsDeleteRequest() : KeyboardRequest(CommandId::keymapSettingsDelete)
+KeymapSettingsDeleteRequest::KeymapSettingsDeleteRequest()
+    : KeyboardRequest(CommandId::keymapSettingsDelete)
 {
 }
 

@@ -2,7 +2,8 @@
 
 namespace korvane {
 
-KeymapSettingsSaveRequest::KeymapSettingsSaveRequest() : KeyboardRequest(CommandId::keymapSettingsSave)
+KeymapSettingsSaveRequest::KeymapSettingsSaveRequest()
+    : KeyboardRequest(CommandId::keymapSettingsSave)
 {
 }
 

@@ -15,8 +15,7 @@ std::size_t KeymapSettingsStatus::hash() const
 
 std::string KeymapSettingsStatus::toString() const
 {
-    return "KeymapSettingsStatus(busy: " + std::to_string(busy_) + ", saveError: " + std::to_string(saveError_) +
-           ", loadError: " + std::to_string(loadError_) + ")";
+    return "KeymapSettingsStatus(busy: " + std::to_string(busy_) + ", saveError: " + std::to_string(saveError_) + ", loadError: " + std::to_string(loadError_) + ")";
 }
 
 } // namespace korvane

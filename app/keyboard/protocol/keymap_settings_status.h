@@ -12,9 +12,11 @@ class KeymapSettingsStatus {
 public:
     KeymapSettingsStatus() = default;
     KeymapSettingsStatus(std::int64_t busy,
-                         std::int64_t saveError,
-                         std::int64_t loadError)
-        : busy_(busy), saveError_(saveError), loadError_(loadError)
+        std::int64_t saveError,
+        std::int64_t loadError)
+        : busy_(busy)
+        , saveError_(saveError)
+        , loadError_(loadError)
     {
     }
 

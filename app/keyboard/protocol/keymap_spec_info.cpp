@@ -21,12 +21,7 @@ std::size_t KeymapSpecInfo::hash() const
 
 std::string KeymapSpecInfo::toString() const
 {
-    return "KeymapSpecInfo(matrixCols: " + std::to_string(matrixCols_) + ", matrixRows: " +
-           std::to_string(matrixRows_) + ", keymapLength: " + std::to_string(keymapLength_) + ", layerCount: " +
-           std::to_string(layerCount_) + ", macroCount: " + std::to_string(macroCount_) + ", comboCount: " +
-           std::to_string(comboCount_) + ", macroBindingsMax: " + std::to_string(macroBindingsMax_) +
-           ", comboBindingsMax: " + std::to_string(comboBindingsMax_) + ", bleProfileCount: " +
-           std::to_string(bleProfileCount_) + ")";
+    return "KeymapSpecInfo(matrixCols: " + std::to_string(matrixCols_) + ", matrixRows: " + std::to_string(matrixRows_) + ", keymapLength: " + std::to_string(keymapLength_) + ", layerCount: " + std::to_string(layerCount_) + ", macroCount: " + std::to_string(macroCount_) + ", comboCount: " + std::to_string(comboCount_) + ", macroBindingsMax: " + std::to_string(macroBindingsMax_) + ", comboBindingsMax: " + std::to_string(comboBindingsMax_) + ", bleProfileCount: " + std::to_string(bleProfileCount_) + ")";
 }
 
 } // namespace korvane

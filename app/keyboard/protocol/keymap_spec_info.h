@@ -13,17 +13,23 @@ class KeymapSpecInfo {
 public:
     KeymapSpecInfo() = default;
     KeymapSpecInfo(std::int64_t matrixCols,
-                   std::int64_t matrixRows,
-                   std::int64_t keymapLength,
-                   std::int64_t layerCount,
-                   std::int64_t macroCount,
-                   std::int64_t comboCount,
-                   std::int64_t macroBindingsMax,
-                   std::int64_t comboBindingsMax,
-                   std::int64_t bleProfileCount)
-        : matrixCols_(matrixCols), matrixRows_(matrixRows), keymapLength_(keymapLength), layerCount_(layerCount),
-          macroCount_(macroCount), comboCount_(comboCount), macroBindingsMax_(macroBindingsMax),
-          comboBindingsMax_(comboBindingsMax), bleProfileCount_(bleProfileCount)
+        std::int64_t matrixRows,
+        std::int64_t keymapLength,
+        std::int64_t layerCount,
+        std::int64_t macroCount,
+        std::int64_t comboCount,
+        std::int64_t macroBindingsMax,
+        std::int64_t comboBindingsMax,
+        std::int64_t bleProfileCount)
+        : matrixCols_(matrixCols)
+        , matrixRows_(matrixRows)
+        , keymapLength_(keymapLength)
+        , layerCount_(layerCount)
+        , macroCount_(macroCount)
+        , comboCount_(comboCount)
+        , macroBindingsMax_(macroBindingsMax)
+        , comboBindingsMax_(comboBindingsMax)
+        , bleProfileCount_(bleProfileCount)
     {
     }
 
@@ -53,7 +59,10 @@ private:
     std::int64_t bleProfileCount_ = 0;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const KeymapSpecInfo& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const KeymapSpecInfo& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane
 

@@ -11,7 +11,10 @@ namespace korvane {
 class Protocol {
 public:
     Protocol() = default;
-    explicit Protocol(std::int64_t version) : version_(version) {}
+    explicit Protocol(std::int64_t version)
+        : version_(version)
+    {
+    }
 
     std::int64_t version() const { return version_; }
 
@@ -23,7 +26,10 @@ private:
     std::int64_t version_ = -1;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const Protocol& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const Protocol& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane
 

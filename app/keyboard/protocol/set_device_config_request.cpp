@@ -2,7 +2,8 @@
 
 namespace korvane {
 
-SetDeviceConfigRequest::SetDeviceConfigRequest(const DeviceConfig& config) : KeyboardRequest(CommandId::setDeviceConfig)
+SetDeviceConfigRequest::SetDeviceConfigRequest(const DeviceConfig& config)
+    : KeyboardRequest(CommandId::setDeviceConfig)
 {
     packet_.writeUint8(1, 0);
     packet_.writeUint32(2, config.idleTime());

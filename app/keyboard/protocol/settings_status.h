@@ -11,7 +11,10 @@ namespace korvane {
 class SettingsStatus {
 public:
     SettingsStatus() = default;
-    explicit SettingsStatus(std::int64_t availableByte) : availableByte_(availableByte) {}
+    explicit SettingsStatus(std::int64_t availableByte)
+        : availableByte_(availableByte)
+    {
+    }
 
     std::int64_t availableByte() const { return availableByte_; }
 
@@ -23,7 +26,10 @@ private:
     std::int64_t availableByte_ = -1;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const SettingsStatus& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const SettingsStatus& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane
 

@@ -90,14 +90,16 @@ KorvaneConfig KorvaneConfigRepository::loadAll()
 {
     appLogger().info("Load keyboard config all from keyboard.");
     KorvaneConfig config;
-    inSession(single(), [&](KeyboardSession& session) {
-        session.verifyKeyboard();
-        const FirmwareInfo firmware = session.firmwareInfo();
-        Keymap keymap = readKeymap(session);
-        const DeviceConfig device = session.deviceConfig();
-        config = KorvaneConfig(firmware, std::move(keymap), device);
-        verify(config, false);
-    }, true);
+    inSession(
+        single(), [&](KeyboardSession& session) {
+            session.verifyKeyboard();
+            const FirmwareInfo firmware = session.firmwareInfo();
+            Keymap keymap = readKeymap(session);
+            const DeviceConfig device = session.deviceConfig();
+            config = KorvaneConfig(firmware, std::move(keymap), device);
+            verify(config, false);
+        },
+        true);
     return config;
 }
 
@@ -105,12 +107,14 @@ Keymap KorvaneConfigRepository::loadKeymap(std::int64_t productCode)
 {
     appLogger().info("Load keymap from keyboard(" + std::to_string(productCode) + ").");
     Keymap keymap;
-    inSession(forProduct(productCode), [&](KeyboardSession& session) {
-        session.verifyKeyboard(productCode);
-        const FirmwareInfo firmware = session.firmwareInfo();
-        keymap = readKeymap(session);
-        findKeyboardModel(firmware.productCode()).profile.spec().verifyKeymap(keymap, false);
-    }, true);
+    inSession(
+        forProduct(productCode), [&](KeyboardSession& session) {
+            session.verifyKeyboard(productCode);
+            const FirmwareInfo firmware = session.firmwareInfo();
+            keymap = readKeymap(session);
+            findKeyboardModel(firmware.productCode()).profile.spec().verifyKeymap(keymap, false);
+        },
+        true);
     return keymap;
 }
 
@@ -118,13 +122,15 @@ DeviceConfig KorvaneConfigRepository::loadDeviceConfig(std::int64_t productCode)
 {
     appLogger().info("Load device config from keyboard(" + std::to_string(productCode) + ").");
     DeviceConfig device;
-    inSession(forProduct(productCode), [&](KeyboardSession& session) {
-        session.verifyKeyboard(productCode);
-        const FirmwareInfo firmware = session.firmwareInfo();
-        device = session.deviceConfig();
-        findKeyboardModel(firmware.productCode());
-        verify(device, false);
-    }, true);
+    inSession(
+        forProduct(productCode), [&](KeyboardSession& session) {
+            session.verifyKeyboard(productCode);
+            const FirmwareInfo firmware = session.firmwareInfo();
+            device = session.deviceConfig();
+            findKeyboardModel(firmware.productCode());
+            verify(device, false);
+        },
+        true);
     return device;
 }
 
@@ -133,13 +139,15 @@ void KorvaneConfigRepository::saveAll(const KorvaneConfig& config)
     appLogger().info("Save keyboard config all");
     verify(config, true);
     const std::int64_t code = config.firmware().productCode();
-    inSession(forProduct(code), [&](KeyboardSession& session) {
-        session.verifyKeyboard(code);
-        writeKeymap(session, config.keymap());
-        SetDeviceConfigRequest setDevice(config.deviceConfig());
-        session.execute(setDevice);
-        logSettingsStatus(session);
-    }, true);
+    inSession(
+        forProduct(code), [&](KeyboardSession& session) {
+            session.verifyKeyboard(code);
+            writeKeymap(session, config.keymap());
+            SetDeviceConfigRequest setDevice(config.deviceConfig());
+            session.execute(setDevice);
+            logSettingsStatus(session);
+        },
+        true);
 }
 
 void KorvaneConfigRepository::saveKeymap(const KorvaneConfig& config)
@@ -148,10 +156,12 @@ void KorvaneConfigRepository::saveKeymap(const KorvaneConfig& config)
     const std::int64_t code = config.firmware().productCode();
     const Opener opener = forProduct(code);
     findKeyboardModel(code).profile.spec().verifyKeymap(config.keymap(), true);
-    inSession(opener, [&](KeyboardSession& session) {
-        session.verifyKeyboard(code);
-        writeKeymap(session, config.keymap());
-    }, true);
+    inSession(
+        opener, [&](KeyboardSession& session) {
+            session.verifyKeyboard(code);
+            writeKeymap(session, config.keymap());
+        },
+        true);
 }
 
 void KorvaneConfigRepository::saveDeviceConfig(const KorvaneConfig& config)
@@ -160,11 +170,13 @@ void KorvaneConfigRepository::saveDeviceConfig(const KorvaneConfig& config)
     const std::int64_t code = config.firmware().productCode();
     const Opener opener = forProduct(code);
     verify(config.deviceConfig(), true);
-    inSession(opener, [&](KeyboardSession& session) {
-        session.verifyKeyboard(code);
-        SetDeviceConfigRequest setDevice(config.deviceConfig());
-        session.execute(setDevice);
-    }, true);
+    inSession(
+        opener, [&](KeyboardSession& session) {
+            session.verifyKeyboard(code);
+            SetDeviceConfigRequest setDevice(config.deviceConfig());
+            session.execute(setDevice);
+        },
+        true);
 }
 
 void KorvaneConfigRepository::resetAll(const KorvaneConfig& loaded)
@@ -190,29 +202,33 @@ void KorvaneConfigRepository::resetDeviceConfig(const KorvaneConfig& loaded)
 void KorvaneConfigRepository::reset(const KorvaneConfig& loaded, bool keymap, bool deviceConfig)
 {
     const std::int64_t code = loaded.firmware().productCode();
-    inSession(forProduct(code), [&](KeyboardSession& session) {
-        session.verifyKeyboard(code);
-        if (keymap) {
-            KeymapSettingsDeleteRequest remove;
-            session.execute(remove);
-            waitForIdleStorage(session);
-        }
-        if (deviceConfig) {
-            SetDeviceConfigRequest setDevice{DeviceConfig()};
-            session.execute(setDevice);
-        }
-        logSettingsStatus(session);
-    }, true);
+    inSession(
+        forProduct(code), [&](KeyboardSession& session) {
+            session.verifyKeyboard(code);
+            if (keymap) {
+                KeymapSettingsDeleteRequest remove;
+                session.execute(remove);
+                waitForIdleStorage(session);
+            }
+            if (deviceConfig) {
+                SetDeviceConfigRequest setDevice{DeviceConfig()};
+                session.execute(setDevice);
+            }
+            logSettingsStatus(session);
+        },
+        true);
 }
 
 std::pair<FirmwareInfo, KeyboardStatusInfo> KorvaneConfigRepository::readOnlineInfo()
 {
     std::pair<FirmwareInfo, KeyboardStatusInfo> info;
-    inSession(single(), [&](KeyboardSession& session) {
-        session.verifyKeyboard();
-        info.first = session.firmwareInfo();
-        info.second = session.keyboardStatus();
-    }, false);
+    inSession(
+        single(), [&](KeyboardSession& session) {
+            session.verifyKeyboard();
+            info.first = session.firmwareInfo();
+            info.second = session.keyboardStatus();
+        },
+        false);
     return info;
 }
 

@@ -10,4 +10,4 @@ namespace korvane {
 // an optional sign and a "0x" prefix for hexadecimal are accepted.
 std::optional<std::int64_t> parseLenientInt(std::string_view text);
 
-}  // namespace korvane
+} // namespace korvane

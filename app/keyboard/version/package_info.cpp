@@ -7,22 +7,26 @@ namespace korvane {
 
 namespace {
 
-std::string orDefault(const QString& value, const char* fallback) {
-  return value.isEmpty() ? std::string(fallback) : value.toStdString();
+std::string orDefault(const QString& value, const char* fallback)
+{
+    return value.isEmpty() ? std::string(fallback) : value.toStdString();
 }
 
-}  // namespace
+} // namespace
 
-PackageInfo PackageInfo::fromApplication() {
-  QString buildNumber;
-  if (auto* app = QCoreApplication::instance()) buildNumber = app->property("buildNumber").toString();
-  return PackageInfo{orDefault(QCoreApplication::applicationName(), KORVANE_APP_NAME),
-                     orDefault(QCoreApplication::applicationVersion(), KORVANE_APP_VERSION),
-                     orDefault(buildNumber, KORVANE_BUILD_NUMBER)};
+PackageInfo PackageInfo::fromApplication()
+{
+    QString buildNumber;
+    if (auto* app = QCoreApplication::instance())
+        buildNumber = app->property("buildNumber").toString();
+    return PackageInfo{orDefault(QCoreApplication::applicationName(), KORVANE_APP_NAME),
+        orDefault(QCoreApplication::applicationVersion(), KORVANE_APP_VERSION),
+        orDefault(buildNumber, KORVANE_BUILD_NUMBER)};
 }
 
-std::string PackageInfo::toString() const {
-  return "PackageInfo(appName: " + appName + ", version: " + version + ", buildNumber: " + buildNumber + ")";
+std::string PackageInfo::toString() const
+{
+    return "PackageInfo(appName: " + appName + ", version: " + version + ", buildNumber: " + buildNumber + ")";
 }
 
-}  // namespace korvane
+} // namespace korvane

@@ -6,18 +6,18 @@ namespace korvane {
 
 // The platform's application information, read once at start.
 struct PackageInfo {
-  static constexpr const char* providerName = "packageInfoProvider";
+    static constexpr const char* providerName = "packageInfoProvider";
 
-  std::string appName;
-  std::string version;
-  std::string buildNumber;
+    std::string appName;
+    std::string version;
+    std::string buildNumber;
 
-  // From QCoreApplication (name, version, the "buildNumber" property); the build's own values
-  // fill what the application object leaves empty.
-  static PackageInfo fromApplication();
+    // From QCoreApplication (name, version, the "buildNumber" property); the build's own values
+    // fill what the application object leaves empty.
+    static PackageInfo fromApplication();
 
-  std::string toString() const;
-  bool operator==(const PackageInfo&) const = default;
+    std::string toString() const;
+    bool operator==(const PackageInfo&) const = default;
 };
 
-}  // namespace korvane
+} // namespace korvane

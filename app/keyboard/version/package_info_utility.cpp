@@ -8,16 +8,23 @@
 namespace korvane {
 
 PackageInfoUtility::PackageInfoUtility(ProviderContainer& container)
-    : PackageInfoUtility(container.read<PackageInfo>()) {}
-
-PackageInfoUtility::PackageInfoUtility(PackageInfo info) : info_(std::move(info)) {}
-
-std::string PackageInfoUtility::versionString() const {
-  return info_.buildNumber.empty() ? info_.version : info_.version + "+" + info_.buildNumber;
+    : PackageInfoUtility(container.read<PackageInfo>())
+{
 }
 
-std::int64_t PackageInfoUtility::versionNumber() const {
-  return toolVersionNumber(info_.version).value_or(0);
+PackageInfoUtility::PackageInfoUtility(PackageInfo info)
+    : info_(std::move(info))
+{
 }
 
-}  // namespace korvane
+std::string PackageInfoUtility::versionString() const
+{
+    return info_.buildNumber.empty() ? info_.version : info_.version + "+" + info_.buildNumber;
+}
+
+std::int64_t PackageInfoUtility::versionNumber() const
+{
+    return toolVersionNumber(info_.version).value_or(0);
+}
+
+} // namespace korvane

@@ -4,12 +4,14 @@
 
 namespace korvane {
 
-std::string productModelName(std::int64_t productCode) {
-  for (const KeyboardModel& model : keyboardModels()) {
-    const KorvaneModelType type = model.profile.modelType();
-    if (codeOf(type) == productCode) return type == KorvaneModelType::us ? "KORVANE_US" : "KORVANE_JIS";
-  }
-  return "";
+std::string productModelName(std::int64_t productCode)
+{
+    for (const KeyboardModel& model : keyboardModels()) {
+        const KorvaneModelType type = model.profile.modelType();
+        if (codeOf(type) == productCode)
+            return type == KorvaneModelType::us ? "KORVANE_US" : "KORVANE_JIS";
+    }
+    return "";
 }
 
-}  // namespace korvane
+} // namespace korvane

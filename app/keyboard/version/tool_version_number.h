@@ -13,4 +13,4 @@ std::optional<std::int64_t> toolVersionNumber(std::string_view text);
 // The dotted text of a packed firmware version: the three low bytes, high to low.
 std::string formatPackedVersion(std::int64_t value);
 
-}  // namespace korvane
+} // namespace korvane

@@ -69,7 +69,10 @@ private:
     BehaviorType type_;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const Behavior& behavior) { return out << behavior.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const Behavior& behavior)
+{
+    return out << behavior.toString();
+}
 
 // The raw binding of a behavior, reserved written as 0.
 BehaviorRaw behaviorRawFromBehavior(const Behavior& behavior);

@@ -8,12 +8,18 @@ namespace korvane {
 namespace {
 
 // Layers, macros and profiles are numbered from 0 up to one below the spec's count.
-bool outside(std::int64_t value, std::int64_t count) { return value < 0 || value > count - 1; }
+bool outside(std::int64_t value, std::int64_t count)
+{
+    return value < 0 || value > count - 1;
+}
 
 } // namespace
 
 // A key is accepted when its modifiers fit the modifier byte and its usage is a known key.
-bool keyError(const KeyCode& key) { return key.mods() > 255 || !isKnownKeyUsage(key.code()); }
+bool keyError(const KeyCode& key)
+{
+    return key.mods() > 255 || !isKnownKeyUsage(key.code());
+}
 
 bool numberError(Number number, std::int64_t value, const KorvaneSpec& spec)
 {
@@ -28,7 +34,10 @@ bool numberError(Number number, std::int64_t value, const KorvaneSpec& spec)
     return false;
 }
 
-bool profileError(std::int64_t profile, const KorvaneSpec& spec) { return outside(profile, spec.bleProfileCount()); }
+bool profileError(std::int64_t profile, const KorvaneSpec& spec)
+{
+    return outside(profile, spec.bleProfileCount());
+}
 
 bool LayerTapBehavior::hasParameterError(const KorvaneSpec& spec) const
 {

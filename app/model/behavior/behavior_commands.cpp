@@ -51,14 +51,14 @@ struct CommandTables {
     using M = MouseEmulationCommand;
     using O = OutputsCommand;
 
-    CommandTable<B, 6> bluetooth {"BluetoothCommand",
+    CommandTable<B, 6> bluetooth{"BluetoothCommand",
         {{{B::clear, 0, "clear", "CLR"}, {B::next, 1, "next", "NXT"}, {B::prev, 2, "prev", "PRV"},
             {B::select, 3, "select", "SEL"}, {B::clearAll, 4, "clearAll", "CLR ALL"},
             {B::disconnect, 5, "disconnect", "DISC"}}}};
-    CommandTable<M, 5> mouse {"MouseEmulationCommand",
+    CommandTable<M, 5> mouse{"MouseEmulationCommand",
         {{{M::leftClick, 1, "leftClick", "LCLK"}, {M::rightClick, 2, "rightClick", "RCLK"},
             {M::middleClick, 4, "middleClick", "MCLK"}, {M::mb4, 8, "mb4", "MB4"}, {M::mb5, 16, "mb5", "MB5"}}}};
-    CommandTable<O, 3> outputs {"OutputsCommand",
+    CommandTable<O, 3> outputs{"OutputsCommand",
         {{{O::toggle, 0, "toggle", "TOG"}, {O::usb, 1, "usb", "USB"}, {O::ble, 2, "ble", "BLE"}}}};
 };
 
@@ -68,30 +68,84 @@ const CommandTables& tables()
     return all;
 }
 
-const auto& bluetooth() { return tables().bluetooth; }
-const auto& mouse() { return tables().mouse; }
-const auto& outputs() { return tables().outputs; }
+const auto& bluetooth()
+{
+    return tables().bluetooth;
+}
+const auto& mouse()
+{
+    return tables().mouse;
+}
+const auto& outputs()
+{
+    return tables().outputs;
+}
 
 } // namespace
 
-std::span<const BluetoothCommand> allBluetoothCommands() { return bluetooth().values; }
-std::span<const MouseEmulationCommand> allMouseEmulationCommands() { return mouse().values; }
-std::span<const OutputsCommand> allOutputsCommands() { return outputs().values; }
+std::span<const BluetoothCommand> allBluetoothCommands()
+{
+    return bluetooth().values;
+}
+std::span<const MouseEmulationCommand> allMouseEmulationCommands()
+{
+    return mouse().values;
+}
+std::span<const OutputsCommand> allOutputsCommands()
+{
+    return outputs().values;
+}
 
-std::int64_t codeOf(BluetoothCommand command) { return bluetooth().row(command).code; }
-std::int64_t codeOf(MouseEmulationCommand command) { return mouse().row(command).code; }
-std::int64_t codeOf(OutputsCommand command) { return outputs().row(command).code; }
+std::int64_t codeOf(BluetoothCommand command)
+{
+    return bluetooth().row(command).code;
+}
+std::int64_t codeOf(MouseEmulationCommand command)
+{
+    return mouse().row(command).code;
+}
+std::int64_t codeOf(OutputsCommand command)
+{
+    return outputs().row(command).code;
+}
 
-std::optional<BluetoothCommand> bluetoothCommandFromCode(std::int64_t code) { return bluetooth().fromCode(code); }
-std::optional<MouseEmulationCommand> mouseEmulationCommandFromCode(std::int64_t code) { return mouse().fromCode(code); }
-std::optional<OutputsCommand> outputsCommandFromCode(std::int64_t code) { return outputs().fromCode(code); }
+std::optional<BluetoothCommand> bluetoothCommandFromCode(std::int64_t code)
+{
+    return bluetooth().fromCode(code);
+}
+std::optional<MouseEmulationCommand> mouseEmulationCommandFromCode(std::int64_t code)
+{
+    return mouse().fromCode(code);
+}
+std::optional<OutputsCommand> outputsCommandFromCode(std::int64_t code)
+{
+    return outputs().fromCode(code);
+}
 
-std::string toString(BluetoothCommand command) { return bluetooth().enumName + "." + bluetooth().row(command).name; }
-std::string toString(MouseEmulationCommand command) { return mouse().enumName + "." + mouse().row(command).name; }
-std::string toString(OutputsCommand command) { return outputs().enumName + "." + outputs().row(command).name; }
+std::string toString(BluetoothCommand command)
+{
+    return bluetooth().enumName + "." + bluetooth().row(command).name;
+}
+std::string toString(MouseEmulationCommand command)
+{
+    return mouse().enumName + "." + mouse().row(command).name;
+}
+std::string toString(OutputsCommand command)
+{
+    return outputs().enumName + "." + outputs().row(command).name;
+}
 
-const std::string& commandText(BluetoothCommand command) { return bluetooth().row(command).text; }
-const std::string& commandText(MouseEmulationCommand command) { return mouse().row(command).text; }
-const std::string& commandText(OutputsCommand command) { return outputs().row(command).text; }
+const std::string& commandText(BluetoothCommand command)
+{
+    return bluetooth().row(command).text;
+}
+const std::string& commandText(MouseEmulationCommand command)
+{
+    return mouse().row(command).text;
+}
+const std::string& commandText(OutputsCommand command)
+{
+    return outputs().row(command).text;
+}
 
 } // namespace korvane

@@ -7,9 +7,20 @@
 
 namespace korvane {
 
-enum class BluetoothCommand { clear, next, prev, select, clearAll, disconnect };
-enum class MouseEmulationCommand { leftClick, rightClick, middleClick, mb4, mb5 };
-enum class OutputsCommand { toggle, usb, ble };
+enum class BluetoothCommand { clear,
+    next,
+    prev,
+    select,
+    clearAll,
+    disconnect };
+enum class MouseEmulationCommand { leftClick,
+    rightClick,
+    middleClick,
+    mb4,
+    mb5 };
+enum class OutputsCommand { toggle,
+    usb,
+    ble };
 
 // Values in declaration order (the order of the command selectors and text tables).
 std::span<const BluetoothCommand> allBluetoothCommands();

@@ -17,7 +17,7 @@ struct FixedText {
     constexpr FixedText(const char (&text)[size]) { std::copy_n(text, size, chars); }
     std::string text() const { return std::string(chars, size - 1); }
 
-    char chars[size] {};
+    char chars[size]{};
 };
 
 // The one shared constant of a behavior class without fields.
@@ -46,7 +46,9 @@ protected:
 };
 
 // What the number of a one-number behavior counts; it decides the check and the field's name.
-enum class Number { layer, macroIndex, ms };
+enum class Number { layer,
+    macroIndex,
+    ms };
 
 // The parameter checks of the shapes (behavior_checks.cpp).
 bool keyError(const KeyCode& key);
@@ -55,7 +57,8 @@ bool profileError(std::int64_t profile, const KorvaneSpec& spec);
 
 // The texts of the shapes' types in the current language (behavior_texts.cpp): the one-line
 // description or the help text.
-enum class Text { description, help };
+enum class Text { description,
+    help };
 std::string constantText(BehaviorType type, Text text);
 std::string numberText(BehaviorType type, std::int64_t value, Text text);
 std::string singleKeyText(BehaviorType type, const KeyCode& key, const HidKey* entry, Text text);

@@ -15,7 +15,10 @@ namespace {
 
 using T = BehaviorType;
 
-const texts::CoreBehaviors& behaviorTexts() { return globalTranslations().core().behaviors(); }
+const texts::CoreBehaviors& behaviorTexts()
+{
+    return globalTranslations().core().behaviors();
+}
 
 // The names of the set modifier bits in bit order, joined by " + "; empty without modifiers.
 std::string modifierText(std::int64_t mods)
@@ -68,11 +71,16 @@ std::string constantText(BehaviorType type, Text text)
     const auto& t = behaviorTexts();
     const auto tooltip = [](const auto& section) { return section.tooltip(); };
     switch (type) {
-    case T::capsWord: return sectionText(t.capsWord(), text, tooltip);
-    case T::graveEscape: return sectionText(t.graveEscape(), text, tooltip);
-    case T::keyRepeat: return sectionText(t.keyRepeat(), text, tooltip);
-    case T::none: return sectionText(t.none(), text, tooltip);
-    case T::transparent: return sectionText(t.transparent(), text, tooltip);
+    case T::capsWord:
+        return sectionText(t.capsWord(), text, tooltip);
+    case T::graveEscape:
+        return sectionText(t.graveEscape(), text, tooltip);
+    case T::keyRepeat:
+        return sectionText(t.keyRepeat(), text, tooltip);
+    case T::none:
+        return sectionText(t.none(), text, tooltip);
+    case T::transparent:
+        return sectionText(t.transparent(), text, tooltip);
     case T::sysReset:
         return fixedText(text, "Reset the keyboard",
             "The basic reset behavior will reset the keyboard and re-run the firmware flashed to the device.");
@@ -106,9 +114,12 @@ std::string numberText(BehaviorType type, std::int64_t value, Text text)
     const auto& t = behaviorTexts();
     const auto layer = [value](const auto& section) { return section.tooltip({.layer = value}); };
     switch (type) {
-    case T::momentaryLayer: return sectionText(t.momentaryLayer(), text, layer);
-    case T::toLayer: return sectionText(t.toLayer(), text, layer);
-    case T::toggleLayer: return sectionText(t.toggleLayer(), text, layer);
+    case T::momentaryLayer:
+        return sectionText(t.momentaryLayer(), text, layer);
+    case T::toLayer:
+        return sectionText(t.toLayer(), text, layer);
+    case T::toggleLayer:
+        return sectionText(t.toggleLayer(), text, layer);
     case T::macro:
         return sectionText(
             t.macro(), text, [value](const auto& section) { return section.tooltip({.macro = value}); });
@@ -183,12 +194,18 @@ std::string ModTapBehavior::description(const HidKey* firstKeyEntry, const HidKe
     return behaviorTexts().modTap().tooltip(
         {.hold = keyName(mod_, firstKeyEntry), .tap = keyName(tap_, secondKeyEntry)});
 }
-std::string ModTapBehavior::help() const { return behaviorTexts().modTap().help(); }
+std::string ModTapBehavior::help() const
+{
+    return behaviorTexts().modTap().help();
+}
 
 std::string LayerTapBehavior::description(const HidKey* firstKeyEntry, const HidKey*) const
 {
     return behaviorTexts().layerTap().tooltip({.key = keyName(key_, firstKeyEntry), .layer = layer_});
 }
-std::string LayerTapBehavior::help() const { return behaviorTexts().layerTap().help(); }
+std::string LayerTapBehavior::help() const
+{
+    return behaviorTexts().layerTap().help();
+}
 
 } // namespace korvane

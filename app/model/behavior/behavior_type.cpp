@@ -20,7 +20,10 @@ struct TypeRow {
     Default defaultBehavior;
 };
 
-KeyCode key(std::int64_t value) { return KeyCode::fromValue(value); }
+KeyCode key(std::int64_t value)
+{
+    return KeyCode::fromValue(value);
+}
 
 // A type whose class builds itself from raw parameters, and whose default is its empty form.
 template <class B>
@@ -96,7 +99,7 @@ const TypeRow& rowOf(BehaviorType type)
 const std::array<BehaviorType, behaviorTypeCount>& typeList()
 {
     static const auto list = [] {
-        std::array<BehaviorType, behaviorTypeCount> types {};
+        std::array<BehaviorType, behaviorTypeCount> types{};
         for (std::size_t i = 0; i < behaviorTypeCount; ++i)
             types[i] = typeTable()[i].type;
         return types;
@@ -106,9 +109,15 @@ const std::array<BehaviorType, behaviorTypeCount>& typeList()
 
 } // namespace
 
-std::span<const BehaviorType> allBehaviorTypes() { return typeList(); }
+std::span<const BehaviorType> allBehaviorTypes()
+{
+    return typeList();
+}
 
-std::int64_t codeOf(BehaviorType type) { return static_cast<std::int64_t>(type); }
+std::int64_t codeOf(BehaviorType type)
+{
+    return static_cast<std::int64_t>(type);
+}
 
 std::optional<BehaviorType> behaviorTypeFromCode(std::int64_t code)
 {
@@ -119,13 +128,25 @@ std::optional<BehaviorType> behaviorTypeFromCode(std::int64_t code)
     return std::nullopt;
 }
 
-const std::string& nameOf(BehaviorType type) { return rowOf(type).name; }
+const std::string& nameOf(BehaviorType type)
+{
+    return rowOf(type).name;
+}
 
-std::string toString(BehaviorType type) { return "BehaviorType." + nameOf(type); }
+std::string toString(BehaviorType type)
+{
+    return "BehaviorType." + nameOf(type);
+}
 
-const std::string& displayName(BehaviorType type) { return rowOf(type).displayName; }
+const std::string& displayName(BehaviorType type)
+{
+    return rowOf(type).displayName;
+}
 
-BehaviorPtr defaultBehavior(BehaviorType type) { return rowOf(type).defaultBehavior(); }
+BehaviorPtr defaultBehavior(BehaviorType type)
+{
+    return rowOf(type).defaultBehavior();
+}
 
 BehaviorPtr Behavior::create(BehaviorType type, std::int64_t parameter1, std::int64_t parameter2)
 {

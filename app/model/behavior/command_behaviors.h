@@ -41,8 +41,7 @@ protected:
     Behavior::Fields fields() const override { return {codeOf(field_), 0, 0, 0}; }
 };
 
-using MouseKeyPressBehavior =
-    CommandBehavior<BehaviorType::mouseKeyPress, MouseEmulationCommand, &mouseEmulationCommandFromCode, "mkp ">;
+using MouseKeyPressBehavior = CommandBehavior<BehaviorType::mouseKeyPress, MouseEmulationCommand, &mouseEmulationCommandFromCode, "mkp ">;
 using OutputsBehavior = CommandBehavior<BehaviorType::outputs, OutputsCommand, &outputsCommandFromCode, "out ">;
 
 } // namespace korvane

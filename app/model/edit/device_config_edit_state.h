@@ -41,7 +41,10 @@ private:
     DeviceConfig edit_;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const DeviceConfigEditState& state) { return out << state.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const DeviceConfigEditState& state)
+{
+    return out << state.toString();
+}
 
 } // namespace korvane
 

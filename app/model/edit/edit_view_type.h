@@ -5,7 +5,8 @@
 namespace korvane {
 
 // The tab of the keymap page.
-enum class EditViewType { layer, macro };
+enum class EditViewType { layer,
+    macro };
 
 inline std::string toString(EditViewType type)
 {

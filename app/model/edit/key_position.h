@@ -25,8 +25,14 @@ struct KeyPosition {
     }
 };
 
-inline std::string toString(const KeyPosition& position) { return position.toString(); }
-inline std::ostream& operator<<(std::ostream& out, const KeyPosition& position) { return out << position.toString(); }
+inline std::string toString(const KeyPosition& position)
+{
+    return position.toString();
+}
+inline std::ostream& operator<<(std::ostream& out, const KeyPosition& position)
+{
+    return out << position.toString();
+}
 
 } // namespace korvane
 

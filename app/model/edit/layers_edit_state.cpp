@@ -15,15 +15,27 @@ const EditStack& emptyStack()
     return empty;
 }
 
-const EditStack& stackOf(const std::shared_ptr<const EditStack>& stack) { return stack ? *stack : emptyStack(); }
+const EditStack& stackOf(const std::shared_ptr<const EditStack>& stack)
+{
+    return stack ? *stack : emptyStack();
+}
 
-std::string stackString(const std::shared_ptr<const EditStack>& stack) { return listString(stackOf(stack)); }
+std::string stackString(const std::shared_ptr<const EditStack>& stack)
+{
+    return listString(stackOf(stack));
+}
 
 } // namespace
 
-std::string noLayerMessage(std::int64_t layer) { return "no layer:" + std::to_string(layer); }
+std::string noLayerMessage(std::int64_t layer)
+{
+    return "no layer:" + std::to_string(layer);
+}
 
-std::string indexOutOfRangeMessage(std::int64_t index) { return "index " + std::to_string(index) + " is out of range"; }
+std::string indexOutOfRangeMessage(std::int64_t index)
+{
+    return "index " + std::to_string(index) + " is out of range";
+}
 
 LayersEditState::LayersEditState()
     : base_(std::make_shared<const LayerMap>())
@@ -86,8 +98,7 @@ const LayersEditState::Layer& LayersEditState::checkedLayer(const KeyPosition& p
     for (const auto& layer : editMap_)
         if (layer.layer == position.layer) {
             // The packed history form holds 8 bits of index; a longer layer could not be undone safely.
-            if (position.index < 0 || static_cast<std::size_t>(position.index) >= layer.stacks->size() ||
-                position.index >= KeyPosition::packedIndexLimit)
+            if (position.index < 0 || static_cast<std::size_t>(position.index) >= layer.stacks->size() || position.index >= KeyPosition::packedIndexLimit)
                 throw std::out_of_range(indexOutOfRangeMessage(position.index));
             return layer;
         }
@@ -95,7 +106,7 @@ const LayersEditState::Layer& LayersEditState::checkedLayer(const KeyPosition& p
 }
 
 LayersEditState LayersEditState::withStack(const KeyPosition& position, std::shared_ptr<const EditStack> stack,
-                                           std::vector<int> history) const
+    std::vector<int> history) const
 {
     std::vector<Layer> editMap = editMap_;
     for (auto& layer : editMap)
@@ -136,7 +147,10 @@ std::optional<LayersEditState::Undo> LayersEditState::undone() const
     return Undo{withStack(position, std::move(shortened), std::move(history)), position, removed};
 }
 
-LayersEditState LayersEditState::discarded() const { return {base_, emptyEditMap(*base_), {}}; }
+LayersEditState LayersEditState::discarded() const
+{
+    return {base_, emptyEditMap(*base_), {}};
+}
 
 bool LayersEditState::operator==(const LayersEditState& other) const
 {
@@ -186,8 +200,7 @@ std::string LayersEditState::toString() const
     for (std::size_t i = 0; i < history_.size(); ++i)
         history += (i > 0 ? ", " : "") + std::to_string(history_[i]);
     history += "]";
-    return "LayersEditState(base: " + mapString(*base_, [](const auto& bindings) { return listString(bindings); }) +
-           ", editMap: " + editMap + ", history: " + history + ")";
+    return "LayersEditState(base: " + mapString(*base_, [](const auto& bindings) { return listString(bindings); }) + ", editMap: " + editMap + ", history: " + history + ")";
 }
 
 } // namespace korvane

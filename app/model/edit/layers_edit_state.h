@@ -69,7 +69,7 @@ private:
     // The layer's stacks; range errors for a missing layer or an index not below their count.
     const Layer& checkedLayer(const KeyPosition& position) const;
     LayersEditState withStack(const KeyPosition& position, std::shared_ptr<const EditStack> stack,
-                              std::vector<int> history) const;
+        std::vector<int> history) const;
 
     std::shared_ptr<const LayerMap> base_;
     std::vector<Layer> editMap_;
@@ -82,7 +82,10 @@ struct LayersEditState::Undo {
     BehaviorRaw removed;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const LayersEditState& state) { return out << state.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const LayersEditState& state)
+{
+    return out << state.toString();
+}
 
 // "no layer:<n>" and "index <i> is out of range", the range errors of keymap positions.
 std::string noLayerMessage(std::int64_t layer);

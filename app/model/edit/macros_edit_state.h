@@ -75,7 +75,10 @@ struct MacrosEditState::Added {
     bool limitReached = false;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const MacrosEditState& state) { return out << state.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const MacrosEditState& state)
+{
+    return out << state.toString();
+}
 
 } // namespace korvane
 

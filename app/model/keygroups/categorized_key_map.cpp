@@ -34,7 +34,10 @@ constexpr const char* isoJisGrid[keyGridRows] = {
     "E0 E3 E2 8B 2C 8A 88 E6 E7 65 E4 50 51 4F 62 63 - - - - - -",
 };
 
-BehaviorPtr keyPress(std::int64_t value) { return Behavior::create(BehaviorType::keyPress, value, 0); }
+BehaviorPtr keyPress(std::int64_t value)
+{
+    return Behavior::create(BehaviorType::keyPress, value, 0);
+}
 
 std::vector<BehaviorPtr> gridBehaviors(const char* const (&rows)[keyGridRows])
 {
@@ -105,8 +108,7 @@ std::vector<KeyGroup> quantumGroups(const KorvaneSpec& spec)
         {"Layer_Toggle Layer", perLayer(BehaviorType::toggleLayer)},
         {"Layer_Layer Tap", perLayer(BehaviorType::layerTap)},
         {"Layer_Momentary Layer", perLayer(BehaviorType::momentaryLayer)},
-        {"Media", keyPresses({0x0C00E9, 0x0C00EA, 0x0C00E2, 0x0C00B0, 0x0C00CD, 0x0C00B1, 0x0C00B5, 0x0C00B6, 0x0C00B3,
-                      0x0C00B4})},
+        {"Media", keyPresses({0x0C00E9, 0x0C00EA, 0x0C00E2, 0x0C00B0, 0x0C00CD, 0x0C00B1, 0x0C00B5, 0x0C00B6, 0x0C00B3, 0x0C00B4})},
         {"Language", keyPresses({0x070090, 0x070091, 0x070092, 0x070093, 0x070094})},
         {"Display", keyPresses({0x0C006F, 0x0C0070})},
         {"Mac OS", keyPresses({0x0C0221, 0x0C029F, 0x0C02A2, 0x0C029D, 0x070091, 0x070090})},

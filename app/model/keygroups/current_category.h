@@ -11,7 +11,10 @@ KeyGroupCategory defaultCategoryFor(KorvaneModelType modelType);
 // The selected picker tab; a newly loaded configuration starts again from its model's default.
 class CurrentCategory {
 public:
-    explicit CurrentCategory(KorvaneModelType modelType) : state_(defaultCategoryFor(modelType)) {}
+    explicit CurrentCategory(KorvaneModelType modelType)
+        : state_(defaultCategoryFor(modelType))
+    {
+    }
 
     KeyGroupCategory state() const { return state_; }
     void set(KeyGroupCategory category) { state_ = category; }

@@ -80,7 +80,11 @@ std::size_t visibleCount(const KeyCategoryCounts& counts, KeyGroupCategory categ
     return counts[static_cast<std::size_t>(category)];
 }
 
-FilteredKeyMap::FilteredKeyMap(CategorizedKeyMap map) : map_(std::move(map)), state_(allVisible(map_)) {}
+FilteredKeyMap::FilteredKeyMap(CategorizedKeyMap map)
+    : map_(std::move(map))
+    , state_(allVisible(map_))
+{
+}
 
 void FilteredKeyMap::search(std::string_view text, const KeyNameMap& keyNames)
 {

@@ -7,7 +7,10 @@
 namespace korvane {
 
 // The tabs of the key picker, in this order.
-enum class KeyGroupCategory { ansi, isoJis, quantum, device };
+enum class KeyGroupCategory { ansi,
+    isoJis,
+    quantum,
+    device };
 
 inline constexpr std::array<KeyGroupCategory, 4> allKeyGroupCategories{
     KeyGroupCategory::ansi, KeyGroupCategory::isoJis, KeyGroupCategory::quantum, KeyGroupCategory::device};
@@ -15,6 +18,9 @@ inline constexpr std::array<KeyGroupCategory, 4> allKeyGroupCategories{
 // "KeyGroupCategory.isoJis"
 std::string toString(KeyGroupCategory category);
 
-inline std::ostream& operator<<(std::ostream& out, KeyGroupCategory category) { return out << toString(category); }
+inline std::ostream& operator<<(std::ostream& out, KeyGroupCategory category)
+{
+    return out << toString(category);
+}
 
 } // namespace korvane

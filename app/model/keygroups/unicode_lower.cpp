@@ -15,7 +15,9 @@ bool decode(std::string_view text, std::size_t& i, char32_t& out)
 {
     const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };
     const std::uint8_t lead = byte(i);
-    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3
+        : lead >= 0xC2                                   ? 2
+                                                         : 0;
     if (length == 0 || lead >= 0xF5 || i + length > text.size()) {
         ++i;
         return false;

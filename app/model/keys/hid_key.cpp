@@ -21,7 +21,7 @@ std::size_t HidKey::hash() const
     std::size_t seed = hashSeed("HidKey");
     hashField(seed, code_);
     hashField(seed, symbol_);
-    hashCombine(seed, sublegend_ ? std::hash<std::string> {}(*sublegend_) + 1 : 0);
+    hashCombine(seed, sublegend_ ? std::hash<std::string>{}(*sublegend_) + 1 : 0);
     hashCombine(seed, hashList(zmkNames_));
     hashField(seed, description_);
     return seed;

@@ -34,7 +34,10 @@ private:
     std::string description_;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const HidKey& key) { return out << key.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const HidKey& key)
+{
+    return out << key.toString();
+}
 
 } // namespace korvane
 

@@ -193,7 +193,7 @@ void appendFunctionKeys(std::vector<HidKey>& keys, int first, int last, std::int
 {
     for (int n = first; n <= last; ++n) {
         std::string name = "F" + std::to_string(n);
-        keys.emplace_back(firstCode + (n - first), name, std::nullopt, std::vector<std::string> {name}, name);
+        keys.emplace_back(firstCode + (n - first), name, std::nullopt, std::vector<std::string>{name}, name);
     }
 }
 
@@ -204,7 +204,7 @@ KeyNameMap buildBase()
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         std::string capital(1, letter);
         std::string small(1, static_cast<char>(letter - 'A' + 'a'));
-        keys.emplace_back(0x070004 + (letter - 'A'), capital, std::nullopt, std::vector<std::string> {capital},
+        keys.emplace_back(0x070004 + (letter - 'A'), capital, std::nullopt, std::vector<std::string>{capital},
             small + " and " + capital);
     }
     for (const auto& row : kSymbolAndEditingKeys)

@@ -14,6 +14,9 @@ const KeyNameMap& hidKeyNamesJisWindows();
 const KeyNameMap& hidKeyNamesJisMacOs();
 
 // A usage is known exactly when the base map holds it.
-inline bool isKnownKeyUsage(std::int64_t code) { return hidKeyNamesBase().contains(code); }
+inline bool isKnownKeyUsage(std::int64_t code)
+{
+    return hidKeyNamesBase().contains(code);
+}
 
 } // namespace korvane

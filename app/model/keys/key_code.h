@@ -48,7 +48,10 @@ private:
     std::int64_t mods_ = 0;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const KeyCode& key) { return out << key.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const KeyCode& key)
+{
+    return out << key.toString();
+}
 
 } // namespace korvane
 

@@ -10,7 +10,9 @@ namespace korvane {
 // One step of an outline in logical pixels. Arcs are quarter circles from the current point
 // to `to`; `clockwise` is as seen on screen (y grows downwards).
 struct PathSegment {
-    enum class Kind { moveTo, lineTo, arcTo };
+    enum class Kind { moveTo,
+        lineTo,
+        arcTo };
 
     Kind kind = Kind::lineTo;
     LayoutPoint to;

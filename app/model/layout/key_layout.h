@@ -32,6 +32,9 @@ struct KeyLayout {
 std::string polygonToString(const std::optional<LayoutPolygon>& polygon);
 std::size_t polygonHash(const std::optional<LayoutPolygon>& polygon);
 
-inline std::ostream& operator<<(std::ostream& out, const KeyLayout& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const KeyLayout& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane

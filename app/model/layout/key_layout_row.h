@@ -19,6 +19,9 @@ struct KeyLayoutRow {
     std::string toString() const;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const KeyLayoutRow& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const KeyLayoutRow& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane

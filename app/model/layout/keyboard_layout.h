@@ -22,6 +22,9 @@ struct KeyboardLayout {
     std::string toString() const;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const KeyboardLayout& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const KeyboardLayout& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane

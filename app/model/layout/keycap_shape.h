@@ -24,6 +24,9 @@ struct KeycapShape {
     std::string toString() const;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const KeycapShape& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const KeycapShape& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane

@@ -28,6 +28,9 @@ struct KorvaneLayoutUiConfig {
 const KorvaneLayoutUiConfig& usLayoutUiConfig();
 const KorvaneLayoutUiConfig& jisLayoutUiConfig();
 
-inline std::ostream& operator<<(std::ostream& out, const KorvaneLayoutUiConfig& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const KorvaneLayoutUiConfig& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane

@@ -44,8 +44,17 @@ struct LayoutInsets {
 // Doubles as the string forms show them: shortest text, integral values with ".0".
 std::string formatLayoutDouble(double value);
 
-inline std::ostream& operator<<(std::ostream& out, const LayoutPoint& value) { return out << value.toString(); }
-inline std::ostream& operator<<(std::ostream& out, const LayoutSize& value) { return out << value.toString(); }
-inline std::ostream& operator<<(std::ostream& out, const LayoutInsets& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const LayoutPoint& value)
+{
+    return out << value.toString();
+}
+inline std::ostream& operator<<(std::ostream& out, const LayoutSize& value)
+{
+    return out << value.toString();
+}
+inline std::ostream& operator<<(std::ostream& out, const LayoutInsets& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane

@@ -51,17 +51,26 @@ void applyValues(KeyLayout& key, std::string_view values, std::string_view item)
         std::string_view token = values.substr(0, space);
         values = space == std::string_view::npos ? std::string_view{} : values.substr(space);
         switch (token.front()) {
-        case '+': key.x = parseDouble(token.substr(1), item); break;
-        case 'w': key.w = parseDouble(token.substr(1), item); break;
-        case 'h': key.h = parseDouble(token.substr(1), item); break;
-        case 'y': key.y = parseDouble(token.substr(1), item); break;
+        case '+':
+            key.x = parseDouble(token.substr(1), item);
+            break;
+        case 'w':
+            key.w = parseDouble(token.substr(1), item);
+            break;
+        case 'h':
+            key.h = parseDouble(token.substr(1), item);
+            break;
+        case 'y':
+            key.y = parseDouble(token.substr(1), item);
+            break;
         case 'P':
             if (token.size() != 1) {
                 fail(item, "bad polygon mark");
             }
             key.polygon = isoEnterPolygon();
             break;
-        default: fail(item, "unknown value");
+        default:
+            fail(item, "unknown value");
         }
     }
 }

@@ -16,6 +16,9 @@ struct Matrix {
     std::string toString() const;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const Matrix& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const Matrix& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane

@@ -15,6 +15,9 @@ struct MatrixPos {
     std::string toString() const;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const MatrixPos& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const MatrixPos& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane

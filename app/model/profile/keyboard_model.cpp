@@ -35,8 +35,14 @@ KeyboardModelList& keyboardModelList()
     return list;
 }
 
-const std::vector<KeyboardModel>& keyboardModels() { return keyboardModelList().models(); }
+const std::vector<KeyboardModel>& keyboardModels()
+{
+    return keyboardModelList().models();
+}
 
-const KeyboardModel& findKeyboardModel(std::int64_t productCode) { return keyboardModelList().find(productCode); }
+const KeyboardModel& findKeyboardModel(std::int64_t productCode)
+{
+    return keyboardModelList().find(productCode);
+}
 
 } // namespace korvane

@@ -5,8 +5,10 @@ namespace korvane {
 std::int64_t codeOf(KorvaneModelType type)
 {
     switch (type) {
-    case KorvaneModelType::jis: return 1;
-    case KorvaneModelType::us: return 2;
+    case KorvaneModelType::jis:
+        return 1;
+    case KorvaneModelType::us:
+        return 2;
     }
     return -1;
 }

@@ -14,7 +14,9 @@ namespace korvane {
 class KorvaneProductProfile {
 public:
     KorvaneProductProfile(KorvaneModelType modelType, UsbHid usbHid, KorvaneSpec spec)
-        : modelType_(modelType), usbHid_(usbHid), spec_(std::move(spec))
+        : modelType_(modelType)
+        , usbHid_(usbHid)
+        , spec_(std::move(spec))
     {
     }
 
@@ -32,7 +34,10 @@ private:
     KorvaneSpec spec_;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const KorvaneProductProfile& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const KorvaneProductProfile& value)
+{
+    return out << value.toString();
+}
 
 // The two products, created on first use and kept for the process.
 const KorvaneProductProfile& usProductProfile();

@@ -99,9 +99,18 @@ KorvaneSpec KorvaneSpec::withDerivedLists(std::int64_t keymapLength, std::int64_
         bleProfileCount, std::move(behaviorsSupported), std::move(onLayer), std::move(onMacro));
 }
 
-bool KorvaneSpec::supports(BehaviorType type) const { return contains(behaviorsSupported_, type); }
-bool KorvaneSpec::supportsOnLayer(BehaviorType type) const { return contains(supportedBehaviorOnLayer_, type); }
-bool KorvaneSpec::supportsOnMacro(BehaviorType type) const { return contains(supportedBehaviorOnMacro_, type); }
+bool KorvaneSpec::supports(BehaviorType type) const
+{
+    return contains(behaviorsSupported_, type);
+}
+bool KorvaneSpec::supportsOnLayer(BehaviorType type) const
+{
+    return contains(supportedBehaviorOnLayer_, type);
+}
+bool KorvaneSpec::supportsOnMacro(BehaviorType type) const
+{
+    return contains(supportedBehaviorOnMacro_, type);
+}
 
 void KorvaneSpec::verifyKeymap(const Keymap& keymap, bool strict) const
 {

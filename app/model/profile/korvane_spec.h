@@ -65,7 +65,10 @@ private:
     std::vector<BehaviorType> supportedBehaviorOnMacro_;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const KorvaneSpec& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const KorvaneSpec& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane
 

@@ -10,7 +10,11 @@ namespace korvane {
 // The USB identity of a keyboard model.
 class UsbHid {
 public:
-    UsbHid(std::int64_t vid, std::int64_t pid) : vid_(vid), pid_(pid) {}
+    UsbHid(std::int64_t vid, std::int64_t pid)
+        : vid_(vid)
+        , pid_(pid)
+    {
+    }
 
     std::int64_t vid() const { return vid_; }
     std::int64_t pid() const { return pid_; }
@@ -24,7 +28,10 @@ private:
     std::int64_t pid_;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const UsbHid& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const UsbHid& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane
 

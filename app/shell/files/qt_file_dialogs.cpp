@@ -14,57 +14,68 @@ namespace korvane {
 
 namespace {
 
-QString nameFilter(const FileTypeGroup& type) {
-  QStringList patterns;
-  for (const QString& extension : type.extensions) patterns << "*." + extension;
-  return type.label + " (" + patterns.join(' ') + ")";
+QString nameFilter(const FileTypeGroup& type)
+{
+    QStringList patterns;
+    for (const QString& extension : type.extensions)
+        patterns << "*." + extension;
+    return type.label + " (" + patterns.join(' ') + ")";
 }
 
-}  // namespace
+} // namespace
 
 QtFileDialogs::QtFileDialogs(QWidget* window, std::shared_ptr<PreferenceStore> store)
-    : window_(window), store_(std::move(store)) {}
-
-QString QtFileDialogs::startFolder() const {
-  return store_ ? backupStartFolder(*store_) : QDir::homePath();
+    : window_(window)
+    , store_(std::move(store))
+{
 }
 
-QFuture<std::optional<QString>> QtFileDialogs::run(QFileDialog* dialog) {
-  auto promise = std::make_shared<QPromise<std::optional<QString>>>();
-  promise->start();
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  // Qt's own size leaves the date column and the side bar cut, the more so with Japanese texts.
-  dialog->resize(dialog->sizeHint().expandedTo(QSize(820, 520)));
-  std::shared_ptr<PreferenceStore> store = store_;
-  QObject::connect(dialog, &QFileDialog::finished, dialog, [promise, dialog, store](int result) {
-    const QStringList chosen = dialog->selectedFiles();
-    if (result == QDialog::Accepted && !chosen.isEmpty()) {
-      if (store) rememberBackupFolder(*store, chosen.first());
-      promise->addResult(std::optional<QString>(chosen.first()));
-    } else {
-      promise->addResult(std::optional<QString>());
-    }
-    promise->finish();
-  });
-  dialog->open();
-  return promise->future();
+QString QtFileDialogs::startFolder() const
+{
+    return store_ ? backupStartFolder(*store_) : QDir::homePath();
+}
+
+QFuture<std::optional<QString>> QtFileDialogs::run(QFileDialog* dialog)
+{
+    auto promise = std::make_shared<QPromise<std::optional<QString>>>();
+    promise->start();
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt's own size leaves the date column and the side bar cut, the more so with Japanese texts.
+    dialog->resize(dialog->sizeHint().expandedTo(QSize(820, 520)));
+    std::shared_ptr<PreferenceStore> store = store_;
+    QObject::connect(dialog, &QFileDialog::finished, dialog, [promise, dialog, store](int result) {
+        const QStringList chosen = dialog->selectedFiles();
+        if (result == QDialog::Accepted && !chosen.isEmpty()) {
+            if (store)
+                rememberBackupFolder(*store, chosen.first());
+            promise->addResult(std::optional<QString>(chosen.first()));
+        } else {
+            promise->addResult(std::optional<QString>());
+        }
+        promise->finish();
+    });
+    dialog->open();
+    return promise->future();
 }
 
 QFuture<std::optional<QString>> QtFileDialogs::chooseSaveLocation(const FileTypeGroup& type,
-                                                                  const QString& suggestedName) {
-  const QString start = QFileInfo(suggestedName).isAbsolute() ? suggestedName : QDir(startFolder()).filePath(suggestedName);
-  auto* dialog = new QFileDialog(window_, QString(), start, nameFilter(type));
-  dialog->setAcceptMode(QFileDialog::AcceptSave);
-  dialog->setFileMode(QFileDialog::AnyFile);
-  if (!type.extensions.isEmpty()) dialog->setDefaultSuffix(type.extensions.first());
-  return run(dialog);
+    const QString& suggestedName)
+{
+    const QString start = QFileInfo(suggestedName).isAbsolute() ? suggestedName : QDir(startFolder()).filePath(suggestedName);
+    auto* dialog = new QFileDialog(window_, QString(), start, nameFilter(type));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    if (!type.extensions.isEmpty())
+        dialog->setDefaultSuffix(type.extensions.first());
+    return run(dialog);
 }
 
-QFuture<std::optional<QString>> QtFileDialogs::chooseFileToOpen(const FileTypeGroup& type) {
-  auto* dialog = new QFileDialog(window_, QString(), startFolder(), nameFilter(type));
-  dialog->setAcceptMode(QFileDialog::AcceptOpen);
-  dialog->setFileMode(QFileDialog::ExistingFile);
-  return run(dialog);
+QFuture<std::optional<QString>> QtFileDialogs::chooseFileToOpen(const FileTypeGroup& type)
+{
+    auto* dialog = new QFileDialog(window_, QString(), startFolder(), nameFilter(type));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    return run(dialog);
 }
 
-}  // namespace korvane
+} // namespace korvane

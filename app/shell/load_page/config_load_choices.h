@@ -14,7 +14,7 @@ class LoadChoiceButton : public QPushButton {
 
 public:
     LoadChoiceButton(bool primary, std::function<void()> onPressed, const QIcon& icon, const QString& label,
-                     QWidget* parent = nullptr);
+        QWidget* parent = nullptr);
 
     bool primary() const { return primary_; }
 
@@ -31,7 +31,7 @@ class ConfigLoadChoices : public QWidget {
 
 public:
     ConfigLoadChoices(bool isOnline, std::function<void()> onLoadFromKeyboard, std::function<void()> onLoadFromFile,
-                      QWidget* parent = nullptr);
+        QWidget* parent = nullptr);
 
     // Enables or disables loading from the keyboard in place: buttons built anew would show side by
     // side for a turn on a narrow page before they stack, moving under the pointer.

@@ -38,7 +38,8 @@ protected:
 } // namespace
 
 ConfigLoadPage::ConfigLoadPage(ProviderContainer& container, QWidget* parent)
-    : QScrollArea(parent), container_(container)
+    : QScrollArea(parent)
+    , container_(container)
 {
     setObjectName("configLoadPage");
     setWidgetResizable(true);
@@ -62,8 +63,9 @@ ConfigLoadPage::ConfigLoadPage(ProviderContainer& container, QWidget* parent)
     card_ = new ConnectionStatusCard(container, content);
     column_->addWidget(card_);
     auto& session = container.read<SessionStatusNotifier>();
-    choices_ = new ConfigLoadChoices(session.state().flags.korvaneIsOnline, [this] { onLoadFromKeyboard(); },
-                                     [this] { onLoadFromFile(); }, content);
+    choices_ = new ConfigLoadChoices(
+        session.state().flags.korvaneIsOnline, [this] { onLoadFromKeyboard(); },
+        [this] { onLoadFromFile(); }, content);
     column_->addWidget(choices_);
     column_->addStretch(1);
     // Only a change of the online flag reaches the buttons.
@@ -82,6 +84,9 @@ void ConfigLoadPage::onLoadFromKeyboard()
     container_.read<AppAsyncOperationController>().loadConfigAll();
 }
 
-void ConfigLoadPage::onLoadFromFile() { container_.read<AppAsyncOperationController>().loadFromFile(); }
+void ConfigLoadPage::onLoadFromFile()
+{
+    container_.read<AppAsyncOperationController>().loadFromFile();
+}
 
 } // namespace korvane

@@ -26,7 +26,9 @@
 namespace korvane {
 
 ConnectionStatusCard::ConnectionStatusCard(ProviderContainer& container, QWidget* parent)
-    : QFrame(parent), container_(container), dirty_(container.watch<EditStateIsDirty>())
+    : QFrame(parent)
+    , container_(container)
+    , dirty_(container.watch<EditStateIsDirty>())
 {
     setObjectName("connectionStatusCard");
     auto* column = new QVBoxLayout(this);
@@ -99,15 +101,15 @@ void ConnectionStatusCard::rebuildChips()
     const auto& chip = globalTranslations().configLoadPage().chip();
     if (online_)
         onlineChip_ = new StatusChip(iconGlyphIcon(IconGlyph::checkMark, loadPageGreen(), 14), text(chip.online()),
-                                     loadPageGreen(), this);
+            loadPageGreen(), this);
     else
         onlineChip_ = new StatusChip(iconGlyphIcon(IconGlyph::error, loadPageRed(), 14), text(chip.offline()), loadPageRed(),
-                                     this);
+            this);
     onlineChip_->setObjectName("onlineChip");
     chips_->addWidget(onlineChip_);
     if (dirty_->value()) {
         editedChip_ = new StatusChip(iconGlyphIcon(IconGlyph::edit, loadPageOrange(), 14), text(chip.edited()),
-                                     loadPageOrange(), this);
+            loadPageOrange(), this);
         editedChip_->setObjectName("editedChip");
         chips_->addWidget(editedChip_);
     }

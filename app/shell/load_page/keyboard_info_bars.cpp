@@ -24,17 +24,16 @@ constexpr std::int64_t unknownVersion = 0xFFFFFFFF;
 } // namespace
 
 std::vector<KeyboardInfoBar> buildKeyboardInfoBars(const KorvaneConfig& config, const OnlineStatus& status,
-                                                   const FirmwareUpdate* firmwareEntry)
+    const FirmwareUpdate* firmwareEntry)
 {
     const auto& warn = globalTranslations().configLoadPage().warn();
     const FirmwareInfo& firmware = status.firmwareInfo();
     std::vector<KeyboardInfoBar> bars;
     // Only the left unit's version counts, and the build suffix takes no part.
-    if (firmwareEntry && status.isOnline() && firmware.appVersionLeft() != unknownVersion &&
-        firmware.appVersionLeft() < firmwareEntry->latest.packed()) {
+    if (firmwareEntry && status.isOnline() && firmware.appVersionLeft() != unknownVersion && firmware.appVersionLeft() < firmwareEntry->latest.packed()) {
         bars.push_back({InfoBarSeverity::info, text(warn.firmwareUpdateAvailable()),
-                        text(firmwareEntry->displayName + ": " + firmwareEntry->latest.displayText()),
-                        text(firmwareEntry->downloadUrl)});
+            text(firmwareEntry->displayName + ": " + firmwareEntry->latest.displayText()),
+            text(firmwareEntry->downloadUrl)});
     }
     if (!(config == KorvaneConfig()) && config.firmware().productCode() != firmware.productCode())
         bars.push_back({InfoBarSeverity::warning, text(warn.notMatchedModel()), {}, {}});
@@ -44,7 +43,9 @@ std::vector<KeyboardInfoBar> buildKeyboardInfoBars(const KorvaneConfig& config, 
 }
 
 LoadPageInfoBar::LoadPageInfoBar(InfoBarSeverity severity, const QString& title, QWidget* content, QWidget* parent)
-    : QFrame(parent), severity_(severity), title_(title)
+    : QFrame(parent)
+    , severity_(severity)
+    , title_(title)
 {
     setObjectName("infoBar");
     QColor tint;
@@ -103,11 +104,10 @@ QWidget* buildInfoBarWidget(const KeyboardInfoBar& bar, UrlLauncher& launcher, Q
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(12);
         row->addWidget(new QLabel(bar.content, content));
-        auto* download =
-            new QPushButton(text(globalTranslations().updateCheck().dialog().downloadButton()), content);
+        auto* download = new QPushButton(text(globalTranslations().updateCheck().dialog().downloadButton()), content);
         download->setObjectName("downloadButton");
         QObject::connect(download, &QPushButton::clicked, download,
-                         [&launcher, address = bar.downloadUrl] { openHttpsUrl(launcher, address); });
+            [&launcher, address = bar.downloadUrl] { openHttpsUrl(launcher, address); });
         row->addWidget(download);
         row->addStretch(1);
     }

@@ -16,7 +16,9 @@ namespace korvane {
 struct FirmwareUpdate;
 class UrlLauncher;
 
-enum class InfoBarSeverity { info, warning, error };
+enum class InfoBarSeverity { info,
+    warning,
+    error };
 
 // One bar under the unit chips: the firmware offer, the model mismatch, the unit difference.
 struct KeyboardInfoBar {
@@ -30,7 +32,7 @@ struct KeyboardInfoBar {
 };
 
 std::vector<KeyboardInfoBar> buildKeyboardInfoBars(const KorvaneConfig& config, const OnlineStatus& status,
-                                                   const FirmwareUpdate* firmwareEntry);
+    const FirmwareUpdate* firmwareEntry);
 
 // The control set's info bar: a severity icon, a bold title and optional content under it.
 class LoadPageInfoBar : public QFrame {

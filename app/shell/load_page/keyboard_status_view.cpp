@@ -117,11 +117,10 @@ std::vector<KeyboardInfoBar> infoBarsFor(ProviderContainer& container, const Onl
 } // namespace
 
 ConnectedKeyboardView::ConnectedKeyboardView(ProviderContainer& container, const KeyboardModel& model,
-                                             const OnlineStatus& status, const std::vector<KeyboardInfoBar>& bars,
-                                             QWidget* parent)
-    : QWidget(parent),
-      rightUnitMissing_(status.firmwareInfo().appVersionRight() == unknownVersion ||
-                        status.keyboardStatusInfo().batteryLevelRight() == UnitStatusChip::unknownBattery)
+    const OnlineStatus& status, const std::vector<KeyboardInfoBar>& bars,
+    QWidget* parent)
+    : QWidget(parent)
+    , rightUnitMissing_(status.firmwareInfo().appVersionRight() == unknownVersion || status.keyboardStatusInfo().batteryLevelRight() == UnitStatusChip::unknownBattery)
 {
     setObjectName("connectedKeyboardView");
     auto* column = new QVBoxLayout(this);
@@ -132,24 +131,26 @@ ConnectedKeyboardView::ConnectedKeyboardView(ProviderContainer& container, const
     const FirmwareInfo firmware = status.firmwareInfo();
     const KeyboardStatusInfo info = status.keyboardStatusInfo();
     const bool missing = rightUnitMissing_;
-    auto* chips = new WidthSwitch(unitRowMinWidth, [=](bool wide, QWidget* host) -> QWidget* {
-        auto* left = new UnitStatusChip(false, false, wide ? SplitCardSide::left : SplitCardSide::standalone,
-                                        firmware.appVersionLeft(), info.batteryLevelLeft());
-        auto* right = new UnitStatusChip(true, missing, wide ? SplitCardSide::right : SplitCardSide::standalone,
-                                         firmware.appVersionRight(), info.batteryLevelRight());
-        if (wide)
-            return unitStatusRow(left, right, host);
-        auto* stack = new QWidget(host);
-        stack->setObjectName("unitStatusColumn");
-        auto* layout = new QVBoxLayout(stack);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(stackedChipSpacing);
-        left->setParent(stack);
-        right->setParent(stack);
-        layout->addWidget(left);
-        layout->addWidget(right);
-        return stack;
-    }, this);
+    auto* chips = new WidthSwitch(
+        unitRowMinWidth, [=](bool wide, QWidget* host) -> QWidget* {
+            auto* left = new UnitStatusChip(false, false, wide ? SplitCardSide::left : SplitCardSide::standalone,
+                firmware.appVersionLeft(), info.batteryLevelLeft());
+            auto* right = new UnitStatusChip(true, missing, wide ? SplitCardSide::right : SplitCardSide::standalone,
+                firmware.appVersionRight(), info.batteryLevelRight());
+            if (wide)
+                return unitStatusRow(left, right, host);
+            auto* stack = new QWidget(host);
+            stack->setObjectName("unitStatusColumn");
+            auto* layout = new QVBoxLayout(stack);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(stackedChipSpacing);
+            left->setParent(stack);
+            right->setParent(stack);
+            layout->addWidget(left);
+            layout->addWidget(right);
+            return stack;
+        },
+        this);
     chips->setObjectName("unitChips");
     column->addWidget(chips);
 
@@ -159,7 +160,8 @@ ConnectedKeyboardView::ConnectedKeyboardView(ProviderContainer& container, const
 }
 
 KeyboardStatusView::KeyboardStatusView(ProviderContainer& container, QWidget* parent)
-    : QWidget(parent), container_(container)
+    : QWidget(parent)
+    , container_(container)
 {
     setObjectName("keyboardStatusView");
     auto* layout = new QVBoxLayout(this);
@@ -181,7 +183,7 @@ KeyboardStatusView::Content KeyboardStatusView::currentContent() const
 {
     const OnlineStatusStream& stream = container_.read<OnlineStatusStream>();
     Content content{std::nullopt, {}, TranslationRegistry::instance().currentLocale(), UiTheme::current().dark(),
-                    UiTheme::current().accent()};
+        UiTheme::current().accent()};
     if (stream.latest() && !stream.error()) {
         content.status = stream.latest();
         if (content.status->isOnline())
@@ -210,8 +212,7 @@ int KeyboardStatusView::reservedHeight(int width)
     const auto height = [width](const std::unique_ptr<UnitStatusChip>& chip) {
         return chip->hasHeightForWidth() ? chip->heightForWidth(width) : chip->sizeHint().height();
     };
-    return name + connectedSpacing + height(chipSamples_[0]) + stackedChipSpacing +
-        std::max(height(chipSamples_[1]), height(chipSamples_[2]));
+    return name + connectedSpacing + height(chipSamples_[0]) + stackedChipSpacing + std::max(height(chipSamples_[1]), height(chipSamples_[2]));
 }
 
 void KeyboardStatusView::resizeEvent(QResizeEvent* event)

@@ -83,7 +83,7 @@ class ConnectedKeyboardView : public QWidget {
 
 public:
     ConnectedKeyboardView(ProviderContainer& container, const KeyboardModel& model, const OnlineStatus& status,
-                          const std::vector<KeyboardInfoBar>& bars, QWidget* parent = nullptr);
+        const std::vector<KeyboardInfoBar>& bars, QWidget* parent = nullptr);
 
     bool rightUnitMissing() const { return rightUnitMissing_; }
 

@@ -33,6 +33,9 @@ std::optional<ConnectedKeyboard> OnlineStatusKeyboardSource::current() const
     return keyboard;
 }
 
-void OnlineStatusKeyboardSource::refresh() { stream_.refresh(); }
+void OnlineStatusKeyboardSource::refresh()
+{
+    stream_.refresh();
+}
 
 } // namespace korvane

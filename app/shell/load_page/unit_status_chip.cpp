@@ -29,7 +29,10 @@ QColor withAlpha(QColor color, double alpha)
     return color;
 }
 
-QColor dimmedText() { return withAlpha(UiTheme::current().text(), 0.65); }
+QColor dimmedText()
+{
+    return withAlpha(UiTheme::current().text(), 0.65);
+}
 
 // "L" or "R" on a pill tinted with the chip's colour: half its height as the radius, whatever
 // height the language's font gives it (a style sheet's fixed radius too big for a low label
@@ -91,7 +94,9 @@ QPixmap batteryPixmap(int bars, const QColor& color, int size)
 class BatteryBar : public QWidget {
 public:
     BatteryBar(QColor color, double fraction, QWidget* parent)
-        : QWidget(parent), color_(color), fraction_(fraction)
+        : QWidget(parent)
+        , color_(color)
+        , fraction_(fraction)
     {
         setObjectName("batteryBar");
         setFixedHeight(8);
@@ -179,9 +184,14 @@ QString UnitStatusChip::versionTooltip() const
 }
 
 UnitStatusChip::UnitStatusChip(bool isRight, bool rightUnitMissing, SplitCardSide position,
-                               std::int64_t firmwareVersion, std::int64_t batteryLevel, QWidget* parent)
-    : QFrame(parent), isRight_(isRight), rightUnitMissing_(rightUnitMissing), position_(position),
-      firmwareVersion_(firmwareVersion), batteryLevel_(batteryLevel), color_(chipColor(rightUnitMissing, batteryLevel))
+    std::int64_t firmwareVersion, std::int64_t batteryLevel, QWidget* parent)
+    : QFrame(parent)
+    , isRight_(isRight)
+    , rightUnitMissing_(rightUnitMissing)
+    , position_(position)
+    , firmwareVersion_(firmwareVersion)
+    , batteryLevel_(batteryLevel)
+    , color_(chipColor(rightUnitMissing, batteryLevel))
 {
     setObjectName(isRight ? "rightUnitChip" : "leftUnitChip");
     const Translations& t = globalTranslations();
@@ -269,14 +279,16 @@ void UnitStatusChip::paintEvent(QPaintEvent*)
         outline = unitSilhouettePath(box.size(), position_).translated(box.topLeft());
     // In pieces: the chip's whole height in one fill or stroke would go to the thread pool; its
     // corners and slant give each line several runs.
-    paintInPieces(p, rect(), [&] {
-        p.save();
-        p.setClipPath(outline, Qt::IntersectClip);
-        p.fillPath(outline, UiTheme::current().card());
-        p.restore();
-        p.setPen(QPen(withAlpha(color_, 0.45), 1));
-        p.drawPath(outline);
-    }, 10);
+    paintInPieces(
+        p, rect(), [&] {
+            p.save();
+            p.setClipPath(outline, Qt::IntersectClip);
+            p.fillPath(outline, UiTheme::current().card());
+            p.restore();
+            p.setPen(QPen(withAlpha(color_, 0.45), 1));
+            p.drawPath(outline);
+        },
+        10);
 }
 
 } // namespace korvane

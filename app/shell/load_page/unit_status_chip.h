@@ -19,7 +19,7 @@ public:
     static constexpr std::int64_t unknownBattery = 255;
 
     UnitStatusChip(bool isRight, bool rightUnitMissing, SplitCardSide position, std::int64_t firmwareVersion,
-                   std::int64_t batteryLevel, QWidget* parent = nullptr);
+        std::int64_t batteryLevel, QWidget* parent = nullptr);
 
     // What the chip shows, derived from its inputs.
     static QColor chipColor(bool rightUnitMissing, std::int64_t batteryLevel);

@@ -8,7 +8,9 @@
 namespace korvane {
 
 WidthSwitch::WidthSwitch(int threshold, Builder build, QWidget* parent)
-    : QWidget(parent), threshold_(threshold), build_(std::move(build))
+    : QWidget(parent)
+    , threshold_(threshold)
+    , build_(std::move(build))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -47,6 +49,9 @@ void WidthSwitch::resizeEvent(QResizeEvent* event)
 }
 
 // Narrow enough to be laid out stacked.
-QSize WidthSwitch::minimumSizeHint() const { return {0, layout()->minimumSize().height()}; }
+QSize WidthSwitch::minimumSizeHint() const
+{
+    return {0, layout()->minimumSize().height()};
+}
 
 } // namespace korvane

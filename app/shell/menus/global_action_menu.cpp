@@ -11,7 +11,10 @@ namespace korvane {
 
 namespace {
 
-QString textOf(const std::string& value) { return QString::fromStdString(value); }
+QString textOf(const std::string& value)
+{
+    return QString::fromStdString(value);
+}
 
 constexpr int glyphSize = 16;
 

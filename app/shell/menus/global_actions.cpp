@@ -20,24 +20,24 @@ MenuBarEnablement menuBarEnablement(const SessionFlags& flags)
     const bool free = !flags.disableOperation;
     const bool keyboardWrite = free && flags.korvaneIsOnline && flags.configIsLoaded && !flags.editOnly;
     return {.save = free && flags.configIsLoaded,
-            .open = free,
-            .presets = free,
-            .uploadAll = keyboardWrite,
-            .downloadAll = free && flags.korvaneIsOnline,
-            .resetAll = keyboardWrite};
+        .open = free,
+        .presets = free,
+        .uploadAll = keyboardWrite,
+        .downloadAll = free && flags.korvaneIsOnline,
+        .resetAll = keyboardWrite};
 }
 
 ActionMenuEnablement actionMenuEnablement(const SessionFlags& flags)
 {
     const bool write = flags.configIsLoaded && !flags.editOnly;
     return {.button = !flags.disableOperation,
-            .save = flags.configIsLoaded,
-            .open = true,
-            .presets = true,
-            .keyboardSubmenu = flags.korvaneIsOnline,
-            .uploadAll = write,
-            .downloadAll = true,
-            .resetAll = write};
+        .save = flags.configIsLoaded,
+        .open = true,
+        .presets = true,
+        .keyboardSubmenu = flags.korvaneIsOnline,
+        .uploadAll = write,
+        .downloadAll = true,
+        .resetAll = write};
 }
 
 bool confirmDiscardIfDirty(QWidget* parent, ProviderContainer& container)

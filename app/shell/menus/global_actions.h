@@ -41,7 +41,7 @@ ActionMenuEnablement actionMenuEnablement(const SessionFlags& flags);
 
 // The presets in menu order: the Windows pair, then the macOS pair.
 inline constexpr std::array<PresetType, 4> presetMenuOrder{PresetType::windowsJis, PresetType::windowsUs,
-                                                          PresetType::macosJis, PresetType::macosUs};
+    PresetType::macosJis, PresetType::macosUs};
 
 // Asks before edits are replaced; true at once when nothing is edited.
 bool confirmDiscardIfDirty(QWidget* parent, ProviderContainer& container);

@@ -32,8 +32,13 @@ QString background(InfoBar::Severity severity, bool dark)
 } // namespace
 
 InfoBar::InfoBar(InfoBar::Severity severity, const QString& title, const QString& content, bool longForm,
-                 bool closable, QWidget* parent)
-    : QFrame(parent), severity_(severity), title_(title), content_(content), longForm_(longForm), closable_(closable)
+    bool closable, QWidget* parent)
+    : QFrame(parent)
+    , severity_(severity)
+    , title_(title)
+    , content_(content)
+    , longForm_(longForm)
+    , closable_(closable)
 {
     setObjectName("infoBar");
     setThemedStyleSheet(this, [severity] {
@@ -68,7 +73,10 @@ InfoBar::InfoBar(InfoBar::Severity severity, const QString& title, const QString
     }
 }
 
-InfoBarHost::InfoBarHost(QWidget* area) : QObject(area), area_(area), timer_(new QTimer(this))
+InfoBarHost::InfoBarHost(QWidget* area)
+    : QObject(area)
+    , area_(area)
+    , timer_(new QTimer(this))
 {
     timer_->setSingleShot(true);
     connect(timer_, &QTimer::timeout, this, &InfoBarHost::closeCurrent);

@@ -15,10 +15,13 @@ class InfoBar : public QFrame {
     Q_OBJECT
 
 public:
-    enum class Severity { info, success, warning, error };
+    enum class Severity { info,
+        success,
+        warning,
+        error };
 
     InfoBar(Severity severity, const QString& title, const QString& content, bool longForm,
-            bool closable, QWidget* parent = nullptr);
+        bool closable, QWidget* parent = nullptr);
 
     Severity severity() const { return severity_; }
     QString title() const { return title_; }

@@ -210,7 +210,7 @@ QWidget* RootNavigationPage::buildPane()
         button->setFocusPolicy(Qt::StrongFocus);
         button->setCheckable(!item.route.isEmpty());
         button->setToolButtonStyle(shellOptions.paneDisplayMode == PaneDisplayMode::compact ? Qt::ToolButtonIconOnly
-                                                                                           : Qt::ToolButtonTextBesideIcon);
+                                                                                            : Qt::ToolButtonTextBesideIcon);
         connect(button, &QToolButton::clicked, this, [this, item] { tap(item); });
         column->addWidget(button);
         buttons_.push_back(button);
@@ -269,20 +269,19 @@ void RootNavigationPage::asyncValueUI(const AppOperationState& state)
     const bool loading = state.isLoading();
     const bool hasError = state.hasError();
     const bool hasValue = state.finishedResult() != nullptr;
-    appLogger().debug(std::string("Call AsyncValueUI by isLoading: ") + boolText(loading) + ", hasError: " +
-                      boolText(hasError) + ", hasValue: " + boolText(hasValue));
+    appLogger().debug(std::string("Call AsyncValueUI by isLoading: ") + boolText(loading) + ", hasError: " + boolText(hasError) + ", hasValue: " + boolText(hasValue));
     if (loading)
         return;
     if (hasError) {
         const KeyboardError error = shownError(state.error());
         const QString detail = text(error.detailText());
         infoBars_->show(new InfoBar(InfoBar::Severity::error, text(error.localizedMessage()), detail, !detail.isEmpty(), true),
-                        std::chrono::milliseconds(errorDisplayMs));
+            std::chrono::milliseconds(errorDisplayMs));
         return;
     }
     if (hasValue)
         infoBars_->show(new InfoBar(InfoBar::Severity::success, "Success!", QString(), false, true),
-                        InfoBarHost::defaultDisplayTime);
+            InfoBarHost::defaultDisplayTime);
 }
 
 void RootNavigationPage::onWindowClose()

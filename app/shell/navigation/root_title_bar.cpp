@@ -12,8 +12,9 @@
 namespace korvane {
 
 RootTitleBar::RootTitleBar(WindowManager& windowManager, QWidget* title, QWidget* actions, QWidget* leading,
-                           QWidget* parent)
-    : QWidget(parent), windowManager_(windowManager)
+    QWidget* parent)
+    : QWidget(parent)
+    , windowManager_(windowManager)
 {
     setObjectName("rootTitleBar");
     setFixedHeight(height);

@@ -19,7 +19,7 @@ public:
     static constexpr int height = 32;
 
     RootTitleBar(WindowManager& windowManager, QWidget* title, QWidget* actions, QWidget* leading = nullptr,
-                 QWidget* parent = nullptr);
+        QWidget* parent = nullptr);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -2,7 +2,8 @@
 
 namespace korvane {
 
-enum class PaneDisplayMode { compact, expanded };
+enum class PaneDisplayMode { compact,
+    expanded };
 
 // What the navigation shell frames its pages with; one constant set in this application.
 struct ShellOptions {

@@ -55,8 +55,7 @@ void WindowCaptionButtons::applyIcons()
         button->setAccessibleName(name);
     };
     named(minimize_, QCoreApplication::translate("QMdiSubWindow", "Minimize"));
-    named(maximize_, maximized ? QCoreApplication::translate("QMdiSubWindow", "Restore")
-                               : QCoreApplication::translate("QMdiSubWindow", "Maximize"));
+    named(maximize_, maximized ? QCoreApplication::translate("QMdiSubWindow", "Restore") : QCoreApplication::translate("QMdiSubWindow", "Maximize"));
     named(close_, QCoreApplication::translate("QMdiSubWindow", "Close"));
 }
 

@@ -25,7 +25,7 @@ QVariant PlatformChannel::invoke(const QString& method, const QVariantList& argu
     if (!target_)
         return result;
     QMetaObject::invokeMethod(target_, "handle", Qt::DirectConnection, Q_RETURN_ARG(QVariant, result), Q_ARG(QString, method),
-                              Q_ARG(QVariantList, arguments));
+        Q_ARG(QVariantList, arguments));
     return result;
 }
 

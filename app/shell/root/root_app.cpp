@@ -107,12 +107,14 @@ bool RootApp::eventFilter(QObject* watched, QEvent* event)
     // Every window hears it; one look afterwards is enough.
     if (event->type() == QEvent::ThemeChange && !themeChangePending_) {
         themeChangePending_ = true;
-        QMetaObject::invokeMethod(this, [this] {
-            themeChangePending_ = false;
-            forgetSystemPalette();
-            if (theme_.state().themeMode() == ThemeMode::system)
-                applyTheme();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] {
+                themeChangePending_ = false;
+                forgetSystemPalette();
+                if (theme_.state().themeMode() == ThemeMode::system)
+                    applyTheme();
+            },
+            Qt::QueuedConnection);
     }
     // A press of the pointer ends keyboard navigation: focus rings show again only after a Tab.
     if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {

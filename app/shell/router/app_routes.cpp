@@ -19,11 +19,11 @@ std::vector<AppRoute> appRoutes()
         {"KeymapEditorRoute", "/edit/keymap", [](ProviderContainer& c, QWidget* p) -> QWidget* { return new KeymapEditorPage(c, p); }},
         {"DeviceConfigRoute", "/edit/device_config", [](ProviderContainer& c, QWidget* p) -> QWidget* { return new DeviceConfigEditorPage(c, p); }},
         {"KeyboardEventTestRoute", "/tools/keyboard_event_test",
-         [](ProviderContainer& c, QWidget* p) -> QWidget* { return new KeyboardEventTestPage(c, p); },
-         // Its focus node takes the keyboard while it stands; leaving the page gives it back.
-         false},
+            [](ProviderContainer& c, QWidget* p) -> QWidget* { return new KeyboardEventTestPage(c, p); },
+            // Its focus node takes the keyboard while it stands; leaving the page gives it back.
+            false},
         {"SettingsRoute", "/settings",
-         [](ProviderContainer& c, QWidget* p) -> QWidget* { return new ApplicationSettingsPage(c, p); }},
+            [](ProviderContainer& c, QWidget* p) -> QWidget* { return new ApplicationSettingsPage(c, p); }},
     };
 }
 

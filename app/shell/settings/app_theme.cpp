@@ -21,7 +21,7 @@ AppTheme::AppTheme(ProviderContainer& container)
     , system_(container.read<SystemAccentColor>())
 {
     subscription_ = QObject::connect(&system_, &SystemAccentColor::accentChanged, this,
-                                     [this](const QColor& color) { onSystemAccentColorChanged(color); });
+        [this](const QColor& color) { onSystemAccentColorChanged(color); });
 }
 
 AppTheme::~AppTheme()

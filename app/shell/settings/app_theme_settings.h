@@ -9,9 +9,19 @@
 
 namespace korvane {
 
-enum class ThemeMode { system, light, dark };
-enum class AccentColorMode { system, manual };
-enum class AccentColorType { yellow, orange, red, magenta, purple, blue, teal, green };
+enum class ThemeMode { system,
+    light,
+    dark };
+enum class AccentColorMode { system,
+    manual };
+enum class AccentColorType { yellow,
+    orange,
+    red,
+    magenta,
+    purple,
+    blue,
+    teal,
+    green };
 
 inline constexpr EnumNames<ThemeMode, 3> themeModeNames{"ThemeMode", {"system", "light", "dark"}};
 inline constexpr EnumNames<AccentColorMode, 2> accentColorModeNames{"AccentColorMode", {"system", "manual"}};
@@ -23,7 +33,9 @@ class AppThemeSettings {
 public:
     AppThemeSettings() = default;
     AppThemeSettings(ThemeMode themeMode, AccentColorMode accentColorMode, AccentColorType accentColor)
-        : themeMode_(themeMode), accentColorMode_(accentColorMode), accentColor_(accentColor)
+        : themeMode_(themeMode)
+        , accentColorMode_(accentColorMode)
+        , accentColor_(accentColor)
     {
     }
 
@@ -49,6 +61,9 @@ private:
     AccentColorType accentColor_ = AccentColorType::orange;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const AppThemeSettings& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const AppThemeSettings& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane

@@ -21,7 +21,7 @@ public:
     QColor accent() const { return swatch_.normal; }
     const AccentColorSwatch& swatch() const { return swatch_; }
     // Reads the accent again, all its shades.
-    virtual void reload() {}
+    virtual void reload() { }
 
 signals:
     // The operating system reported a new accent colour.

@@ -8,7 +8,9 @@
 namespace korvane {
 
 AccentColorButton::AccentColorButton(AccentColorType color, QWidget* parent)
-    : QAbstractButton(parent), color_(color), swatch_(predefinedAccentSwatch(color))
+    : QAbstractButton(parent)
+    , color_(color)
+    , swatch_(predefinedAccentSwatch(color))
 {
     setObjectName(QString("accentColor_") + QString::fromStdString(accentColorTypeNames.name(color)));
     setFixedSize(sizeHint());

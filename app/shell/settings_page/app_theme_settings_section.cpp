@@ -25,7 +25,8 @@ namespace {
 // The current accent's base colour in a 25 x 25 square with rounded corners.
 class AccentSquare : public QWidget {
 public:
-    explicit AccentSquare(QWidget* parent) : QWidget(parent)
+    explicit AccentSquare(QWidget* parent)
+        : QWidget(parent)
     {
         setObjectName("accentSquare");
         setFixedSize(25, 25);
@@ -104,7 +105,7 @@ void AppThemeSettingsSection::build(bool expanded)
     auto* flow = new FlowLayout(colors, 0);
     flow->setContentsMargins(16, 16, 16, 16);
     for (auto color : {AccentColorType::yellow, AccentColorType::orange, AccentColorType::red, AccentColorType::magenta,
-                       AccentColorType::purple, AccentColorType::blue, AccentColorType::teal, AccentColorType::green}) {
+             AccentColorType::purple, AccentColorType::blue, AccentColorType::teal, AccentColorType::green}) {
         auto* button = new AccentColorButton(color, colors);
         flow->addWidget(button);
         colorButtons_.push_back(button);

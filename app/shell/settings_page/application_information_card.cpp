@@ -41,7 +41,10 @@ QString ApplicationInformationCard::sourceRevision()
 }
 
 ApplicationInformationCard::ApplicationInformationCard(ProviderContainer& container, QWidget* parent)
-    : QWidget(parent), container_(container), column_(new QVBoxLayout(this)), locale_(this, [this] { build(); })
+    : QWidget(parent)
+    , container_(container)
+    , column_(new QVBoxLayout(this))
+    , locale_(this, [this] { build(); })
 {
     setObjectName("applicationInformationCard");
     column_->setContentsMargins(0, 0, 0, 0);

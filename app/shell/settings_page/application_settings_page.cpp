@@ -46,7 +46,7 @@ ApplicationSettingsPage::ApplicationSettingsPage(ProviderContainer& container, Q
     scroll->setObjectName("settingsScroll");
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);  // its controls take the focus, the area has none to show
+    scroll->setFocusPolicy(Qt::NoFocus); // its controls take the focus, the area has none to show
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 24);

@@ -19,7 +19,8 @@
 namespace korvane {
 
 LicensePage::LicensePage(const PackageInfo& package, QWidget* parent)
-    : QDialog(parent), locale_(this, [this] { retranslate(); })
+    : QDialog(parent)
+    , locale_(this, [this] { retranslate(); })
 {
     setObjectName("licensePage");
     resize(720, 640);
@@ -37,11 +38,12 @@ LicensePage::LicensePage(const PackageInfo& package, QWidget* parent)
     column->addWidget(icon, 0, Qt::AlignHCenter);
 
     const QString name = QCoreApplication::applicationName().isEmpty() ? QString::fromStdString(package.appName)
-                                                                          : QCoreApplication::applicationName();
+                                                                       : QCoreApplication::applicationName();
     const QString version = QCoreApplication::applicationVersion().isEmpty()
-        ? QString::fromStdString(package.version) : QCoreApplication::applicationVersion();
+        ? QString::fromStdString(package.version)
+        : QCoreApplication::applicationVersion();
     for (const auto& [objectName, content] :
-         {std::pair{"appName", name}, std::pair{"appVersion", version}, std::pair{"legalNotice", QString(legalNotice)}}) {
+        {std::pair{"appName", name}, std::pair{"appVersion", version}, std::pair{"legalNotice", QString(legalNotice)}}) {
         auto* label = new QLabel(content, this);
         label->setObjectName(objectName);
         label->setAlignment(Qt::AlignHCenter);

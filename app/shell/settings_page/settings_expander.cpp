@@ -12,7 +12,9 @@
 namespace korvane {
 
 SettingsExpander::SettingsExpander(QWidget* header, QWidget* content, bool expanded, QWidget* parent)
-    : QWidget(parent), content_(content), expanded_(!expanded)
+    : QWidget(parent)
+    , content_(content)
+    , expanded_(!expanded)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -93,10 +93,12 @@ void AppStartup::run()
             std::lock_guard guard(outcome->lock);
             outcome->result = error;
         }
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [self, generation, outcome] {
-            if (self)
-                self->deliver(generation, outcome);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [self, generation, outcome] {
+                if (self)
+                    self->deliver(generation, outcome);
+            },
+            Qt::QueuedConnection);
     });
 }
 

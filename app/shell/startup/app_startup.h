@@ -19,7 +19,9 @@ class AppStartup : public Notifier {
 
 public:
     static constexpr const char* providerName = "appStartupProvider";
-    enum class Status { loading, failed, done };
+    enum class Status { loading,
+        failed,
+        done };
     // `background` runs on a worker thread, then `finish` on the UI thread; either may throw.
     struct Work {
         std::function<void()> background;

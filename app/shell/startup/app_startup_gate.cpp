@@ -131,9 +131,9 @@ void AppStartupGate::useThemeAccent()
 
 void AppStartupGate::rebuild()
 {
-    Showing next = startup_.status() == AppStartup::Status::done     ? Showing::loaded
-        : startup_.status() == AppStartup::Status::failed             ? Showing::error
-                                                                      : Showing::loading;
+    Showing next = startup_.status() == AppStartup::Status::done ? Showing::loaded
+        : startup_.status() == AppStartup::Status::failed        ? Showing::error
+                                                                 : Showing::loading;
     // Done is final: the root application is never rebuilt by the gate.
     if (shownOnce_ && (showing_ == Showing::loaded || (next == showing_ && next == Showing::loading)))
         return;

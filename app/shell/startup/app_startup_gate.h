@@ -19,7 +19,9 @@ class AppStartupGate : public QWidget {
 
 public:
     using Builder = std::function<QWidget*(QWidget* parent)>;
-    enum class Showing { loading, error, loaded };
+    enum class Showing { loading,
+        error,
+        loaded };
 
     AppStartupGate(ProviderContainer& container, Builder onLoaded, QWidget* parent = nullptr);
 

@@ -14,11 +14,16 @@ QtMessageHandler previousHandler = nullptr;
 const char* typeName(QtMsgType type)
 {
     switch (type) {
-    case QtDebugMsg: return "QtDebugMsg";
-    case QtInfoMsg: return "QtInfoMsg";
-    case QtWarningMsg: return "QtWarningMsg";
-    case QtCriticalMsg: return "QtCriticalMsg";
-    case QtFatalMsg: return "QtFatalMsg";
+    case QtDebugMsg:
+        return "QtDebugMsg";
+    case QtInfoMsg:
+        return "QtInfoMsg";
+    case QtWarningMsg:
+        return "QtWarningMsg";
+    case QtCriticalMsg:
+        return "QtCriticalMsg";
+    case QtFatalMsg:
+        return "QtFatalMsg";
     }
     return "QtMsg";
 }

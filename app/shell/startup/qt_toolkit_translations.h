@@ -22,7 +22,7 @@ class QtToolkitTranslations : public QObject {
 public:
     // `directory` holds Qt's translation files (qtbase_ja.qm); Qt's installed ones by default.
     explicit QtToolkitTranslations(TranslationRegistry& registry, QString directory = QString(),
-                                   QObject* parent = nullptr);
+        QObject* parent = nullptr);
     ~QtToolkitTranslations() override;
 
     bool installed() const { return installed_; }

@@ -12,7 +12,8 @@
 namespace korvane {
 
 KeyboardEventTestPage::KeyboardEventTestPage(ProviderContainer&, QWidget* parent)
-    : QWidget(parent), locale_(this, [this] { build(); })
+    : QWidget(parent)
+    , locale_(this, [this] { build(); })
 {
     setObjectName("keyboardEventTestPage");
     logProviderBuild("KeyboardEventTestPage", this);

@@ -25,7 +25,7 @@ std::optional<ConnectedKeyboard> KeyboardStatusSource::current() const
     const OnlineStatus& status = *stream_->latest();
     const FirmwareInfo& firmware = status.firmwareInfo();
     return ConnectedKeyboard{status.isOnline(), firmware.productCode(), firmware.appVersionLeft(),
-                             status.isOnline() ? productModelName(firmware.productCode()) : std::string()};
+        status.isOnline() ? productModelName(firmware.productCode()) : std::string()};
 }
 
 void KeyboardStatusSource::refresh()

@@ -29,7 +29,7 @@ const JsonReadLimits documentLimits{2 * ReleaseFetcher::maxBodyBytes};
 [[noreturn]] void failType(const std::string& field, const Json& value)
 {
     throw UpdateCheckError(UpdateCheckError::Kind::type,
-                           "type '" + std::string(value.type_name()) + "' of " + field + " is not text.");
+        "type '" + std::string(value.type_name()) + "' of " + field + " is not text.");
 }
 
 // Absent and null read as nothing; any other kind but text is a type failure.
@@ -65,7 +65,8 @@ std::int64_t buildNumber(const Json& entry)
         return 0;
     if (found->is_number_integer())
         return found->is_number_unsigned() && found->get<std::uint64_t>() > std::uint64_t(INT64_MAX)
-            ? 0 : found->get<std::int64_t>();
+            ? 0
+            : found->get<std::int64_t>();
     if (found->is_string())
         return parseLenientInt(found->get_ref<const std::string&>()).value_or(0);
     return 0;
@@ -96,8 +97,7 @@ FirmwareRelease readFirmwareItem(const Json& item)
         fail("firmware item must be object.");
     FirmwareRelease release;
     release.model = requiredText(item, "model", "firmware[].model", "firmware[].model is required.");
-    release.displayName =
-        requiredText(item, "display_name", "firmware[].display_name", "firmware[].display_name is required.");
+    release.displayName = requiredText(item, "display_name", "firmware[].display_name", "firmware[].display_name is required.");
     release.version = requiredText(item, "version", "firmware[].version", "firmware[].version is required.");
     requiredText(item, "file_name", "firmware[].file_name", "firmware[].file_name is required.");
     requiredText(item, "sha256", "firmware[].sha256", "firmware[].sha256 is required.");

@@ -64,7 +64,7 @@ ReleaseFetcher* NetworkModuleFetcher::client()
 }
 
 ReleaseFetcher::Cancel NetworkModuleFetcher::get(const QUrl& url, std::chrono::milliseconds timeout, Answered answered,
-                                                 Failed failed)
+    Failed failed)
 {
     // The first request loads the module, the TLS library and the certificates on the UI thread;
     // at start-up that waits until the window has its first frame. A cancel may come before it starts.

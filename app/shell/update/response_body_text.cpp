@@ -8,7 +8,10 @@ namespace korvane {
 
 namespace {
 
-enum class Charset { utf8, latin1, ascii, unknown };
+enum class Charset { utf8,
+    latin1,
+    ascii,
+    unknown };
 
 Charset charsetNamed(QString name)
 {
@@ -18,11 +21,11 @@ Charset charsetNamed(QString name)
     if (name == "utf-8" || name == "utf8")
         return Charset::utf8;
     static const QStringList latin1 = {"iso-8859-1", "iso8859-1", "iso_8859-1", "iso_8859-1:1987", "latin1",
-                                       "latin-1", "l1", "ibm819", "cp819", "csisolatin1", "iso-ir-100"};
+        "latin-1", "l1", "ibm819", "cp819", "csisolatin1", "iso-ir-100"};
     if (latin1.contains(name))
         return Charset::latin1;
     static const QStringList ascii = {"us-ascii", "ascii", "us", "iso646-us", "iso_646.irv:1991", "ansi_x3.4-1968",
-                                      "ansi_x3.4-1986", "cp367", "ibm367", "csascii", "iso-ir-6"};
+        "ansi_x3.4-1986", "cp367", "ibm367", "csascii", "iso-ir-6"};
     if (ascii.contains(name))
         return Charset::ascii;
     return Charset::unknown;

@@ -12,15 +12,15 @@ namespace korvane {
 
 UpdateCheck::UpdateCheck(ProviderContainer& container)
     : UpdateCheck(container.read<UpdateCheckRepository>(),
-                  PackageInfoUtility(container.read<PackageInfo>()).versionString(),
-                  [&source = container.read<KeyboardStatusSource>()] {
-                      return source.current().value_or(ConnectedKeyboard{});
-                  })
+        PackageInfoUtility(container.read<PackageInfo>()).versionString(),
+        [&source = container.read<KeyboardStatusSource>()] {
+            return source.current().value_or(ConnectedKeyboard{});
+        })
 {
 }
 
 UpdateCheck::UpdateCheck(UpdateCheckRepository& repository, std::string toolVersionString,
-                         CurrentKeyboard currentKeyboard)
+    CurrentKeyboard currentKeyboard)
     : repository_(repository)
     , toolVersionString_(std::move(toolVersionString))
     , currentKeyboard_(std::move(currentKeyboard))
@@ -33,7 +33,7 @@ std::function<void()> UpdateCheck::check(Finished finished)
 }
 
 void UpdateCheck::checkWithStatus(const ConnectedKeyboard& keyboard,
-                                  std::function<void(const std::optional<UpdateCheckResult>&)> finished)
+    std::function<void(const std::optional<UpdateCheckResult>&)> finished)
 {
     fetchAndCompare(keyboard, [finished = std::move(finished)](const auto& value, std::exception_ptr) {
         if (finished)

@@ -40,7 +40,7 @@ public:
     std::function<void()> check(Finished finished);
     // Automatic check for a given status; a failure stays in the provider and reaches no one.
     void checkWithStatus(const ConnectedKeyboard& keyboard,
-                         std::function<void(const std::optional<UpdateCheckResult>&)> finished = {});
+        std::function<void(const std::optional<UpdateCheckResult>&)> finished = {});
 
 private:
     std::function<void()> fetchAndCompare(const ConnectedKeyboard& keyboard, Finished finished);

@@ -39,8 +39,9 @@ bool isTimeout(std::exception_ptr error)
 } // namespace
 
 UpdateCheckDialog::UpdateCheckDialog(QWidget* parent, UpdateCheck& updateCheck, UrlLauncher& launcher,
-                                     std::chrono::milliseconds timeout)
-    : ContentDialog(parent, 368, 756), launcher_(launcher)
+    std::chrono::milliseconds timeout)
+    : ContentDialog(parent, 368, 756)
+    , launcher_(launcher)
 {
     setObjectName("updateCheckDialog");
     setTitle(text(globalTranslations().updateCheck().dialog().title()));
@@ -104,7 +105,7 @@ void UpdateCheckDialog::showResult(const UpdateCheckResult& result)
     QPushButton* download = addButton(text(globalTranslations().updateCheck().dialog().downloadButton()), true, false);
     download->setObjectName("downloadButton");
     connect(download, &QPushButton::clicked, this,
-            [this, url = QString::fromStdString(result.tool.downloadUrl)] { openHttpsUrl(launcher_, url); });
+        [this, url = QString::fromStdString(result.tool.downloadUrl)] { openHttpsUrl(launcher_, url); });
 }
 
 void UpdateCheckDialog::clearBody()

@@ -24,12 +24,14 @@ class UpdateCheckDialog : public ContentDialog {
     Q_OBJECT
 
 public:
-    enum class Phase { running, failed, succeeded };
+    enum class Phase { running,
+        failed,
+        succeeded };
     static constexpr std::chrono::milliseconds defaultTimeout{12000};
 
     // Starts the check at once; `timeout` bounds how long the dialog waits for it.
     UpdateCheckDialog(QWidget* parent, UpdateCheck& updateCheck, UrlLauncher& launcher,
-                      std::chrono::milliseconds timeout = defaultTimeout);
+        std::chrono::milliseconds timeout = defaultTimeout);
 
     Phase phase() const { return phase_; }
 

@@ -12,7 +12,8 @@ UpdateCheckRefreshCoordinator::UpdateCheckRefreshCoordinator(ProviderContainer& 
 }
 
 UpdateCheckRefreshCoordinator::UpdateCheckRefreshCoordinator(KeyboardStatusSource& source, UpdateCheck& updateCheck)
-    : source_(source), updateCheck_(updateCheck)
+    : source_(source)
+    , updateCheck_(updateCheck)
 {
     connect(&source_, &KeyboardStatusSource::changed, this, [this] { onState(source_.current()); });
     // Fires at once with the state there is.
@@ -20,7 +21,7 @@ UpdateCheckRefreshCoordinator::UpdateCheckRefreshCoordinator(KeyboardStatusSourc
 }
 
 bool UpdateCheckRefreshCoordinator::statusChanged(const std::optional<ConnectedKeyboard>& previous,
-                                                  const ConnectedKeyboard& next)
+    const ConnectedKeyboard& next)
 {
     if (!previous)
         return true;

@@ -42,7 +42,7 @@ Outcome readAnswer(const ReleaseFetcher::Response& response)
             appLogger().debug("latest.json response body: " + text.toStdString());
         if (response.status < 200 || response.status > 299)
             throw UpdateCheckError(UpdateCheckError::Kind::status,
-                                   "Failed to fetch latest release info: " + std::to_string(response.status));
+                "Failed to fetch latest release info: " + std::to_string(response.status));
         return Outcome{parseLatestRelease(text.toStdString()), nullptr};
     } catch (...) {
         return Outcome{std::nullopt, std::current_exception()};
@@ -57,8 +57,10 @@ UpdateCheckRepository::UpdateCheckRepository(ProviderContainer&)
 }
 
 UpdateCheckRepository::UpdateCheckRepository(QString address, std::shared_ptr<ReleaseFetcher> fetcher,
-                                             std::chrono::milliseconds timeout)
-    : address_(std::move(address)), fetcher_(std::move(fetcher)), timeout_(timeout)
+    std::chrono::milliseconds timeout)
+    : address_(std::move(address))
+    , fetcher_(std::move(fetcher))
+    , timeout_(timeout)
 {
 }
 
@@ -79,19 +81,20 @@ ReleaseFetcher::Cancel UpdateCheckRepository::fetchLatestRelease(Fetched fetched
         appLogger().error("Failed to fetch latest.json from: " + address, describe(error));
         failed(error);
     };
-    return fetcher_->get(url, timeout_, [fetched, fail, context = QPointer<QObject>(context_.get())](
-                                            const ReleaseFetcher::Response& response) {
-        // An answer after the repository is gone reaches no one.
-        if (!context)
-            return;
-        QtConcurrent::run([response] { return readAnswer(response); })
-            .then(context, [fetched, fail](const Outcome& outcome) {
-                if (outcome.error)
-                    fail(outcome.error);
-                else
-                    fetched(*outcome.info);
-            });
-    }, fail);
+    return fetcher_->get(
+        url, timeout_, [fetched, fail, context = QPointer<QObject>(context_.get())](const ReleaseFetcher::Response& response) {
+            // An answer after the repository is gone reaches no one.
+            if (!context)
+                return;
+            QtConcurrent::run([response] { return readAnswer(response); })
+                .then(context, [fetched, fail](const Outcome& outcome) {
+                    if (outcome.error)
+                        fail(outcome.error);
+                    else
+                        fetched(*outcome.info);
+                });
+        },
+        fail);
 }
 
 } // namespace korvane

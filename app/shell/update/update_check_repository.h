@@ -28,7 +28,7 @@ public:
     // The build's documentation site and the network client.
     explicit UpdateCheckRepository(ProviderContainer& container);
     UpdateCheckRepository(QString address, std::shared_ptr<ReleaseFetcher> fetcher,
-                          std::chrono::milliseconds timeout = defaultTimeout);
+        std::chrono::milliseconds timeout = defaultTimeout);
 
     // The build-time address of the document: the site's base address and documentPath.
     static QString buildAddress();

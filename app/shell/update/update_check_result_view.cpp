@@ -85,7 +85,7 @@ FirmwareUpdateView::FirmwareUpdateView(const FirmwareUpdate& entry, QWidget* par
     column->setSpacing(4);
     column->addWidget(weighted(label(text(entry.displayName), "firmwareName", this), QFont::DemiBold));
     column->addWidget(label(versionLine(dialog.currentVersion(), entry.current ? entry.current->displayText() : ""),
-                            "firmwareCurrent", this));
+        "firmwareCurrent", this));
     column->addWidget(highlighted(
         label(versionLine(dialog.latestVersion(), entry.latest.displayText()), "firmwareLatest", this),
         entry.hasUpdate()));

@@ -27,7 +27,7 @@ ParsedVersion parsedOrFail(const std::string& text, const std::string& message)
 } // namespace
 
 UpdateCheckResult compareWithLatest(const LatestReleaseInfo& latest, const std::string& toolVersionString,
-                                    const ConnectedKeyboard& keyboard)
+    const ConnectedKeyboard& keyboard)
 {
     ParsedVersion current = parsedOrFail(toolVersionString, "Current tool version is invalid.");
     ParsedVersion latestTool = parsedOrFail(latest.tool.versionString(), "Latest tool version is invalid.");
@@ -41,12 +41,11 @@ UpdateCheckResult compareWithLatest(const LatestReleaseInfo& latest, const std::
         currentFirmware = ParsedVersion::parse(formatPackedVersion(keyboard.appVersionLeft));
     }
     for (const auto& release : latest.firmware) {
-        ParsedVersion latestFirmware =
-            parsedOrFail(release.version, "Latest firmware version is invalid: " + release.version);
+        ParsedVersion latestFirmware = parsedOrFail(release.version, "Latest firmware version is invalid: " + release.version);
         const bool connected = !modelKey.empty() && lowerCase(release.model) == modelKey;
         result.firmware.push_back(
             FirmwareUpdate{release.displayName, connected ? currentFirmware : std::nullopt, latestFirmware,
-                           latest.downloadUrl});
+                latest.downloadUrl});
     }
     return result;
 }

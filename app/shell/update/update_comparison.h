@@ -23,6 +23,6 @@ struct ConnectedKeyboard {
 // Compares the running tool (its version string, "1.4.0+12") and the connected keyboard with the
 // published versions. A version that does not parse throws an UpdateCheckError of kind format.
 UpdateCheckResult compareWithLatest(const LatestReleaseInfo& latest, const std::string& toolVersionString,
-                                    const ConnectedKeyboard& keyboard);
+    const ConnectedKeyboard& keyboard);
 
 } // namespace korvane

@@ -9,8 +9,11 @@
 namespace korvane {
 
 UpdateNoticeListener::UpdateNoticeListener(QWidget* shell, ProviderContainer& container, ShowUpdateNotice show)
-    : QObject(shell), shell_(shell), container_(container), updateCheck_(container.read<UpdateCheck>()),
-      show_(std::move(show))
+    : QObject(shell)
+    , shell_(shell)
+    , container_(container)
+    , updateCheck_(container.read<UpdateCheck>())
+    , show_(std::move(show))
 {
     connect(&updateCheck_, &UpdateCheck::changed, this, &UpdateNoticeListener::onState);
     // A check may have finished before the shell existed.

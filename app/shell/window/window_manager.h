@@ -25,21 +25,21 @@ class WindowManager : public QObject {
 public:
     static constexpr const char* providerName = "windowManagerProvider";
 
-    virtual void ensureInitialized() {}
+    virtual void ensureInitialized() { }
     // Applies the options, then calls `ready` without waiting for it.
     virtual void waitUntilReadyToShow(const WindowOptions& options, std::function<void()> ready);
     virtual bool isMinimized() const { return false; }
-    virtual void restore() {}
+    virtual void restore() { }
     virtual void show() { visible_ = true; }
-    virtual void focus() {}
+    virtual void focus() { }
     virtual void setPreventClose(bool prevent) { preventClose_ = prevent; }
     virtual bool isPreventClose() const { return preventClose_; }
     // Takes the window down; `done` runs when it is gone.
     virtual void destroy(std::function<void()> done);
-    virtual void startDragging() {}
+    virtual void startDragging() { }
     // Resizes the window by the pointer from the given edges, as the window system does it.
-    virtual void startResizing(Qt::Edges) {}
-    virtual void minimize() {}
+    virtual void startResizing(Qt::Edges) { }
+    virtual void minimize() { }
     virtual void toggleMaximized() { maximized_ = !maximized_; }
     virtual bool isMaximized() const { return maximized_; }
     // The window's own close: with close prevention on it becomes a close request.

@@ -6,7 +6,8 @@
 
 namespace korvane {
 
-enum class TitleBarStyle { normal, hidden };
+enum class TitleBarStyle { normal,
+    hidden };
 
 // What the window manager applies before the window is shown.
 struct WindowOptions {

@@ -13,7 +13,7 @@ public:
     static constexpr const char* providerName = "searchTextEntriedProvider";
     static constexpr bool autoDispose = true;
 
-    explicit SearchTextEntriedNotifier(ProviderContainer&) {}
+    explicit SearchTextEntriedNotifier(ProviderContainer&) { }
 
     void set(bool entered)
     {

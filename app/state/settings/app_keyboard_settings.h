@@ -9,8 +9,12 @@
 
 namespace korvane {
 
-enum class AppKeyboardLayoutType { automatic, us, jis };
-enum class AppKeyboardPlatform { automatic, windows, macOs };
+enum class AppKeyboardLayoutType { automatic,
+    us,
+    jis };
+enum class AppKeyboardPlatform { automatic,
+    windows,
+    macOs };
 
 // `auto` is a keyword here; the stored and printed name stays "auto".
 inline constexpr EnumNames<AppKeyboardLayoutType, 3> appKeyboardLayoutTypeNames{"AppKeyboardLayoutType", {"auto", "us", "jis"}};
@@ -21,7 +25,8 @@ class AppKeyboardSettings {
 public:
     AppKeyboardSettings() = default;
     AppKeyboardSettings(AppKeyboardLayoutType keyboardLayoutType, AppKeyboardPlatform platform)
-        : keyboardLayoutType_(keyboardLayoutType), platform_(platform)
+        : keyboardLayoutType_(keyboardLayoutType)
+        , platform_(platform)
     {
     }
 
@@ -45,6 +50,9 @@ private:
     AppKeyboardPlatform platform_ = AppKeyboardPlatform::automatic;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const AppKeyboardSettings& value) { return out << value.toString(); }
+inline std::ostream& operator<<(std::ostream& out, const AppKeyboardSettings& value)
+{
+    return out << value.toString();
+}
 
 } // namespace korvane

@@ -14,9 +14,12 @@ namespace {
 bool jisLayout(const AppKeyboardSettings& settings, KorvaneModelType model)
 {
     switch (settings.keyboardLayoutType()) {
-    case AppKeyboardLayoutType::jis: return true;
-    case AppKeyboardLayoutType::us: return false;
-    case AppKeyboardLayoutType::automatic: return model == KorvaneModelType::jis;
+    case AppKeyboardLayoutType::jis:
+        return true;
+    case AppKeyboardLayoutType::us:
+        return false;
+    case AppKeyboardLayoutType::automatic:
+        return model == KorvaneModelType::jis;
     }
     return false;
 }

@@ -8,7 +8,10 @@ namespace korvane {
 // The user's settings file that the store keeps out of this session: it was not read and is
 // never written, so what is set lasts until quit.
 struct PreferenceStoreRefusal {
-    enum class Reason { tooLarge, fifo, folder, notRegular };
+    enum class Reason { tooLarge,
+        fifo,
+        folder,
+        notRegular };
 
     std::string file;
     Reason reason = Reason::notRegular;

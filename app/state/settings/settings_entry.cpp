@@ -19,8 +19,7 @@ std::string refusalReasonText(PreferenceStoreRefusal::Reason reason)
 
 void logPreferenceStoreRefusal(const PreferenceStoreRefusal& refusal)
 {
-    appLogger().warning("The settings file " + refusal.file + " was not read (" + refusalReasonText(refusal.reason) +
-                        "): the defaults are used; changes to the settings last until quit, and the file is left as it is");
+    appLogger().warning("The settings file " + refusal.file + " was not read (" + refusalReasonText(refusal.reason) + "): the defaults are used; changes to the settings last until quit, and the file is left as it is");
 }
 
 } // namespace korvane

@@ -58,8 +58,7 @@ bool saveSettingsEntry(PreferenceStore& store, const std::string& key, const Rec
 {
     store.setString(key, record.toJson().dump());
     if (const auto refused = store.refusal()) {
-        appLogger().warning("Stored " + key + " is kept until quit only: the settings file " + refused->file +
-                            " was not read");
+        appLogger().warning("Stored " + key + " is kept until quit only: the settings file " + refused->file + " was not read");
         return false;
     }
     return true;

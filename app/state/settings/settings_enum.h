@@ -51,7 +51,7 @@ struct EnumNames {
 // Reads one enumeration field of a settings record: absent or null keeps the default.
 template <class E, std::size_t N>
 void decodeField(const nlohmann::ordered_json& json, const char* key, const EnumNames<E, N>& names, E& field,
-                 std::vector<std::string>* problems)
+    std::vector<std::string>* problems)
 {
     auto found = json.find(key);
     if (found == json.end() || found->is_null())

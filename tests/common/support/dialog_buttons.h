@@ -31,7 +31,8 @@ inline void buttonHeightsWhenShown(std::vector<int>& heights, const QString& ans
                 if (!button->isVisible() || button->height() < button->minimumSizeHint().height())
                     return false;
             return true;
-        }, 20000));
+        },
+            20000));
         if (!shown)
             return;
         heights.clear();

@@ -20,7 +20,10 @@ namespace korvane::testing {
 // The operation controller as the session status sees it.
 class ScriptedOperations : public OperationStateNotifier {
 public:
-    ScriptedOperations() : OperationStateNotifier(AppOperationState::idle()) {}
+    ScriptedOperations()
+        : OperationStateNotifier(AppOperationState::idle())
+    {
+    }
     void start() { setState(state().toLoading()); }
 };
 

@@ -14,7 +14,10 @@
 #include <stdexcept>
 
 // Outside any namespace: the macro declares the resource's init function where it stands.
-inline void initPresetResources() { Q_INIT_RESOURCE(presets); }
+inline void initPresetResources()
+{
+    Q_INIT_RESOURCE(presets);
+}
 
 namespace testsupport {
 

@@ -18,54 +18,64 @@
 
 namespace {
 
-enum class Mode { plain, stall, die };
+enum class Mode { plain,
+    stall,
+    die };
 
 class InterruptedFile : public QFile {
- public:
-  InterruptedFile(const QString& path, qint64 total, Mode mode) : path_(path), total_(total), mode_(mode) {}
-
- protected:
-  qint64 writeData(const char* data, qint64 length) override {
-    if (mode_ == Mode::die && written_ + length > total_ / 2) {
-      QFile::writeData(data, total_ / 2 - written_);
-      ::kill(::getpid(), SIGKILL);
+public:
+    InterruptedFile(const QString& path, qint64 total, Mode mode)
+        : path_(path)
+        , total_(total)
+        , mode_(mode)
+    {
     }
-    const qint64 done = QFile::writeData(data, length);
-    if (done > 0) written_ += done;
-    if (mode_ == Mode::stall && written_ == total_) {
-      std::cout << path_.toStdString() << std::endl;
-      std::string line;
-      std::getline(std::cin, line);
-    }
-    return done;
-  }
 
- private:
-  QString path_;
-  qint64 total_;
-  Mode mode_;
-  qint64 written_ = 0;
+protected:
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        if (mode_ == Mode::die && written_ + length > total_ / 2) {
+            QFile::writeData(data, total_ / 2 - written_);
+            ::kill(::getpid(), SIGKILL);
+        }
+        const qint64 done = QFile::writeData(data, length);
+        if (done > 0)
+            written_ += done;
+        if (mode_ == Mode::stall && written_ == total_) {
+            std::cout << path_.toStdString() << std::endl;
+            std::string line;
+            std::getline(std::cin, line);
+        }
+        return done;
+    }
+
+private:
+    QString path_;
+    qint64 total_;
+    Mode mode_;
+    qint64 written_ = 0;
 };
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: %s TARGET TEXT [stall|die]\n", argv[0]);
-    return 2;
-  }
-  const QByteArray bytes(argv[2]);
-  const Mode mode = argc < 4                        ? Mode::plain
-                    : std::strcmp(argv[3], "stall") == 0 ? Mode::stall
-                    : std::strcmp(argv[3], "die") == 0   ? Mode::die
-                                                         : Mode::plain;
-  try {
-    korvane::writeFileAtomically(QFile::decodeName(argv[1]), bytes, [&](const QString& path) {
-      return std::make_unique<InterruptedFile>(path, bytes.size(), mode);
-    });
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s\n", error.what());
-    return 1;
-  }
-  return 0;
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s TARGET TEXT [stall|die]\n", argv[0]);
+        return 2;
+    }
+    const QByteArray bytes(argv[2]);
+    const Mode mode = argc < 4               ? Mode::plain
+        : std::strcmp(argv[3], "stall") == 0 ? Mode::stall
+        : std::strcmp(argv[3], "die") == 0   ? Mode::die
+                                             : Mode::plain;
+    try {
+        korvane::writeFileAtomically(QFile::decodeName(argv[1]), bytes, [&](const QString& path) {
+            return std::make_unique<InterruptedFile>(path, bytes.size(), mode);
+        });
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+    return 0;
 }
