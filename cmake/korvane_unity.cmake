@@ -6,7 +6,6 @@ option(KORVANE_UNITY "Compile the .cpp files of each folder together (faster col
 # Files compiled alone, relative to the source root: each has a helper in its anonymous namespace
 # whose name another file of its folder uses too.
 set(korvane_unity_alone
-  app/keyboard/version/parsed_version.cpp
   app/ui/loading_page.cpp
   app/ui/status_chip.cpp
   app/shell/load_page/keyboard_status_view.cpp

@@ -6,16 +6,6 @@ namespace korvane {
 
 namespace {
 
-std::string_view trimmed(std::string_view text)
-{
-    auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 int digitValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -28,6 +18,16 @@ int digitValue(char c)
 }
 
 } // namespace
+
+std::string_view trimmed(std::string_view text)
+{
+    auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
 
 std::optional<std::int64_t> parseLenientInt(std::string_view text)
 {

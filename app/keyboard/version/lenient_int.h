@@ -10,4 +10,7 @@ namespace korvane {
 // an optional sign and a "0x" prefix for hexadecimal are accepted.
 std::optional<std::int64_t> parseLenientInt(std::string_view text);
 
+// The text without the blanks around it.
+std::string_view trimmed(std::string_view text);
+
 } // namespace korvane

@@ -8,20 +8,6 @@
 
 namespace korvane {
 
-namespace {
-
-std::string_view trimmed(std::string_view text)
-{
-    auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!text.empty() && isBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-} // namespace
-
 ParsedVersion::ParsedVersion(std::string coreText, std::int64_t packed, std::int64_t build)
     : coreText_(std::move(coreText))
     , packed_(packed)
