@@ -264,12 +264,31 @@ TEST(TitleRow, TheMenusOpenFromTheKeyboardInBothLanguages)
             c.keys();
             EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == c.opens; }))
                 << c.name << " in " << languageCode(locale);
+            // On its first entry that can run, so Return runs it.
+            QAction* first = nullptr;
+            for (QAction* entry : c.opens->actions())
+                if (!first && !entry->isSeparator() && entry->isEnabled())
+                    first = entry;
+            EXPECT_EQ(c.opens->activeAction(), first) << c.name << " in " << languageCode(locale);
             // Escape closes the menu, a second one leaves the bar.
             for (int i = 0; i < 2; ++i)
                 if (QWidget* at = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget())
                     QTest::keyClick(at, Qt::Key_Escape);
             ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr && !bar->hasFocus(); }));
         }
+        // Alt+W, then Return: the Window menu's first entry minimises the window.
+        page.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &page; }));
+        focus->setFocus();
+        window->calls.clear();
+        QTest::keyClick(focus, Qt::Key_W, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == bar->windowMenu(); }));
+        QTest::keyClick(bar->windowMenu(), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return std::count(window->calls.begin(), window->calls.end(), "minimize") == 1; }))
+            << "Return after Alt+W in " << languageCode(locale);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == nullptr; }));
+        if (bar->hasFocus())
+            QTest::keyClick(bar, Qt::Key_Escape);
         // The titles read as the tables have them; English ones underline their letter.
         EXPECT_EQ(QString(bar->fileMenu()->title()).remove('&').toStdString(),
             globalTranslations().globalActionMenu().file().label());

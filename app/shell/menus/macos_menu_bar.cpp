@@ -120,7 +120,7 @@ MacosMenuBar::MacosMenuBar(ProviderContainer& container, QWidget* dialogParent, 
     // title without that letter open its menu as the mnemonic of a title with it does.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setContext(Qt::WindowShortcut);
-    connect(f10, &QShortcut::activated, this, [this] { setActiveAction(file_->menuAction()); });
+    connect(f10, &QShortcut::activated, this, [this] { openMenuOf(mnemonicOf(file_)); });
     for (QMenu* menu : {file_, keyboard_, window_, help_}) {
         const QChar letter = mnemonicOf(menu);
         auto* alt = new QShortcut(QKeySequence(Qt::ALT | Qt::Key(letter.unicode())), this);
@@ -176,6 +176,13 @@ bool MacosMenuBar::openMenuOf(QChar letter)
     for (QMenu* menu : {file_, keyboard_, window_, help_}) {
         if (mnemonicOf(menu) == letter.toUpper() && menu->menuAction()->isVisible()) {
             setActiveAction(menu->menuAction());
+            // As the bar's own mnemonic opens it: on its first entry, so Return runs that entry.
+            for (QAction* entry : menu->actions()) {
+                if (!entry->isSeparator() && entry->isVisible() && entry->isEnabled()) {
+                    menu->setActiveAction(entry);
+                    break;
+                }
+            }
             return true;
         }
     }
