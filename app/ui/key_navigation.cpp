@@ -5,10 +5,14 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPointer>
 #include <QScrollArea>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -72,6 +76,21 @@ protected:
     }
 };
 
+const QWindow* ownerOf(const QWindow* window)
+{
+    return window->parent() ? window->parent() : window->transientParent();
+}
+
+// Whether `owner` is `window` or one of the windows it belongs to (its parents and the windows it
+// is transient for).
+bool inLineOf(const QWindow* window, const QWindow* owner)
+{
+    for (const QWindow* line = window; line; line = ownerOf(line))
+        if (line == owner)
+            return true;
+    return false;
+}
+
 // Where `rect` lies from `from` along the arrow's direction: how far ahead its centre is, how far
 // the two overlap across the direction (negative: the gap between them) and how far apart their
 // centres are across it.
@@ -112,6 +131,37 @@ void installTabFocusScrollsIntoView()
         return;
     filter = new TabFocusScrollsIntoView;
     qApp->installEventFilter(filter);
+}
+
+bool modalWindowBlocks(const QWindow* modal, const QWindow* window)
+{
+    // As Qt blocks their input: a window-modal one blocks the windows of its line, but its own.
+    if (!window || !modal || !modal->isVisible() || inLineOf(window, modal))
+        return false;
+    if (modal->modality() == Qt::ApplicationModal)
+        return true;
+    for (const QWindow* line = window; line; line = ownerOf(line))
+        if (inLineOf(modal, line))
+            return true;
+    return false;
+}
+
+void installModalWindowKeepsTheKeys()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* window) {
+        QPointer<QWindow> modal = QGuiApplication::modalWindow();
+        if (!modalWindowBlocks(modal, window))
+            return;
+        // After the window system's activation has run its course, not inside it.
+        QTimer::singleShot(0, modal, [modal] {
+            if (modalWindowBlocks(modal, QGuiApplication::focusWindow()))
+                modal->requestActivate();
+        });
+    });
 }
 
 bool focusNearestKey(QWidget* from, const QKeyEvent* event, const std::vector<QWidget*>& keys)

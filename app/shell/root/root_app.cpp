@@ -37,6 +37,7 @@ RootApp::RootApp(ProviderContainer& container, QWidget* parent)
     installUiStyle();
     installReturnPressesButtons();
     installTabFocusScrollsIntoView();
+    installModalWindowKeepsTheKeys();
     // So is the theme: the pages are built in it, instead of every widget hearing of the change.
     applyTheme();
 

@@ -1,6 +1,7 @@
 # File > Open's dialog belongs to the main window: the window system names the main window as its
 # owner and a click on the main window leaves the dialog in front of it. It opens in the folder of
 # the last backup (40-menus saved one in the home folder), not in the program's working folder.
+# The main window, activated by that click, hands the keys on to the dialog: Escape cancels it.
 # Alt+F4 then ends it (or, if the main window took it, Cancel leaves the dialog in front); the error
 # bar of the cancelled load goes before the next step.
 front_main=$(xdotool search --name '^Korvane Tool$' | head -n1)
@@ -44,6 +45,15 @@ front_pane=$(widget_rows 'QToolButton' '^Home$' | awk -F'\t' 'NR == 1 { print $4
 click $(centre $front_pane)
 sleep 0.5
 front_assert_in_front "after a click on the main window"
+# The window system activated the main window; it hands the keys on to the dialog in front.
+front_active_is_dialog() {
+    for _ in $(seq 50); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$front_dialog" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+front_active_is_dialog || fail "after a click on the main window the keys go to $(xdotool getactivewindow), not the Open dialog"
 shot 74-file-dialog-after-click >/dev/null
 
 # Alt+F4 with the Open dialog up: the window system closes the dialog, the active window, as
@@ -64,5 +74,18 @@ fi
 assert_alive
 wait_gone 'QFileDialog' '' 10
 [ -z "$(widget_rows '^QLabel$' '^Are you sure you want to quit the application\?$')" ] || fail "the quit question stayed"
+wait_gone '^korvane::LoadingPage$' '' 10 || fail "the busy overlay stayed after the cancelled Open"
+wait_gone 'QLabel' '^The file operation was canceled\.$' 15
+
+# Once more: after a click on the main window, Escape reaches the dialog and cancels it.
+click_widget 'MenuBarItem' '^File$'
+click_widget 'MenuItem' '^Open$'
+wait_widget 'QFileDialog' '' 10 >/dev/null
+front_dialog=$(front_dialog_window)
+# shellcheck disable=SC2086
+click $(centre $front_pane)
+front_active_is_dialog || fail "after a click on the main window the keys go to $(xdotool getactivewindow), not the Open dialog"
+key Escape
+wait_gone 'QFileDialog' '' 10 || fail "Escape after a click on the main window left the Open dialog open"
 wait_gone '^korvane::LoadingPage$' '' 10 || fail "the busy overlay stayed after the cancelled Open"
 wait_gone 'QLabel' '^The file operation was canceled\.$' 15
