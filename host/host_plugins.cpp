@@ -103,13 +103,17 @@ SharedPreferencesPlugin::SharedPreferencesPlugin(const QString& channelName, QOb
     writer_->moveToThread(&writerThread_);
     writerThread_.start(QThread::LowPriority);
     // The store reads its files whole as it is made, so they are checked first.
-    for (const QString& file : userSettingsFiles()) {
-        if (const SettingsFileProblem problem = settingsFileProblem(file); problem != SettingsFileProblem::none) {
+    const QStringList files = userSettingsFiles();
+    for (const QString& file : files) {
+        SettingsFileProblem problem = settingsFileProblem(file);
+        // The application's file is the one written; the organisation's is only read.
+        if (problem == SettingsFileProblem::none && file == files.first() && !settingsFileKeepsChanges(file))
+            problem = SettingsFileProblem::unwritable;
+        if (problem != SettingsFileProblem::none) {
             refusedFile_ = file;
             refusal_ = problem;
-            std::fprintf(stderr, "The settings file %s is too large or no regular file; it is not read, the "
-                                 "defaults are used\n",
-                qPrintable(file));
+            std::fprintf(stderr, "The settings file %s cannot be used (%s); it is not read, the defaults are used\n",
+                qPrintable(file), qPrintable(settingsFileProblemName(problem)));
             return;
         }
     }

@@ -42,9 +42,10 @@ public:
 };
 
 // The preference store of string values: "getString", "setString". A settings file that is too
-// large or no regular file is treated as broken: it is not read, the values read as absent and
-// the file is left as it is (what is set lasts for the session only, and "setString" answers
-// false); "refusedSettingsFile" names it and why ({"file", "reason"}), or answers nothing. Values are written and synced
+// large, no regular file, or one the store cannot read or keep a change in is treated as broken:
+// it is not read, the values read as absent and the file is left as it is (what is set lasts for
+// the session only, and "setString" answers false); "refusedSettingsFile" names it and why
+// ({"file", "reason"}), or answers nothing. Values are written and synced
 // to disk on a thread of their own: a sync waits for the disk (fdatasync), tens of milliseconds on a
 // busy machine, and QSettings syncs on the thread that set the value.
 class SharedPreferencesPlugin : public PluginChannel {

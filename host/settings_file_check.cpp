@@ -31,11 +31,34 @@ QStringList userSettingsFiles()
         folder + "/" + organization + extension};
 }
 
+namespace {
+
+bool writable(const QString& path)
+{
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
+// Where the store would make the file: the nearest folder on its path that is there.
+bool creatable(const QString& path)
+{
+    QFileInfo folder(QFileInfo(path).absolutePath());
+    while (!folder.exists() && !folder.isRoot())
+        folder.setFile(folder.absolutePath());
+    return writable(folder.absoluteFilePath());
+}
+
+} // namespace
+
 SettingsFileProblem settingsFileProblem(const QString& path, qint64 maxBytes)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) // a socket; any other failure the store meets and handles itself
-        return errno == ENXIO ? SettingsFileProblem::notRegular : SettingsFileProblem::none;
+    if (fd < 0) {
+        if (errno == ENXIO) // a socket
+            return SettingsFileProblem::notRegular;
+        if (errno == EACCES)
+            return SettingsFileProblem::unreadable;
+        return SettingsFileProblem::none; // any other failure the store meets and handles itself
+    }
     struct stat status { };
     SettingsFileProblem problem = SettingsFileProblem::notRegular;
     if (::fstat(fd, &status) == 0) {
@@ -50,6 +73,15 @@ SettingsFileProblem settingsFileProblem(const QString& path, qint64 maxBytes)
     return problem;
 }
 
+bool settingsFileKeepsChanges(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return creatable(path);
+    // A link's target is replaced, in the target's folder.
+    return writable(path) && writable(QFileInfo(file.canonicalFilePath()).absolutePath());
+}
+
 QString settingsFileProblemName(SettingsFileProblem problem)
 {
     switch (problem) {
@@ -61,6 +93,10 @@ QString settingsFileProblemName(SettingsFileProblem problem)
         return "fifo";
     case SettingsFileProblem::folder:
         return "folder";
+    case SettingsFileProblem::unreadable:
+        return "unreadable";
+    case SettingsFileProblem::unwritable:
+        return "unwritable";
     case SettingsFileProblem::notRegular:
         break;
     }

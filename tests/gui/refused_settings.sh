@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Starts the real KorvaneTool with something the settings store must not read in place of its
-# settings file: a FIFO (REFUSED_KIND=fifo, the default), a folder (folder) or a file over 1 MB whose
-# first entry is the dark theme (large). The home page says which file was not read, why, and that
-# changes last until quit; the log has the warning; the settings page says so too, and Dark chosen
-# there darkens the window with a log line that it is kept until quit only. The run ends with the
-# quit question's "Yes": the program exits with 0 and the file is as it was.
+# settings file: a FIFO (REFUSED_KIND=fifo, the default), a folder (folder), a file over 1 MB whose
+# first entry is the dark theme (large), or a file the program may not read (unreadable, mode 0200)
+# or not write (unwritable, mode 0400; root reads and writes past the mode bits, so for root these
+# two are links to a kernel setting root may not read, or write). The home page says which file was
+# not read, why, and that changes last until quit; the log has the warning; the settings page says
+# so too, and Dark chosen there darkens the window with a log line that it is kept until quit only.
+# The run ends with the quit question's "Yes": the program exits with 0 and the file is as it was.
 # Usage: tests/gui/refused_settings.sh [build-dir]    (screenshots land in
 # <build-dir>/gui-refused-settings-<kind>; GUI_LANG/GUI_LANGUAGE=ja run it in Japanese)
 set -euo pipefail
@@ -18,7 +20,9 @@ case $refused_kind in
 fifo) refused_log_reason="a FIFO" ;;
 folder) refused_log_reason="a folder" ;;
 large) refused_log_reason="larger than 1 MB" ;;
-*) echo "REFUSED_KIND is fifo, folder or large" >&2; exit 2 ;;
+unreadable) refused_log_reason="cannot be read: permission denied" ;;
+unwritable) refused_log_reason="cannot be written: permission denied" ;;
+*) echo "REFUSED_KIND is fifo, folder, large, unreadable or unwritable" >&2; exit 2 ;;
 esac
 if [[ ${GUI_LANGUAGE:-en} == ja* ]]; then
     refused_title='^設定ファイルを読み込めませんでした。$'
@@ -30,12 +34,18 @@ else
     refused_yes='^Yes$'
 fi
 
-# What lies at the path: kind, inode, size, modification time, and the bytes of a file or the
-# names in a folder.
+# What lies at the path: kind, mode, inode, size, modification time, and the target of a link, the
+# bytes of a file or the names in a folder.
 refused_state()
 {
-    stat -c '%F %i %s %Y' "$refused_file"
-    if [ -d "$refused_file" ]; then ls -A "$refused_file"; elif [ -f "$refused_file" ]; then sha256sum <"$refused_file"; fi
+    stat -c '%F %a %i %s %Y' "$refused_file"
+    if [ -L "$refused_file" ]; then
+        readlink "$refused_file"
+    elif [ -d "$refused_file" ]; then
+        ls -A "$refused_file"
+    elif [ -f "$refused_file" ] && (: <"$refused_file") 2>/dev/null; then
+        sha256sum <"$refused_file"
+    fi
 }
 
 make_refused_file()
@@ -46,6 +56,22 @@ make_refused_file()
     fifo) mkfifo "$refused_file" ;;
     folder) mkdir "$refused_file" && echo mine >"$refused_file/note.txt" ;;
     large) { printf '[General]\nappTheme="{\\"themeMode\\":\\"dark\\"}"\n'; head -c 1048576 /dev/zero | tr '\0' '\n'; } >"$refused_file" ;;
+    unreadable)
+        printf '[General]\nappTheme="{\\"themeMode\\":\\"dark\\"}"\n' >"$refused_file"
+        chmod 0200 "$refused_file"
+        if (: <"$refused_file") 2>/dev/null; then
+            rm "$refused_file"
+            ln -s /proc/sys/vm/compact_memory "$refused_file"
+        fi
+        ;;
+    unwritable)
+        printf '[General]\nappTheme="{\\"themeMode\\":\\"dark\\"}"\n' >"$refused_file"
+        chmod 0400 "$refused_file"
+        if [ -w "$refused_file" ]; then
+            rm "$refused_file"
+            ln -s /proc/sys/kernel/ostype "$refused_file"
+        fi
+        ;;
     esac
     refused_before=$(refused_state)
 }

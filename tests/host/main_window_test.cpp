@@ -5,6 +5,8 @@
 #include "settings_file_check.h"
 #include "window_placement.h"
 
+#include "support/blocked_settings_file.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -23,6 +25,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <cstdio>
+#include <optional>
 
 using namespace korvane::host;
 
@@ -347,12 +352,18 @@ TEST(HostPreferences, ARefusedSettingsFileIsNamedWithItsReason)
         {dir.filePath("link.conf"), SettingsFileProblem::fifo, "fifo"},
         {dir.path(), SettingsFileProblem::folder, "folder"},
         {"/dev/zero", SettingsFileProblem::notRegular, "notRegular"},
+        {dir.filePath("unreadable.conf"), SettingsFileProblem::unreadable, "unreadable"},
     };
+    const testsupport::BlockedSettingsFile unreadable(testsupport::BlockedSettingsFile::Kind::unreadable,
+        dir.filePath("unreadable.conf"), "[General]\n");
+    if (!unreadable.unavailable().empty())
+        GTEST_SKIP() << unreadable.unavailable();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         EXPECT_EQ(settingsFileProblem(c.path, 10), c.problem);
         EXPECT_EQ(korvane::host::settingsFileProblemName(c.problem), c.name);
     }
+    EXPECT_EQ(korvane::host::settingsFileProblemName(SettingsFileProblem::unwritable), "unwritable");
 
     SettingsFolder folder;
     ASSERT_TRUE(QDir().mkpath(folder.appFile()));
@@ -364,9 +375,44 @@ TEST(HostPreferences, ARefusedSettingsFileIsNamedWithItsReason)
     EXPECT_EQ(w.call("shared_preferences", "getString", {"appTheme"}).toString(), "{}");
 }
 
-TEST(HostPreferences, AUsableSettingsFileIsNoRefusalAndWhatIsSetIsKept)
+// A change the store cannot keep is a refusal as well: QSettings would read the file, then drop
+// every change unsaid (it replaces the file through a new one beside it). The application's file
+// writable and its folder too, or, while absent, the nearest folder there is; the organisation's
+// file is only ever read.
+TEST(HostPreferences, ASettingsFileThatCannotKeepAChangeIsRefused)
 {
+    const QByteArray entry = "[General]\nappTheme=\"{\\\"themeMode\\\":\\\"dark\\\"}\"\n";
+    using Kind = testsupport::BlockedSettingsFile::Kind;
+    const struct {
+        const char* name;
+        std::optional<Kind> kind; // none: absent
+        QString refused; // empty: none
+    } cases[] = {
+        {"absent in a writable folder", std::nullopt, ""},
+        {"a file the process may not write", Kind::unwritable, "unwritable"},
+        {"in a folder the process may not write", Kind::readOnlyFolder, "unwritable"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SettingsFolder folder;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(folder.appFile()).absolutePath()));
+        std::optional<testsupport::BlockedSettingsFile> blocked;
+        if (c.kind && !blocked.emplace(*c.kind, folder.appFile(), entry).unavailable().empty()) {
+            std::printf("Row \"%s\" not run: %s\n", c.name, blocked->unavailable().c_str());
+            continue;
+        }
+        EXPECT_EQ(korvane::host::settingsFileKeepsChanges(folder.appFile()), c.refused.isEmpty());
+        Window w;
+        const QVariant refusal = w.call("shared_preferences", "refusedSettingsFile");
+        EXPECT_EQ(refusal.toMap().value("reason").toString(), c.refused);
+        EXPECT_EQ(w.call("shared_preferences", "setString", {"appTheme", "{}"}), QVariant(c.refused.isEmpty()));
+    }
+    // The organisation's file, read but never written, may be read-only.
     SettingsFolder folder;
+    const QString organisationFile = korvane::host::userSettingsFiles().at(1);
+    const testsupport::BlockedSettingsFile readOnly(Kind::unwritable, organisationFile, entry);
+    if (!readOnly.unavailable().empty())
+        GTEST_SKIP() << readOnly.unavailable();
     Window w;
     EXPECT_FALSE(w.call("shared_preferences", "refusedSettingsFile").isValid());
     EXPECT_EQ(w.call("shared_preferences", "setString", {"appTheme", "{}"}), QVariant(true));

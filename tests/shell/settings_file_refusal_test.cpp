@@ -10,6 +10,7 @@
 #include "shell/settings_page/application_settings_page.h"
 #include "state/settings/app_keyboard.h"
 #include "settings_page_fixture.h"
+#include "support/blocked_settings_file.h"
 #include "support/log_capture.h"
 
 #include <QDir>
@@ -23,9 +24,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <optional>
 
 using namespace korvane;
+using testsupport::BlockedSettingsFile;
 using testsupport::LogCapture;
 using updatetest::LocaleScope;
 using updatetest::PageFixture;
@@ -69,21 +73,23 @@ std::pair<QString, QString> noticeIn(const QWidget& root)
 
 struct RefusedKind {
     const char* name;
-    std::function<void(const QString& path)> make;
+    std::function<void(const QString& path)> make; // or, where null, made as `blocked`
     PreferenceStoreRefusal::Reason reason;
     const char* logReason;
     const char* english;
     const char* japanese;
+    std::optional<BlockedSettingsFile::Kind> blocked = std::nullopt;
 };
 
 const QByteArray darkEntry = "[General]\nappTheme=\"{\\\"themeMode\\\":\\\"dark\\\"}\"\n";
 
 } // namespace
 
-// A settings file the store must not read (one byte over 1 MB, a FIFO, a folder) is refused: the
-// session starts with the defaults, the log and the load and settings pages say which file was not
-// read, why, and that changes last until quit; a setter says its value is not kept; the file and
-// its folder are exactly as they were when the store is gone.
+// A settings file the store must not read (one byte over 1 MB, a FIFO, a folder), cannot read, or
+// cannot keep a change in (the file or its folder not writable) is refused: the session starts
+// with the defaults, the log and the load and settings pages say which file was not read, why, and
+// that changes last until quit; a setter says its value is not kept; the file and its folder are
+// exactly as they were when the store is gone.
 TEST(RefusedSettingsFile, IsToldInTheLogAndOnThePagesAndLeftAsItIs)
 {
     const RefusedKind kinds[] = {
@@ -109,6 +115,13 @@ TEST(RefusedSettingsFile, IsToldInTheLogAndOnThePagesAndLeftAsItIs)
             },
             PreferenceStoreRefusal::Reason::folder, "a folder", " is a folder, not a file.",
             " はファイルではなくフォルダーです。"},
+        {"not readable", nullptr, PreferenceStoreRefusal::Reason::unreadable, "cannot be read: permission denied",
+            " cannot be read: permission denied.", " を読み取る権限がありません。", BlockedSettingsFile::Kind::unreadable},
+        {"not writable", nullptr, PreferenceStoreRefusal::Reason::unwritable, "cannot be written: permission denied",
+            " cannot be written: permission denied.", " に書き込む権限がありません。", BlockedSettingsFile::Kind::unwritable},
+        {"in a folder that is not writable", nullptr, PreferenceStoreRefusal::Reason::unwritable,
+            "cannot be written: permission denied", " cannot be written: permission denied.", " に書き込む権限がありません。",
+            BlockedSettingsFile::Kind::readOnlyFolder},
     };
     const std::string sessionOnly = "The default settings are used. Changes to the settings last until you quit the "
                                     "application. The file is left as it is.";
@@ -121,7 +134,13 @@ TEST(RefusedSettingsFile, IsToldInTheLogAndOnThePagesAndLeftAsItIs)
         const QString path = host::userSettingsFiles().at(0);
         const QString folder = QFileInfo(path).absolutePath();
         ASSERT_TRUE(QDir().mkpath(folder));
-        kind.make(path);
+        std::optional<BlockedSettingsFile> blocked;
+        if (!kind.blocked)
+            kind.make(path);
+        else if (!blocked.emplace(*kind.blocked, path, darkEntry).unavailable().empty()) {
+            std::printf("Row \"%s\" not run: %s\n", kind.name, blocked->unavailable().c_str());
+            continue;
+        }
         const std::string fileBefore = snapshotOf(path);
         const std::string folderBefore = snapshotOf(folder);
         const std::string file = path.toStdString();

@@ -21,6 +21,10 @@ TextSettingsFileProblem textProblemOf(PreferenceStoreRefusal::Reason reason)
         return TextSettingsFileProblem::fifo;
     case PreferenceStoreRefusal::Reason::folder:
         return TextSettingsFileProblem::folder;
+    case PreferenceStoreRefusal::Reason::unreadable:
+        return TextSettingsFileProblem::unreadable;
+    case PreferenceStoreRefusal::Reason::unwritable:
+        return TextSettingsFileProblem::unwritable;
     case PreferenceStoreRefusal::Reason::notRegular:
         break;
     }

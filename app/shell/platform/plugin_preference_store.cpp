@@ -22,6 +22,10 @@ std::optional<PreferenceStoreRefusal> refusalOf(const QVariant& answer)
         kind = Reason::fifo;
     else if (reason == "folder")
         kind = Reason::folder;
+    else if (reason == "unreadable")
+        kind = Reason::unreadable;
+    else if (reason == "unwritable")
+        kind = Reason::unwritable;
     return PreferenceStoreRefusal{file.toStdString(), kind};
 }
 

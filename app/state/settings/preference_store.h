@@ -6,12 +6,15 @@
 namespace korvane {
 
 // The user's settings file that the store keeps out of this session: it was not read and is
-// never written, so what is set lasts until quit.
+// never written, so what is set lasts until quit. One the store cannot read, or cannot keep a
+// change in, is kept out too, rather than reading nothing or dropping every change unsaid.
 struct PreferenceStoreRefusal {
     enum class Reason { tooLarge,
         fifo,
         folder,
-        notRegular };
+        notRegular,
+        unreadable,
+        unwritable };
 
     std::string file;
     Reason reason = Reason::notRegular;

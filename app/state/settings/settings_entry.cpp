@@ -11,6 +11,10 @@ std::string refusalReasonText(PreferenceStoreRefusal::Reason reason)
         return "a FIFO";
     case PreferenceStoreRefusal::Reason::folder:
         return "a folder";
+    case PreferenceStoreRefusal::Reason::unreadable:
+        return "cannot be read: permission denied";
+    case PreferenceStoreRefusal::Reason::unwritable:
+        return "cannot be written: permission denied";
     case PreferenceStoreRefusal::Reason::notRegular:
         break;
     }
