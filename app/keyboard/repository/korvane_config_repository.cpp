@@ -103,35 +103,34 @@ KorvaneConfig KorvaneConfigRepository::loadAll()
     return config;
 }
 
-Keymap KorvaneConfigRepository::loadKeymap(std::int64_t productCode)
+template <class Part, class Read, class Check>
+Part KorvaneConfigRepository::loadPart(std::int64_t productCode, const char* what, Read read, Check check)
 {
-    appLogger().info("Load keymap from keyboard(" + std::to_string(productCode) + ").");
-    Keymap keymap;
+    appLogger().info(std::string("Load ") + what + " from keyboard(" + std::to_string(productCode) + ").");
+    Part part;
     inSession(
         forProduct(productCode), [&](KeyboardSession& session) {
             session.verifyKeyboard(productCode);
             const FirmwareInfo firmware = session.firmwareInfo();
-            keymap = readKeymap(session);
-            findKeyboardModel(firmware.productCode()).profile.spec().verifyKeymap(keymap, false);
+            part = read(session);
+            check(findKeyboardModel(firmware.productCode()), part);
         },
         true);
-    return keymap;
+    return part;
+}
+
+Keymap KorvaneConfigRepository::loadKeymap(std::int64_t productCode)
+{
+    return loadPart<Keymap>(
+        productCode, "keymap", [this](KeyboardSession& session) { return readKeymap(session); },
+        [](const KeyboardModel& model, const Keymap& keymap) { model.profile.spec().verifyKeymap(keymap, false); });
 }
 
 DeviceConfig KorvaneConfigRepository::loadDeviceConfig(std::int64_t productCode)
 {
-    appLogger().info("Load device config from keyboard(" + std::to_string(productCode) + ").");
-    DeviceConfig device;
-    inSession(
-        forProduct(productCode), [&](KeyboardSession& session) {
-            session.verifyKeyboard(productCode);
-            const FirmwareInfo firmware = session.firmwareInfo();
-            device = session.deviceConfig();
-            findKeyboardModel(firmware.productCode());
-            verify(device, false);
-        },
-        true);
-    return device;
+    return loadPart<DeviceConfig>(
+        productCode, "device config", [](KeyboardSession& session) { return session.deviceConfig(); },
+        [](const KeyboardModel&, const DeviceConfig& device) { verify(device, false); });
 }
 
 void KorvaneConfigRepository::saveAll(const KorvaneConfig& config)

@@ -43,6 +43,11 @@ private:
     Opener single() const;
     Opener forProduct(std::int64_t productCode) const;
 
+    // Loads one part from the keyboard of `productCode`, in a timed session once the keyboard is
+    // known to be that one: `read` reads it, `check` checks it against the model the firmware
+    // names (an unknown model fails there, after the read).
+    template <class Part, class Read, class Check>
+    Part loadPart(std::int64_t productCode, const char* what, Read read, Check check);
     Keymap readKeymap(KeyboardSession& session);
     void writeKeymap(KeyboardSession& session, const Keymap& keymap);
     void waitForIdleStorage(KeyboardSession& session);

@@ -6,19 +6,10 @@
 namespace korvane {
 
 // The theme settings in the store entry "appTheme".
-class AppThemeSettingsRepository : public SettingsRepository<AppThemeSettings> {
+class AppThemeSettingsRepository
+    : public SettingsRepository<AppThemeSettings, "appTheme", "appThemeSettingsRepositoryProvider"> {
 public:
-    static constexpr const char* providerName = "appThemeSettingsRepositoryProvider";
-    static constexpr const char* storeKey = "appTheme";
-
-    explicit AppThemeSettingsRepository(PreferenceStore& store)
-        : SettingsRepository(store, storeKey)
-    {
-    }
-    explicit AppThemeSettingsRepository(ProviderContainer& container)
-        : AppThemeSettingsRepository(container.read<PreferenceStore>())
-    {
-    }
+    using SettingsRepository::SettingsRepository;
 };
 
 } // namespace korvane

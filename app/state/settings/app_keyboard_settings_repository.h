@@ -6,19 +6,10 @@
 namespace korvane {
 
 // The keyboard settings in the store entry "appKeyboard".
-class AppKeyboardSettingsRepository : public SettingsRepository<AppKeyboardSettings> {
+class AppKeyboardSettingsRepository
+    : public SettingsRepository<AppKeyboardSettings, "appKeyboard", "appKeyboardSettingsRepositoryProvider"> {
 public:
-    static constexpr const char* providerName = "appKeyboardSettingsRepositoryProvider";
-    static constexpr const char* storeKey = "appKeyboard";
-
-    explicit AppKeyboardSettingsRepository(PreferenceStore& store)
-        : SettingsRepository(store, storeKey)
-    {
-    }
-    explicit AppKeyboardSettingsRepository(ProviderContainer& container)
-        : AppKeyboardSettingsRepository(container.read<PreferenceStore>())
-    {
-    }
+    using SettingsRepository::SettingsRepository;
 };
 
 } // namespace korvane
