@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTreeView>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -130,6 +134,50 @@ TEST(QtFileDialogs, DialogsStartInTheFolderOfTheLastBackupElseDocumentsOrHome)
     store->setString("backupFolder", R"({"folder":"/no/such/folder"})");
     EXPECT_EQ(startOf(false, cancel), QDir(fallback).canonicalPath());
     QDir::setCurrent(previousWorking);
+}
+
+} // namespace
+
+namespace {
+
+// The side bar's places, size, type and date show whole in the detail view, the name column takes
+// the room left.
+TEST(QtFileDialogs, TheDetailColumnsShowWhatTheyHoldWhole)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"backup-40.config", "KORVANE_US_2024-05-01_12-30-45.config"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(47'500, 'x'));
+    }
+    QtFileDialogs dialogs;
+    auto future = dialogs.chooseSaveLocation(configType, dir.filePath("name"));
+    QFileDialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->setViewMode(QFileDialog::Detail);
+    // A place with a long name in the side bar, wider than Qt gives it.
+    const QString place = dir.filePath("a folder of backups with a long name");
+    ASSERT_TRUE(QDir().mkpath(place));
+    dialog->setSidebarUrls({QUrl::fromLocalFile(QDir::homePath()), QUrl::fromLocalFile(place)});
+    auto* tree = dialog->findChild<QTreeView*>();
+    ASSERT_NE(tree, nullptr);
+    QHeaderView* header = tree->header();
+    const QAbstractItemView* view = tree;
+    const auto whole = [&](int column) {
+        return header->sectionSize(column) >= std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+    };
+    // Wait for the rows of the two files and the folder, and the widths they are given.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return tree->model()->rowCount(tree->rootIndex()) == 3 && whole(1) && whole(2) && whole(3);
+    })) << header->sectionSize(1) << " " << header->sectionSize(2) << " " << header->sectionSize(3);
+    EXPECT_GE(header->sectionSize(0), std::min(view->sizeHintForColumn(0), 240));
+    auto* splitter = dialog->findChild<QSplitter*>();
+    ASSERT_NE(splitter, nullptr);
+    auto* side = qobject_cast<QAbstractItemView*>(splitter->widget(0));
+    ASSERT_NE(side, nullptr);
+    EXPECT_GE(side->viewport()->width(), side->sizeHintForColumn(0));
+    dialog->reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }));
 }
 
 } // namespace

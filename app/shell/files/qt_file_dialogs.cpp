@@ -6,7 +6,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QPromise>
+#include <QSplitter>
+#include <QTreeView>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -20,6 +26,41 @@ QString nameFilter(const FileTypeGroup& type)
     for (const QString& extension : type.extensions)
         patterns << "*." + extension;
     return type.label + " (" + patterns.join(' ') + ")";
+}
+
+// Qt's columns are narrower than what they hold (a size, a type, a date came out cut, and the side
+// bar's "Computer" in Japanese): each folder shown gives the side bar, size, type and date their
+// whole width and the name the room left. The user can still resize them.
+void fitColumns(QFileDialog* dialog)
+{
+    auto* view = dialog->findChild<QTreeView*>();
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    auto* splitter = dialog->findChild<QSplitter*>();
+    if (!view || !model)
+        return;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, view, [view, splitter] {
+        if (splitter && splitter->count() == 2) {
+            if (auto* side = qobject_cast<QAbstractItemView*>(splitter->widget(0))) {
+                QList<int> sizes = splitter->sizes();
+                const int wanted = side->sizeHintForColumn(0) + 2 * side->frameWidth() + 4;
+                if (sizes[0] < wanted && sizes[0] + sizes[1] > 2 * wanted) {
+                    sizes[1] -= wanted - sizes[0];
+                    sizes[0] = wanted;
+                    splitter->setSizes(sizes);
+                }
+            }
+        }
+        QHeaderView* header = view->header();
+        int others = 0;
+        for (int column = 1; column < header->count(); ++column) {
+            if (header->isSectionHidden(column))
+                continue;
+            view->resizeColumnToContents(column);
+            others += header->sectionSize(column);
+        }
+        const int nameWanted = std::max(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(0), header->sectionSizeHint(0));
+        header->resizeSection(0, std::max(std::min(nameWanted, 240), view->viewport()->width() - others));
+    });
 }
 
 } // namespace
@@ -42,6 +83,7 @@ QFuture<std::optional<QString>> QtFileDialogs::run(QFileDialog* dialog)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Qt's own size leaves the date column and the side bar cut, the more so with Japanese texts.
     dialog->resize(dialog->sizeHint().expandedTo(QSize(820, 520)));
+    fitColumns(dialog);
     std::shared_ptr<PreferenceStore> store = store_;
     QObject::connect(dialog, &QFileDialog::finished, dialog, [promise, dialog, store](int result) {
         const QStringList chosen = dialog->selectedFiles();
