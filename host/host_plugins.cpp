@@ -118,6 +118,9 @@ SharedPreferencesPlugin::SharedPreferencesPlugin(const QString& channelName, QOb
         }
     }
     settings_ = std::make_unique<QSettings>();
+    // Made now, not at the first write: the open and save dialogs move Qt's own user settings
+    // aside for a moment (see the file dialogs), and a store made in that moment would go there.
+    QMetaObject::invokeMethod(writer_, [this] { writerSettings_ = new QSettings; }, Qt::BlockingQueuedConnection);
 }
 
 SharedPreferencesPlugin::~SharedPreferencesPlugin()
@@ -156,8 +159,6 @@ QVariant SharedPreferencesPlugin::handle(const QString& method, const QVariantLi
             return false;
         // The caller does not wait for the disk.
         QMetaObject::invokeMethod(writer_, [this, key, value] {
-            if (!writerSettings_)
-                writerSettings_ = new QSettings;
             writerSettings_->setValue(key, value);
             writerSettings_->sync();
         });

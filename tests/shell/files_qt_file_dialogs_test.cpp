@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QPointer>
+#include <QSettings>
 #include <QHeaderView>
 #include <QSplitter>
 #include <QTreeView>
@@ -178,6 +180,43 @@ TEST(QtFileDialogs, TheDetailColumnsShowWhatTheyHoldWhole)
     EXPECT_GE(side->viewport()->width(), side->sizeHintForColumn(0));
     dialog->reject();
     ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished(); }));
+}
+
+} // namespace
+
+namespace {
+
+// What Qt's dialog saw is kept in a file of this program's own, not in the file every Qt program
+// of the user shares, which stays as it is; Qt's settings are where they were afterwards.
+TEST(QtFileDialogs, TheDialogsLeaveTheSettingsFileOfAllQtProgramsAlone)
+{
+    QTemporaryDir home;
+    const QString shared = home.filePath("config");
+    ASSERT_TRUE(QDir().mkpath(shared));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, shared);
+    const QByteArray others = "[FileDialog]\nhistory=file:///home/someone/elsewhere\nsidebarWidth=150\n";
+    QFile sharedFile(shared + "/QtProject.conf");
+    ASSERT_TRUE(sharedFile.open(QIODevice::WriteOnly));
+    sharedFile.write(others);
+    sharedFile.close();
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/QtProject.conf";
+    QFile::remove(own);
+
+    QTemporaryDir folder;
+    QtFileDialogs dialogs;
+    for (bool save : {false, true}) {
+        auto future = save ? dialogs.chooseSaveLocation(configType, folder.filePath("name")) : dialogs.chooseFileToOpen(configType);
+        QPointer<QFileDialog> dialog = openDialog();
+        ASSERT_NE(dialog, nullptr);
+        dialog->reject();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return future.isFinished() && dialog.isNull(); }));
+    }
+    ASSERT_TRUE(sharedFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sharedFile.readAll(), others);
+    EXPECT_EQ(QDir(shared).entryList(QDir::Files | QDir::Hidden), QStringList{"QtProject.conf"});
+    EXPECT_TRUE(QFileInfo(own).isFile()) << qPrintable(own);
+    EXPECT_EQ(QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope, "any").fileName()).absolutePath(), shared);
+    QFile::remove(own);
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QPromise>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QSplitter>
 #include <QTreeView>
 
@@ -26,6 +28,35 @@ QString nameFilter(const FileTypeGroup& type)
     for (const QString& extension : type.extensions)
         patterns << "*." + extension;
     return type.label + " (" + patterns.join(' ') + ")";
+}
+
+// Qt's file dialog reads and writes what it saw (folders visited, side bar, columns) in a file that
+// every Qt program of the user shares, ~/.config/QtProject.conf, as it is made and as it goes. For
+// that moment Qt's own user settings are moved to this program's configuration folder, so the
+// file it keeps there is one of this program's own. Only the UI thread makes settings after
+// start-up (the store makes its own first), so nothing else is made in that moment.
+class OwnQtSettings {
+public:
+    OwnQtSettings()
+        : shared_(QFileInfo(QSettings(QSettings::NativeFormat, QSettings::UserScope, probeName).fileName()).absolutePath())
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+            QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    }
+    ~OwnQtSettings() { QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, shared_); }
+    OwnQtSettings(const OwnQtSettings&) = delete;
+    OwnQtSettings& operator=(const OwnQtSettings&) = delete;
+
+private:
+    // A name no file has: the store reads nothing, its file name tells the folder.
+    static constexpr const char* probeName = "korvane-settings-folder-probe";
+    QString shared_;
+};
+
+QFileDialog* makeDialog(QWidget* window, const QString& folder, const QString& filter)
+{
+    OwnQtSettings own;
+    return new QFileDialog(window, QString(), folder, filter);
 }
 
 // Qt's columns are narrower than what they hold (a size, a type, a date came out cut, and the side
@@ -80,7 +111,6 @@ QFuture<std::optional<QString>> QtFileDialogs::run(QFileDialog* dialog)
 {
     auto promise = std::make_shared<QPromise<std::optional<QString>>>();
     promise->start();
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Qt's own size leaves the date column and the side bar cut, the more so with Japanese texts.
     dialog->resize(dialog->sizeHint().expandedTo(QSize(820, 520)));
     fitColumns(dialog);
@@ -95,6 +125,12 @@ QFuture<std::optional<QString>> QtFileDialogs::run(QFileDialog* dialog)
             promise->addResult(std::optional<QString>());
         }
         promise->finish();
+        // Not Qt's delete on close: the dialog writes what it saw as it goes, and that must be
+        // while its settings are this program's own.
+        QMetaObject::invokeMethod(dialog, [dialog] {
+            OwnQtSettings own;
+            delete dialog;
+        }, Qt::QueuedConnection);
     });
     dialog->open();
     return promise->future();
@@ -104,7 +140,7 @@ QFuture<std::optional<QString>> QtFileDialogs::chooseSaveLocation(const FileType
     const QString& suggestedName)
 {
     const QString start = QFileInfo(suggestedName).isAbsolute() ? suggestedName : QDir(startFolder()).filePath(suggestedName);
-    auto* dialog = new QFileDialog(window_, QString(), start, nameFilter(type));
+    auto* dialog = makeDialog(window_, start, nameFilter(type));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     if (!type.extensions.isEmpty())
@@ -114,7 +150,7 @@ QFuture<std::optional<QString>> QtFileDialogs::chooseSaveLocation(const FileType
 
 QFuture<std::optional<QString>> QtFileDialogs::chooseFileToOpen(const FileTypeGroup& type)
 {
-    auto* dialog = new QFileDialog(window_, QString(), startFolder(), nameFilter(type));
+    auto* dialog = makeDialog(window_, startFolder(), nameFilter(type));
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     return run(dialog);

@@ -89,3 +89,6 @@ key Escape
 wait_gone 'QFileDialog' '' 10 || fail "Escape after a click on the main window left the Open dialog open"
 wait_gone '^korvane::LoadingPage$' '' 10 || fail "the busy overlay stayed after the cancelled Open"
 wait_gone 'QLabel' '^The file operation was canceled\.$' 15
+# What Qt's dialog saw went to a file of the program's own, not to the one all Qt programs share.
+[ ! -e "$GUI_WORK/home/.config/QtProject.conf" ] || fail "the file dialogs wrote the settings file all Qt programs share"
+[ -f "$GUI_WORK/home/.config/Korvane/KorvaneTool/QtProject.conf" ] || fail "the file dialogs kept what they saw nowhere of the program's own"
