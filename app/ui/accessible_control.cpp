@@ -120,13 +120,16 @@ void nameActionButton(QLineEdit* edit, const QAction* action, const QString& nam
 void nameLineEdit(QLineEdit* edit, const QString& name)
 {
     edit->setAccessibleName(name);
-    for (const QAction* action : edit->actions()) {
-        if (!action->text().isEmpty())
-            continue;
-        // The object name Qt gives the action of its clear button.
-        nameActionButton(edit, action,
-            action->objectName() == QLatin1String("_q_qlineeditclearaction") ? uiText("controlNames.clear") : name);
-    }
+    const QList<QAction*> actions = edit->actions();
+    for (const QAction* action : actions)
+        if (action->text().isEmpty())
+            nameActionButton(edit, action, name);
+    if (!edit->isClearButtonEnabled())
+        return;
+    // Qt's clear button shows an action the box's own actions leave out.
+    for (QToolButton* button : edit->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
+        if (button->defaultAction() && !actions.contains(button->defaultAction()))
+            button->setAccessibleName(uiText("controlNames.clear"));
 }
 
 void nameUnnamedControls(QWidget* scope, const QString& name)

@@ -13,6 +13,7 @@
 #include "editor/keymap_page/keymap_command_bar.h"
 #include "editor/keymap_page/keymap_editor_page.h"
 #include "editor/keymap_page/layer_key_cell.h"
+#include "editor/param_editors/keycode_suggest_box.h"
 #include "key_action_fixture.h"
 #include "i18n/app_locale.h"
 #include "i18n/translation_registry.h"
@@ -28,6 +29,7 @@
 #include <QAccessible>
 #include <QToolButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -549,6 +551,22 @@ TEST_F(KeymapPageTest, KeyCellsAndPickerKeysAreNamedForAssistiveTechnologyInBoth
                 dialog = found;
         return dialog != nullptr;
     }));
+    // Its key-code box and the icons in it by the box's title; once it holds a text, Qt's clear
+    // button shows, named "Clear".
+    QStringList boxes;
+    for (KeycodeSuggestBox* box : dialog->findChildren<KeycodeSuggestBox*>()) {
+        if (!box->isVisible())
+            continue;
+        auto* edit = box->findChild<QLineEdit*>();
+        edit->setText("a");
+        QStringList icons;
+        for (QToolButton* button : edit->findChildren<QToolButton*>())
+            if (button->isVisible())
+                icons << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+        icons.sort();
+        boxes << QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name) + ": " + icons.join(", ");
+    }
+    EXPECT_EQ(boxes.join("; ").toStdString(), "Key code: Clear, Key code");
     dialog->reject();
     flushDeletes();
 

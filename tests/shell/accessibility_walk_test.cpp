@@ -4,6 +4,7 @@
 
 #include "editor/keymap_page/layer_key_cell.h"
 #include "editor/macro_editor/macro_editor_view.h"
+#include "editor/param_editors/keycode_suggest_box.h"
 #include "i18n/app_locale.h"
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
@@ -13,12 +14,15 @@
 #include "shell/update/update_check_dialog.h"
 #include "ui/content_dialog.h"
 #include "ui/overlay_dialog.h"
+#include "ui/ui_texts.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -100,14 +104,17 @@ OverlayDialog* shownDialog()
     return nullptr;
 }
 
-// Opens a dialog by `open` (which may wait for it), walks it once shown and closes it.
-Walked walkDialog(const std::function<void()>& open)
+// Opens a dialog by `open` (which may wait for it), walks it once shown, after `prepare` where
+// given, and closes it.
+Walked walkDialog(const std::function<void()>& open, const std::function<void(OverlayDialog&)>& prepare = {})
 {
     Walked walked;
     bool done = false;
     std::function<void()> poll;
     poll = [&] {
         if (OverlayDialog* dialog = shownDialog()) {
+            if (prepare)
+                prepare(*dialog);
             walked = walkFrom(dialog);
             dialog->reject();
             done = true;
@@ -167,7 +174,23 @@ void expectEveryControlNamed(AppLocale locale)
                 cell = each;
         return cell != nullptr;
     }));
-    expectNamed(walkDialog([&] { cell->openKeyActionDialog(); }), "key-action dialog");
+    // With a text in it, the key-code box shows Qt's clear button, which the walk then meets; it
+    // has the controls' own name for it.
+    const QString clear = uiText("controlNames.clear");
+    const auto typeAKeyCode = [&](OverlayDialog& dialog) {
+        QStringList buttons;
+        for (KeycodeSuggestBox* box : dialog.findChildren<KeycodeSuggestBox*>()) {
+            if (!box->isVisible())
+                continue;
+            auto* edit = box->findChild<QLineEdit*>();
+            edit->setText("a");
+            for (QToolButton* button : edit->findChildren<QToolButton*>())
+                if (button->isVisible())
+                    buttons << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+        }
+        EXPECT_TRUE(buttons.contains(clear)) << language << ": " << buttons.join("; ").toStdString();
+    };
+    expectNamed(walkDialog([&] { cell->openKeyActionDialog(); }, typeAKeyCode), "key-action dialog");
     QTabWidget* tabs = nullptr;
     for (QTabWidget* each : window.findChildren<QTabWidget*>())
         if (each->isVisible() && each->count() == 2)
