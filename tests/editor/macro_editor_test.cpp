@@ -21,6 +21,7 @@
 #include "ui/custom_choice_chip.h"
 #include "ui/number_input_row.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -259,6 +260,60 @@ TEST_F(MacroEditorTest, AClickOnAStepOpensTheMacroKeyActionDialogWithoutMiniMapA
     settle();
     EXPECT_EQ(macro(0).bindings()[1], BehaviorRaw(codeOf(BehaviorType::macroWaitTime), 0, 1234, 0));
     EXPECT_EQ(item(1)->keycap()->behavior()->parameter1(), 1234);
+}
+
+// The steps without the pointer: each is a named button that Tab reaches, the arrows go from step to
+// step, Return and Space open its key-action dialog, and Delete removes it as its delete button does.
+TEST_F(MacroEditorTest, TheKeyboardReachesOpensAndRemovesStepsAndEachIsNamed)
+{
+    macros().addBindings(0, keyPresses(3, 0x070004)); // A B C
+    show();
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(item(i));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->role(), QAccessible::Button) << i;
+        EXPECT_EQ(node->text(QAccessible::Name), QString("Macro 0, step %1: %2").arg(i).arg(QChar('A' + i)));
+        EXPECT_EQ(node->text(QAccessible::Description), item(i)->keycap()->toolTip()) << i;
+        EXPECT_TRUE(node->state().focusable) << i;
+    }
+    EXPECT_EQ(item(0)->deleteButton()->focusPolicy(), Qt::NoFocus);
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Tab as the eye reads: the last chip, the three buttons, the steps.
+    view->macroSelector()->chips().back()->setFocus(Qt::TabFocusReason);
+    for (QWidget* next : std::vector<QWidget*>{view->addKeyButton(), view->addStringButton(), view->settingsButton(), item(0), item(1)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->metaObject()->className();
+    }
+    item(0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(item(0), Qt::Key_Right);
+    EXPECT_TRUE(item(1)->hasFocus());
+    QTest::keyClick(item(1), Qt::Key_Left);
+    EXPECT_TRUE(item(0)->hasFocus());
+
+    struct Opening {
+        Qt::Key key;
+        const char* name;
+    };
+    for (const Opening& opening : {Opening{Qt::Key_Return, "Return"}, Opening{Qt::Key_Space, "Space"}}) {
+        QTest::keyClick(item(0), opening.key);
+        auto* dialog = visibleDialog<KeyActionDialog>();
+        ASSERT_NE(dialog, nullptr) << opening.name;
+        dialog->reject();
+        settle();
+        EXPECT_EQ(visibleDialog<KeyActionDialog>(), nullptr) << opening.name;
+    }
+
+    const auto before = macro(0).bindings();
+    item(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(item(1), Qt::Key_Delete);
+    settle();
+    const auto after = macro(0).bindings();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[1], before[2]);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(item(1))->text(QAccessible::Name), "Macro 0, step 1: C");
 }
 
 TEST_F(MacroEditorTest, AnEditAnAdditionAndARemovalAtTheEndReplaceOnlyTheCapsTheyConcern)

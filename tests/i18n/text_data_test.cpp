@@ -90,7 +90,7 @@ TEST(TextData, EachLanguageHoldsTheKeyTreeOfTheProduct)
         EXPECT_EQ(counts.topLevelSections, 25u);
         EXPECT_EQ(counts.sections, 106u);
         EXPECT_EQ(counts.keys, 193u);
-        EXPECT_EQ(own, (std::set<std::string>{"settingsFile.notRead.title", "settingsFile.notRead.reason", "settingsFile.notRead.sessionOnly", "core.hidAccessDenied", "controlNames.keyCell", "controlNames.refresh", "controlNames.searchKeys", "controlNames.clearSearch", "controlNames.clear"}));
+        EXPECT_EQ(own, (std::set<std::string>{"settingsFile.notRead.title", "settingsFile.notRead.reason", "settingsFile.notRead.sessionOnly", "core.hidAccessDenied", "controlNames.keyCell", "controlNames.macroStep", "controlNames.refresh", "controlNames.searchKeys", "controlNames.clearSearch", "controlNames.clear"}));
     }
 }
 

@@ -1,14 +1,22 @@
 #include "editor/macro_editor/macro_binding_item.h"
 
 #include "editor/drawing/keycap.h"
+#include "editor/drawing/keycap_content.h"
 #include "editor/key_action/key_action_dialog.h"
 #include "editor/macro_editor/macro_step_keycaps.h"
 #include "log/app_logger.h"
 #include "state/macro_providers.h"
 #include "state/macros_editor.h"
 #include "state/provider_container.h"
+#include "i18n/translation_registry.h"
+#include "i18n/translations.h"
+#include "ui/accessible_control.h"
+#include "ui/focus_ring.h"
 #include "ui/icon_glyph.h"
+#include "ui/key_navigation.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolButton>
 
@@ -37,7 +45,13 @@ MacroBindingItem::MacroBindingItem(ProviderContainer& container, int macroIndex,
     , texts_(std::move(texts))
 {
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    makeAccessibleControl(this, {QAccessible::Button, [this] { return accessibleText(); },
+                                    [this] { return keycap_ ? keycap_->toolTip() : QString(); },
+                                    [this] { openKeyActionDialog(); }});
     delete_ = new QToolButton(this);
+    // The pointer's way to it; the keyboard's is Delete on the step.
+    delete_->setFocusPolicy(Qt::NoFocus);
     delete_->setObjectName("macroStepDelete");
     delete_->setFixedSize(deleteButtonSize, deleteButtonSize);
     delete_->setIcon(deleteIcon());
@@ -45,13 +59,7 @@ MacroBindingItem::MacroBindingItem(ProviderContainer& container, int macroIndex,
     delete_->setAutoRaise(true);
     delete_->setStyleSheet("QToolButton { border: none; padding: 0; margin: 0; background: transparent; }");
     delete_->hide();
-    connect(delete_, &QToolButton::clicked, this, [this] {
-        try {
-            container_.read<MacrosEditor>().removeBinding(macroIndex_, bindingIndex_);
-        } catch (const std::exception& error) {
-            appLogger().warning("Macro step not removed", error);
-        }
-    });
+    connect(delete_, &QToolButton::clicked, this, &MacroBindingItem::removeStep);
     watchStep();
 }
 
@@ -64,6 +72,22 @@ void MacroBindingItem::setPosition(int macroIndex, int bindingIndex)
     macroIndex_ = macroIndex;
     bindingIndex_ = bindingIndex;
     watchStep(true);
+}
+
+void MacroBindingItem::removeStep()
+{
+    try {
+        container_.read<MacrosEditor>().removeBinding(macroIndex_, bindingIndex_);
+    } catch (const std::exception& error) {
+        appLogger().warning("Macro step not removed", error);
+    }
+}
+
+QString MacroBindingItem::accessibleText() const
+{
+    const std::string shown = keycap_ ? keycapShownText(keycap_->content()) : std::string();
+    return QString::fromStdString(globalTranslations().controlNames().macroStep(
+        {.macro = macroIndex_, .index = bindingIndex_, .key = shown}));
 }
 
 void MacroBindingItem::watchStep(bool moved)
@@ -88,6 +112,7 @@ void MacroBindingItem::refresh(bool moved)
     // An edited step gets a cap of its own.
     if (moved && keycap_ && wide == wide_) {
         keycap_->setBehavior(behavior);
+        accessibleNameChanged(this);
         return;
     }
     wide_ = wide;
@@ -101,7 +126,9 @@ void MacroBindingItem::refresh(bool moved)
         keycap_->deleteLater();
     }
     keycap_ = next;
+    keycap_->setFocusRing(hasFocus() && showsKeyboardFocus(this));
     keycap_->show();
+    accessibleNameChanged(this);
     delete_->move(size.width() - deleteButtonSize, 0);
     delete_->raise();
 }
@@ -164,6 +191,36 @@ void MacroBindingItem::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void MacroBindingItem::keyPressEvent(QKeyEvent* event)
+{
+    const bool alone = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (alone && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+        openKeyActionDialog();
+        return;
+    }
+    if (alone && event->key() == Qt::Key_Delete) {
+        removeStep();
+        return;
+    }
+    if (parentWidget() && focusNearestKey(this, event, keysIn<MacroBindingItem>(parentWidget())))
+        return;
+    QWidget::keyPressEvent(event);
+}
+
+void MacroBindingItem::focusInEvent(QFocusEvent* event)
+{
+    if (keycap_)
+        keycap_->setFocusRing(showsKeyboardFocus(this));
+    QWidget::focusInEvent(event);
+}
+
+void MacroBindingItem::focusOutEvent(QFocusEvent* event)
+{
+    if (keycap_)
+        keycap_->setFocusRing(false);
+    QWidget::focusOutEvent(event);
 }
 
 } // namespace korvane

@@ -15,6 +15,8 @@ class ProviderContainer;
 
 // One step of the shown macro as a keycap. The pointer over it fades the cap and shows the delete
 // button in its top-right corner; a click elsewhere on it opens the key-action dialog for the step.
+// From the keyboard it is a key as a layer key cell is: Tab and the arrows reach it, Return or Space
+// opens the dialog, and Delete does what the delete button does.
 class MacroBindingItem : public QWidget {
     Q_OBJECT
 
@@ -34,12 +36,18 @@ public:
     QToolButton* deleteButton() const { return delete_; }
 
     void openKeyActionDialog();
+    void removeStep();
+    // Its name for assistive technology: the macro, the step's index and what its cap shows.
+    QString accessibleText() const;
 
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // moved: the item now shows another step, and a cap of the same shape takes it in place.

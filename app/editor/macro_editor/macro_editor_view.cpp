@@ -11,6 +11,7 @@
 #include "log/app_logger.h"
 #include "model/keyboard_error.h"
 #include "model/profile/keyboard_model.h"
+#include "state/config_view_state.h"
 #include "state/editor_selections.h"
 #include "state/korvane_config_notifier.h"
 #include "state/macro_providers.h"
@@ -20,6 +21,7 @@
 #include "ui/accent_button_style.h"
 #include "ui/built_ahead.h"
 #include "ui/flow_layout.h"
+#include "ui/focus_chain.h"
 #include "ui/ui_slices.h"
 #include "ui/ui_texts.h"
 
@@ -112,6 +114,8 @@ MacroEditorView::MacroEditorView(ProviderContainer& container, QWidget* parent)
 
     connect(macroIndex_.get(), &Notifier::changed, this, &MacroEditorView::watchMacro);
     connect(&container_.read<KorvaneConfigNotifier>(), &Notifier::changed, this, &MacroEditorView::refreshButtons);
+    // After the selector's own handler, which makes the chips of another load again.
+    connect(&container_.read<KorvaneConfigViewState>(), &Notifier::changed, this, &MacroEditorView::orderFocusChain);
 
     QPointer<MacroEditorView> guard(this);
     localeListener_ = TranslationRegistry::instance().addListener([guard](AppLocale, const Translations&) {
@@ -258,10 +262,22 @@ bool MacroEditorView::syncStepsWithin(Build build, std::chrono::microseconds bud
     }
     done = done && static_cast<int>(items_.size()) == count;
     stepsBehind_ = !done;
-    if (done)
+    if (done) {
         stepBox_->setFixedHeight(steps_->heightForWidth(stepBoxWidth_));
+        orderFocusChain();
+    }
     refreshButtons();
     return done;
+}
+
+void MacroEditorView::orderFocusChain()
+{
+    // Tab goes as the eye reads: the chips, the buttons, then the steps. Chips and steps are made
+    // after the buttons, so left alone they would come after them, the steps after the whole window.
+    std::vector<QWidget*> order(selector_->chips().begin(), selector_->chips().end());
+    order.insert(order.end(), {addKey_, addString_, settings_});
+    order.insert(order.end(), items_.begin(), items_.end());
+    chainTabOrder(order);
 }
 
 void MacroEditorView::refreshButtons()

@@ -65,6 +65,7 @@ private:
     void addKey();
     // The divider and the step box are 400 wide, or as wide as there is room for.
     void fitStepBox();
+    void orderFocusChain();
 
     ProviderContainer& container_;
     std::shared_ptr<CurrentMacroIndex> macroIndex_;

@@ -56,6 +56,26 @@ key Escape
 wait_gone 'StringToKeyPressDialog'
 macro_expect_steps 4
 
+# The steps from the keyboard: Tab from the buttons reaches the first, Right the second, Return
+# opens its key-action dialog and Escape closes it, Delete removes the step.
+macro_focused() { probe; awk -F'\t' '$9 == 1 && $1 != "Tab" { print $1, $4; exit }' "$GUI_PROBE_DIR/widgets.tsv"; }
+for _ in $(seq 15); do
+    key Tab
+    macro_focused | grep -q 'MacroBindingItem' && break
+done
+read -r macro_class macro_x <<<"$(macro_focused)"
+[ "$macro_class" = korvane::MacroBindingItem ] || fail "Tab reached no macro step (the focus is on $macro_class)"
+key Right
+read -r macro_class macro_next_x <<<"$(macro_focused)"
+[ "$macro_class" = korvane::MacroBindingItem ] && [ "$macro_next_x" -gt "$macro_x" ] || fail "Right did not move to the next step ($macro_class at $macro_next_x)"
+key Return
+wait_widget 'KeyActionDialog' >/dev/null
+shot 50-macro-step-by-keyboard >/dev/null
+key Escape
+wait_gone 'KeyActionDialog'
+key Delete
+macro_expect_steps 3
+
 click_widget 'QPushButton' '^Settings$'
 wait_widget 'QLabel' '^Macro Settings #2$' >/dev/null
 sleep 0.3
