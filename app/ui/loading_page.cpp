@@ -3,6 +3,8 @@
 #include "ui/animate_while_shown.h"
 #include "ui/ui_assets.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QImageReader>
 #include <QPainter>
@@ -44,6 +46,7 @@ LoadingPage::LoadingPage(const QString& message, QWidget* parent)
 {
     initUiAssets();
     setAttribute(Qt::WA_NoMousePropagation);
+    setAccessibleName(message_);
     animateWhileShown(this, 0.0, 360.0, turnMs, [this](double angle) {
         angle_ = angle;
         // Only the logo turns: repainting the whole backdrop, and whatever lies under it, at
@@ -58,11 +61,70 @@ void LoadingPage::showEvent(QShowEvent* event)
     if (logo_.isNull())
         logo_ = QPixmap::fromImage(logoImage());
     QWidget::showEvent(event);
+    // A dialog closing after this shows hands the focus back to a covered control, and Tab from
+    // the pane walks into the page: each such move ends here instead.
+    if (!focusWatch_)
+        focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepFocusOff(now); });
+    keepFocusOff(window()->focusWidget());
+}
+
+void LoadingPage::hideEvent(QHideEvent* event)
+{
+    disconnect(focusWatch_);
+    focusWatch_ = {};
+    const QPointer<QWidget> back = coveredFocus_;
+    coveredFocus_ = nullptr;
+    if (window()->focusWidget() == this && back && back->isVisible() && back->isEnabled())
+        back->setFocus(Qt::OtherFocusReason);
+    QWidget::hideEvent(event);
+}
+
+bool LoadingPage::covers(const QWidget* widget) const
+{
+    const QWidget* area = parentWidget();
+    if (!widget || widget == this || isAncestorOf(widget) || !area || !area->isAncestorOf(widget))
+        return false;
+    const QWidget* top = widget;
+    while (top->parentWidget() != area)
+        top = top->parentWidget();
+    // Siblings stack in the order of the parent's children: those before this lie under it.
+    const QObjectList& stacked = area->children();
+    return stacked.indexOf(const_cast<QWidget*>(top)) < stacked.indexOf(const_cast<LoadingPage*>(this));
+}
+
+void LoadingPage::keepFocusOff(QWidget* focused)
+{
+    if (!isVisible() || !covers(focused))
+        return;
+    coveredFocus_ = focused;
+    setFocus(Qt::OtherFocusReason);
+}
+
+void LoadingPage::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+}
+
+bool LoadingPage::focusNextPrevChild(bool next)
+{
+    if (!isVisible())
+        return QWidget::focusNextPrevChild(next);
+    // The next tab stop of the window that shows and is not under the backdrop; none: stay.
+    for (QWidget* widget = next ? nextInFocusChain() : previousInFocusChain(); widget && widget != this;
+         widget = next ? widget->nextInFocusChain() : widget->previousInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->window() == window() && widget->isVisible()
+            && widget->isEnabled() && !covers(widget) && !widget->focusProxy()) {
+            widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
 }
 
 void LoadingPage::setMessage(const QString& message)
 {
     message_ = message;
+    setAccessibleName(message_);
     update();
 }
 

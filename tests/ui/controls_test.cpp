@@ -165,6 +165,52 @@ TEST(LoadingPage, ATurnRepaintsOnlyTheLogo)
                                                           << region.boundingRect().height();
 }
 
+// The backdrop takes the keys as it takes the pointer: the control it covers loses the focus to it
+// and gets none back while it shows (not by Tab from outside, nor from a dialog handing it back),
+// keys pressed then reach nothing under it, Tab goes on to what lies beside it, and the focus comes
+// back to the covered control when the backdrop goes.
+TEST(LoadingPage, CoveredControlsTakeNoKeysWhileItShows)
+{
+    QWidget window;
+    auto* beside = new QPushButton("beside", &window);
+    beside->setGeometry(0, 0, 80, 30);
+    auto* area = new QWidget(&window);
+    area->setGeometry(0, 40, 400, 300);
+    auto* page = new QWidget(area);
+    page->setGeometry(area->rect());
+    auto* covered = new QPushButton("covered", page);
+    covered->setGeometry(10, 10, 80, 30);
+    int pressed = 0;
+    QObject::connect(covered, &QPushButton::clicked, [&] { ++pressed; });
+    auto* overlay = new LoadingPage("busy", area);
+    overlay->setGeometry(area->rect());
+    overlay->hide();
+    window.resize(400, 340);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    covered->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(covered->hasFocus());
+
+    overlay->show();
+    EXPECT_TRUE(overlay->hasFocus());
+    EXPECT_EQ(overlay->accessibleName(), "busy");
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return})
+        QTest::keyClick(QApplication::focusWidget(), key);
+    EXPECT_EQ(pressed, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(beside->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(covered->hasFocus());
+    covered->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(overlay->hasFocus());
+
+    overlay->hide();
+    EXPECT_TRUE(covered->hasFocus());
+    QTest::keyClick(covered, Qt::Key_Space);
+    EXPECT_EQ(pressed, 1);
+}
+
 namespace {
 // Clicks the button with this text on the dialog that is about to show.
 void clickWhenShown(const QString& text)
