@@ -3,6 +3,7 @@
 # with real X input: loads from the simulated keyboard (1 ms answer delay) and measures the end of
 # each load, visits the navigation pane's pages in rounds, switches layers by their chips, opens
 # the key-action dialog (the pointer's rest on the key before the click counts as dialog:rest),
+# turns the wheel over the layer chips and the picker and opens the dialog right after a turn,
 # types the first letter into the picker's search, drags a picker key onto a key, switches macros
 # and switches the colour mode between dark and light. For each action it
 # prints how many repeats had a gap over 16 and over 25 ms, the median and the worst of the longest
@@ -16,7 +17,7 @@
 #   GAPS_LOAD_WINDOW=4  seconds after the load's click (the load itself and its end)
 #   GAPS_RESTART=1    each load in a newly started application with an empty home, so that every
 #                     load is a first load (the actions after the loads use the last one)
-#   GAPS_ONLY="a b"   only these actions (load page layer dialog search drag macro theme)
+#   GAPS_ONLY="a b"   only these actions (load page layer dialog scroll search drag macro theme)
 #   GAPS_FLOOR=60     seconds of the bare-window noise floor (0: none)
 #   GAPS_PERF=FILE    records the actions with perf (cpu-clock; GAPS_PERF_OPTS, default call graphs) into FILE
 #   GAPS_PAINTS=1     logs every paint event to <build-dir>/real-app-gaps/paints.log
@@ -30,7 +31,7 @@ build=$(cd "${1:-$here/../build/dev}" && pwd)
 repeats=${GAPS_REPEATS:-10}
 window=${GAPS_WINDOW:-1.5}
 load_window=${GAPS_LOAD_WINDOW:-4}
-only=" ${GAPS_ONLY:-load page layer dialog search drag macro theme} "
+only=" ${GAPS_ONLY:-load page layer dialog scroll search drag macro theme} "
 # shellcheck source=../tests/gui/lib.sh
 source "$here/../tests/gui/lib.sh"
 
@@ -200,6 +201,60 @@ if wants dialog; then
         wait_gone '^korvane::KeyActionDialog$' '' 5
         sleep 0.5
     done
+fi
+
+if wants scroll; then
+    # A wheel notch over the layer chips, up and then down (scroll:layers_up, scroll:layers_down),
+    # the key-action dialog opened right after a notch over them (dialog:after_scroll: its first
+    # frame brings the scrolled pixels up to date), and notches over the picker's Quantum groups,
+    # down and then up (scroll:picker_down, scroll:picker_up).
+    # shellcheck disable=SC2046
+    read -r lx ly <<<"$(centre $(wait_widget '^korvane::LayerIndexSelectView$' '' 5))"
+    measured_wheel()
+    {
+        move "$2" "$3"
+        sleep 0.1
+        mark "$1"
+        xdotool click "$4"
+        sleep "$window"
+        after_wait "$1"
+    }
+    for n in $(seq "$repeats"); do
+        measured_wheel scroll:layers_up "$lx" "$ly" 4
+        measured_wheel scroll:layers_down "$lx" "$ly" 5
+    done
+    cells=$(find_widgets '^korvane::LayerKeyCell$' | sort -n -k2 -k1)
+    for n in $(seq "$repeats"); do
+        move "$lx" "$ly"
+        sleep 0.1
+        xdotool click 4
+        sleep 0.3
+        # shellcheck disable=SC2046
+        move $(centre $(echo "$cells" | sed -n "$((1 + (n * 7) % 10))p"))
+        sleep 0.3
+        mark dialog:after_scroll
+        xdotool click 1
+        sleep "$window"
+        after_wait dialog:after_scroll
+        key Escape
+        wait_gone '^korvane::KeyActionDialog$' '' 5
+        move "$lx" "$ly"
+        sleep 0.1
+        xdotool click 5
+        sleep 0.5
+    done
+    click_widget '^korvane::CustomChoiceChip$' '^Quantum$'
+    sleep 0.5
+    # shellcheck disable=SC2046
+    read -r px py <<<"$(centre $(wait_widget 'KeyPickerPanel' '' 5))"
+    for n in $(seq "$repeats"); do
+        measured_wheel scroll:picker_down "$px" $((py + 60)) 5
+    done
+    for n in $(seq "$repeats"); do
+        measured_wheel scroll:picker_up "$px" $((py + 60)) 4
+    done
+    click_widget '^korvane::CustomChoiceChip$' '^ANSI$'
+    sleep 0.5
 fi
 
 if wants search; then

@@ -19,6 +19,7 @@
 #include "state/provider_container.h"
 #include "ui/first_frame.h"
 #include "ui/loading_page.h"
+#include "ui/overlay_dialog.h"
 #include "ui/window_resize_grips.h"
 
 #include "i18n/translation_registry.h"
@@ -74,6 +75,7 @@ void appMain(QObject* engine)
     auto* view = qobject_cast<QWidget*>(engine);
     if (!view)
         throw std::invalid_argument("The embedder gave no view to show the application in");
+    OverlayDialog::keepWindowPixelsCurrent();
     prepareFontsInBackground();
     // The loading view's logo, which its first frame shows.
     LoadingPage::decodeLogoOn(backgroundWorkPool());

@@ -410,6 +410,17 @@ int OverlayDialog::windowCopiesHeld()
     return windowCopies;
 }
 
+// On X11 Qt scrolls an opaque widget, and moves one (a scroll area's content), by copying its pixels
+// within the X server's copy of the window; the pixels on this side, which the backing store gives,
+// keep what was there before until that part is painted again, and a first frame over a copy of
+// them showed the page as it was before the scroll. Qt reads each variable once, at its first
+// scroll or move of a shown widget.
+void OverlayDialog::keepWindowPixelsCurrent()
+{
+    qputenv("QT_NO_FAST_SCROLL", "1");
+    qputenv("QT_NO_FAST_MOVE", "1");
+}
+
 void OverlayDialog::coverWindow()
 {
     setGeometry(host_->rect());

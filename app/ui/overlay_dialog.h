@@ -44,6 +44,9 @@ public:
 
     // Copies of a window's pixels alive: a dialog's first frame paints over one and frees it.
     static int windowCopiesHeld();
+    // Has Qt paint what a scroll or a move of a widget shows into the window's pixels, which a first
+    // frame copies. Called before any window shows.
+    static void keepWindowPixelsCurrent();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
