@@ -3,15 +3,18 @@
 #include "update_fakes.h"
 
 #include "editor/keymap_page/layer_key_cell.h"
+#include "editor/macro_editor/macro_binding_item.h"
 #include "editor/macro_editor/macro_editor_view.h"
 #include "editor/param_editors/keycode_suggest_box.h"
 #include "i18n/app_locale.h"
 #include "i18n/translation_registry.h"
 #include "i18n/translations.h"
+#include "model/behavior/key_behaviors.h"
 #include "shell/navigation/quit_confirm_dialog.h"
 #include "shell/root/root_app.h"
 #include "shell/router/app_router.h"
 #include "shell/update/update_check_dialog.h"
+#include "state/macros_editor.h"
 #include "ui/content_dialog.h"
 #include "ui/overlay_dialog.h"
 #include "ui/ui_texts.h"
@@ -196,11 +199,13 @@ void expectEveryControlNamed(AppLocale locale)
         if (each->isVisible() && each->count() == 2)
             tabs = each;
     ASSERT_NE(tabs, nullptr);
+    // A step of the macro shown, which the walk must find named.
+    container.read<MacrosEditor>().addBindings(0, {KeyPressBehavior::of(KeyCode(0x070004, 0))});
     tabs->setCurrentIndex(1);
     MacroEditorView* macros = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         macros = window.findChild<MacroEditorView*>();
-        return macros && macros->isVisible();
+        return macros && macros->isVisible() && macros->findChild<MacroBindingItem*>();
     }));
     expectNamed(walkFrom(&window), "MACRO tab");
     expectNamed(walkDialog([&] { macros->openStringToKeyPressDialog(); }), "string dialog");
