@@ -105,6 +105,16 @@ QImage copyForOneFrame(const QImage& pixels)
 // modality, made for windows, leaves the window's other widgets and shortcuts open to keys; this
 // closes them while a dialog is open, for the dialog opened last on each window.
 class KeyboardModality : public QObject {
+    // Alt and a letter is the key of a menu, shut while a dialog is open: a choice box would take
+    // the letter to pick an entry by it instead (Alt+K chose KeyRepeat in the key-action dialog).
+    static bool menuKeyInAChoice(const QWidget* widget, const QKeyEvent* key)
+    {
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+        const auto* choice = qobject_cast<const QComboBox*>(widget);
+        return modifiers == Qt::AltModifier && choice && !choice->isEditable() && !key->text().isEmpty()
+            && key->text().front().isLetterOrNumber();
+    }
+
 public:
     static KeyboardModality& instance()
     {
@@ -138,8 +148,14 @@ protected:
             return false;
         auto* widget = static_cast<QWidget*>(watched);
         OverlayDialog* dialog = topOn(widget->window());
-        if (!dialog || dialog == widget || dialog->isAncestorOf(widget))
+        if (!dialog)
             return false;
+        if (dialog == widget || dialog->isAncestorOf(widget)) {
+            if (type != QEvent::KeyPress || !menuKeyInAChoice(widget, static_cast<const QKeyEvent*>(event)))
+                return false;
+            event->accept();
+            return true;
+        }
         // Sent to the window behind, or left by every control of the dialog on its way up: taken
         // here, and accepted, so that no shortcut behind runs either.
         event->accept();

@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace korvane;
@@ -227,6 +228,27 @@ TEST(DialogKeyboard, EachDialogOpensWithTheFocusOnItsFirstInput)
                 << "focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
         });
     }
+}
+
+// Alt and a letter, a menu's key, shut while a dialog is open, picks no entry of the key-action
+// dialog's type box by that letter; the letter alone still does.
+TEST(DialogKeyboard, AltAndALetterPicksNoEntryOfAChoiceBox)
+{
+    const DialogCase& keyAction = *std::find_if(std::begin(dialogCases), std::end(dialogCases),
+        [](const DialogCase& c) { return std::string(c.name) == "key action"; });
+    Containers containers;
+    Behind window;
+    whileOpen(keyAction, containers, window, [&](QDialog& dialog) {
+        auto* box = dialog.findChild<BehaviorTypeSelector*>();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }));
+        const int before = box->currentIndex();
+        for (const Qt::Key letter : {Qt::Key_K, Qt::Key_F, Qt::Key_H, Qt::Key_W, Qt::Key_M, Qt::Key_T})
+            QTest::keyClick(box, letter, Qt::AltModifier);
+        EXPECT_EQ(box->currentIndex(), before) << "now " << box->currentText().toStdString();
+        QTest::keyClick(box, Qt::Key_K);
+        EXPECT_NE(box->currentIndex(), before) << "the letter alone picked nothing: the check above proves nothing";
+    });
 }
 
 // Return does what the focused or default button does: a plain confirmation confirms, a factory

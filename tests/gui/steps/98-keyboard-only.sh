@@ -51,6 +51,12 @@ key Return
 wait_widget 'BehaviorTypeSelector' '' 10 >/dev/null
 probe
 ko_focused | grep -q 'BehaviorTypeSelector' || fail "the key-action dialog opened with the focus on '$(ko_focused)'"
+# Alt and a letter, the key of a menu that is shut while the dialog is open, picks no type.
+ko_type=$(ko_focused | cut -f2)
+key alt+k
+key alt+r
+probe
+[ "$(ko_focused | cut -f2)" = "$ko_type" ] || fail "Alt+K, Alt+R changed the type from $ko_type to $(ko_focused | cut -f2)"
 ko_tab_to $'QLineEdit\t' 5 || fail "no key box reached by Tab in the key-action dialog"
 type_text 'F13'
 sleep 0.5
