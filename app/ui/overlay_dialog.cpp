@@ -134,6 +134,8 @@ public:
     void closed(OverlayDialog* dialog)
     {
         std::erase_if(open_, [dialog](const QPointer<OverlayDialog>& open) { return !open || open == dialog; });
+        if (lostFocus_ == dialog)
+            lostFocus_ = nullptr;
         if (open_.empty())
             qApp->removeEventFilter(this);
     }
@@ -142,6 +144,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
+        // A control of a dialog that lost its focus shows: the focus can go to its first input now.
+        if (type == QEvent::Show && lostFocus_ && watched->isWidgetType() && lostFocus_->isAncestorOf(static_cast<QWidget*>(watched))) {
+            refocus_.start();
+            return false;
+        }
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
             return false;
         if (!watched->isWidgetType())
@@ -184,6 +191,7 @@ private:
     void focusChanged(QWidget* old, QWidget* now)
     {
         if (now) {
+            lostFocus_ = nullptr;
             OverlayDialog* dialog = topOn(now->window());
             if (!dialog || dialog->isAncestorOf(now))
                 return;
@@ -194,12 +202,11 @@ private:
             return;
         }
         // The focused control went (deleted, or the dialog changed its content): once the change is
-        // done and what it added is shown, the focus goes to the dialog's first input again. `old`
-        // may be half destroyed.
+        // done, and again as each control it added shows (by events posted while they were added),
+        // the focus goes to the dialog's first input. `old` may be half destroyed.
         for (const QPointer<OverlayDialog>& open : open_) {
             if (open && open->isAncestorOf(old)) {
                 lostFocus_ = open;
-                refocusTries_ = 0;
                 refocus_.start();
             }
         }
@@ -209,18 +216,14 @@ private:
     {
         OverlayDialog* dialog = lostFocus_;
         if (!dialog || !dialog->isVisible() || QApplication::focusWidget() || !dialog->window()->isActiveWindow()
-            || dialog->focusFirstInput() || ++refocusTries_ >= 4) {
+            || dialog->focusFirstInput())
             lostFocus_ = nullptr;
-            return;
-        }
-        // The new controls are shown by events posted while they were added, a pass of the loop later.
-        refocus_.start();
+        // Else nothing of the dialog takes the focus yet: the next control of it that shows tries again.
     }
 
-    // A timer of the loop's own: it comes after the posted events that show the new controls.
+    // A timer of the loop's own: it comes after the change that removed the focused control.
     QTimer refocus_;
     QPointer<OverlayDialog> lostFocus_;
-    int refocusTries_ = 0;
     std::vector<QPointer<OverlayDialog>> open_;
 };
 
