@@ -120,7 +120,10 @@ SharedPreferencesPlugin::SharedPreferencesPlugin(const QString& channelName, QOb
     settings_ = std::make_unique<QSettings>();
     // Made now, not at the first write: the open and save dialogs move Qt's own user settings
     // aside for a moment (see the file dialogs), and a store made in that moment would go there.
-    QMetaObject::invokeMethod(writer_, [this] { writerSettings_ = new QSettings; }, Qt::BlockingQueuedConnection);
+    // Made here and handed to the writer, so start-up waits for no other thread; it shares the
+    // file Qt has just read for the store above.
+    writerSettings_ = new QSettings;
+    writerSettings_->moveToThread(&writerThread_);
 }
 
 SharedPreferencesPlugin::~SharedPreferencesPlugin()
