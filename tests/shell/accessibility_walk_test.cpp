@@ -12,6 +12,7 @@
 #include "model/behavior/key_behaviors.h"
 #include "shell/navigation/quit_confirm_dialog.h"
 #include "shell/root/root_app.h"
+#include "shell/router/router_view.h"
 #include "shell/router/app_router.h"
 #include "shell/update/update_check_dialog.h"
 #include "state/macros_editor.h"
@@ -154,11 +155,18 @@ void expectEveryControlNamed(AppLocale locale)
     };
 
     auto& router = container.read<AppRouter>();
+    auto* view = root->findChild<RouterView*>();
+    ASSERT_NE(view, nullptr);
+    QWidget* previous = nullptr;
     for (const QString& path : {QString("/"), QString("/edit/keymap"), QString("/edit/device_config"), QString("/settings"),
              QString("/tools/keyboard_event_test")}) {
         router.go(path);
-        QTest::qWait(0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return root->findChild<QWidget*>() != nullptr; }));
+        // The page of the path shows (a page change may show it a turn later).
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            QWidget* page = view->page();
+            return page && page != previous && page->isVisible();
+        })) << path.toStdString();
+        previous = view->page();
         const Walked walked = walkFrom(&window);
         expectNamed(walked, path.toStdString());
         if (path == "/") {
